@@ -1,0 +1,27 @@
+#pragma once
+
+// A made-up scene the size of the game's: 800 nodes, 300 SVG pictures, a controller that binds
+// about a thousand fields. Written into a temporary asset folder.
+#include <memory>
+#include <string>
+
+#include "platform/script.h"
+
+namespace gv::bench {
+
+constexpr int kViews = 50;
+constexpr int kPicturesPerView = 6;  // 300 SVG pictures
+constexpr int kButtonsPerView = 4;   // 200 buttons
+constexpr int kTextsPerView = 2;     // 100 texts
+constexpr int kShapesPerView = 3;    // 150 shapes; with the views: 800 nodes
+constexpr int kBoundNodes = 749;
+constexpr int kScalarFields = 296;
+
+// Writes the folder (scenes/synthetic.yaml, art/, audio/) and returns its path.
+std::string writeSyntheticAssets();
+
+// Binds kBoundNodes nodes and kScalarFields scalars, and one handler per button. Each frame it
+// moves a few pictures, as the game's motions do.
+std::unique_ptr<Script> makeSyntheticController();
+
+}  // namespace gv::bench

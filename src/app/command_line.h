@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace gv {
+
+struct CommandLine {
+    bool headless = false;
+    bool demo = false;
+    bool help = false;
+    std::string script;
+    std::string store;   // empty: the default save file (window) or a fresh in-memory store (driver)
+    std::string assets;  // empty: the installed or source asset folder
+    std::optional<long> frames;
+};
+
+// Parses argv. Returns nothing and fills `error` with one clear line on bad input.
+std::optional<CommandLine> parseCommandLine(int argc, char** argv, std::string& error);
+
+const char* usageText();
+
+}  // namespace gv

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/string_map.h"
+
+namespace gv {
+
+class Engine;
+
+// What a game brings to the shared front end: its scripts, and the ways it can be started
+// ("title", "game", "continue" for the script driver's `start`; the window opens "title").
+struct GameDefinition {
+    std::string windowTitle = "Gloamvale Home";
+    std::function<void(Engine&)> registerScripts;
+    StringMap<std::function<void(Engine&)>> starts;
+};
+
+// Defined once per program: by the game, or by the engine's test bed.
+GameDefinition defineGame();
+
+}  // namespace gv

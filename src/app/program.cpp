@@ -1,0 +1,172 @@
+#include "app/program.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include "app/command_line.h"
+#include "app/script_driver.h"
+#include "app/window_front_end.h"
+#include "platform/adverts.h"
+#include "platform/audio.h"
+#include "platform/debug_log.h"
+#include "platform/engine.h"
+#include "platform/key_value_store.h"
+#include "platform/renderer.h"
+#include "platform/settings.h"
+
+namespace gv {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+int failWith(const std::string& message) {
+    std::fprintf(stderr, "gloamvale: %s\n", message.c_str());
+    return 2;
+}
+
+std::string findAssets(const CommandLine& line) {
+    if (!line.assets.empty()) return line.assets;
+    if (const char* env = std::getenv("GLOAMVALE_ASSETS"); env != nullptr && *env != '\0') return env;
+    return GLOAMVALE_SOURCE_ASSETS;
+}
+
+// An explicitly named save file must be usable as a file: say so at once rather than lose saves.
+bool checkStorePath(const std::string& path, std::string& error) {
+    std::error_code ec;
+    const fs::path file(path);
+    if (fs::is_directory(file, ec)) {
+        error = "--store " + path + " is a folder, not a save file";
+        return false;
+    }
+    const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+    fs::create_directories(folder, ec);
+    if (!fs::is_directory(folder, ec)) {
+        error = "--store " + path + ": its folder cannot be made";
+        return false;
+    }
+    return true;
+}
+
+struct MediaLibraries {
+    bool ok = false;
+    MediaLibraries() {
+        ok = SDL_Init(0) == 0 && (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0 && TTF_Init() == 0;
+    }
+    ~MediaLibraries() {
+        TTF_Quit();
+        IMG_Quit();
+        SDL_Quit();
+    }
+};
+
+}  // namespace
+
+int runProgram(int argc, char** argv, const GameDefinition& game) {
+    std::string error;
+    const std::optional<CommandLine> parsed = parseCommandLine(argc, argv, error);
+    if (!parsed) return failWith(error);
+    const CommandLine& line = *parsed;
+    if (line.help) {
+        std::fputs(usageText(), stdout);
+        return 0;
+    }
+
+    const std::string assets = findAssets(line);
+    if (!fs::is_directory(fs::path(assets) / "scenes"))
+        return failWith("no asset folder at " + assets + " (it needs scenes/, art/ and audio/; give --assets DIR)");
+    if (!line.script.empty() && !fs::is_regular_file(line.script)) return failWith("no script file " + line.script);
+    if (!line.store.empty() && !checkStorePath(line.store, error)) return failWith(error);
+
+    Settings settings;
+    try {
+        settings = Settings::load(assets + "/settings.yaml");
+    } catch (const std::exception& e) {
+        return failWith(e.what());
+    }
+
+    if (line.headless) {
+        SDL_setenv("SDL_VIDEODRIVER", "dummy", 0);
+        SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);
+    }
+    MediaLibraries media;
+    if (!media.ok) return failWith(std::string("cannot start the media libraries: ") + SDL_GetError());
+
+    ArtLibrary art(assets + "/art");
+    // The window first: without a display nothing else needs setting up.
+    std::optional<Window> window;
+    if (!line.headless) {
+        window = Window::open(WindowOptions{game.windowTitle, line.frames}, art, error);
+        if (!window) return failWith(error);
+    }
+    const bool driven = line.headless || line.demo;
+    std::vector<SoundEvent> sounds;
+    std::unique_ptr<AudioBackend> audio = driven ? createRecordingAudio(&sounds) : createMixerAudio();
+    std::unique_ptr<ScriptedAdvertService> scriptedAdverts;
+    std::unique_ptr<AdvertService> houseAdverts;
+    AdvertService* adverts = nullptr;
+    if (driven) {
+        scriptedAdverts = createScriptedAdvertService();
+        adverts = scriptedAdverts.get();
+    } else {
+        houseAdverts = createHouseAdvertService(settings, assets + "/art");
+        adverts = houseAdverts.get();
+    }
+    std::unique_ptr<KeyValueStore> store;
+    if (!line.store.empty()) store = openSqliteStore(line.store);
+    else if (driven) store = createMemoryStore();
+    else store = openSqliteStore(defaultStorePath());
+
+    EngineServices services;
+    services.store = store.get();
+    services.audio = audio.get();
+    services.adverts = adverts;
+    services.settings = &settings;
+    services.art = &art;
+    services.sceneDir = assets + "/scenes";
+    services.audioDir = assets + "/audio";
+    Engine engine(services);
+    if (game.registerScripts) game.registerScripts(engine);
+
+    auto startTitle = [&]() -> int {
+        auto it = game.starts.find("title");
+        if (it == game.starts.end()) return failWith("this program has no title scene");
+        try {
+            it->second(engine);
+        } catch (const SceneError& e) {
+            return failWith(e.what());
+        }
+        return 0;
+    };
+
+    if (driven && (!line.script.empty() || line.demo)) {
+        DriverContext context;
+        context.engine = &engine;
+        context.game = &game;
+        context.store = store.get();
+        context.adverts = scriptedAdverts.get();
+        context.art = &art;
+        context.sounds = &sounds;
+        if (window) context.afterFrame = [&] { return window->presentDriven(engine, *adverts); };
+        const std::string script = line.demo ? assets + "/demo.gv" : line.script;
+        if (line.demo && !fs::is_regular_file(script)) return failWith("no walkthrough at " + script);
+        return runScript(script, context);
+    }
+
+    if (const int status = startTitle(); status != 0) return status;
+    try {
+        if (window) return window->run(engine, *adverts);
+        for (long i = 0; i < line.frames.value_or(0); ++i) engine.runFrame();
+    } catch (const std::exception& e) {
+        return failWith(std::string("the game stopped with an error: ") + e.what());
+    }
+    return 0;
+}
+
+}  // namespace gv

@@ -1,0 +1,449 @@
+#include "app/script_driver.h"
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "app/tree_dump.h"
+#include "platform/adverts.h"
+#include "platform/debug_log.h"
+#include "platform/engine.h"
+#include "platform/key_value_store.h"
+#include "platform/renderer.h"
+#include "platform/scene.h"
+
+namespace gv {
+
+namespace {
+
+// A line that cannot be run at all: the script is wrong, not the game.
+struct ScriptError {
+    std::string message;
+};
+
+std::string stripComment(const std::string& line) {
+    for (size_t i = 0; i < line.size(); ++i)
+        if (line[i] == '#' && (i == 0 || std::isspace(static_cast<unsigned char>(line[i - 1])))) return line.substr(0, i);
+    return line;
+}
+
+std::vector<std::string> splitWords(const std::string& text) {
+    std::istringstream in(text);
+    std::vector<std::string> words;
+    for (std::string w; in >> w;) words.push_back(w);
+    return words;
+}
+
+double parseNumber(const std::string& word, std::string_view what) {
+    try {
+        size_t used = 0;
+        const double v = std::stod(word, &used);
+        if (used == word.size() && std::isfinite(v)) return v;
+    } catch (const std::exception&) {
+    }
+    throw ScriptError{std::string(what) + " must be a number, found '" + word + "'"};
+}
+
+long parseWhole(const std::string& word, std::string_view what) {
+    const double v = parseNumber(word, what);
+    if (v < 0 || v != std::floor(v)) throw ScriptError{std::string(what) + " must be a whole number of 0 or more, found '" + word + "'"};
+    return static_cast<long>(v);
+}
+
+std::string formatNumber(double v) {
+    std::ostringstream out;
+    out << v;
+    return out.str();
+}
+
+std::string formatPoint(Vec2 p) { return "(" + formatNumber(p.x) + ", " + formatNumber(p.y) + ")"; }
+
+class Driver {
+public:
+    Driver(const std::string& path, DriverContext& context) : path_(path), c_(context) {}
+
+    int run() {
+        std::ifstream in(path_);
+        if (!in) {
+            std::printf("%s: cannot read the script\n", path_.c_str());
+            std::printf("0 passed, 0 failed\n");
+            return 2;
+        }
+        int status = 0;
+        std::string raw;
+        while (std::getline(in, raw)) {
+            ++line_;
+            const std::string text = stripComment(raw);
+            const std::vector<std::string> words = splitWords(text);
+            if (words.empty()) continue;
+            try {
+                runCommand(words, text);
+            } catch (const ScriptError& e) {
+                report(e.message);
+                status = 2;
+                break;
+            } catch (const SceneError& e) {
+                report(std::string("scene error: ") + e.what());
+                status = 2;
+                break;
+            } catch (const std::exception& e) {
+                report(std::string("the game stopped with an error: ") + e.what());
+                status = 2;
+                break;
+            }
+            if (stopped_) break;
+        }
+        std::printf("%d passed, %d failed\n", passed_, failed_);
+        std::fflush(stdout);
+        if (status != 0) return status;
+        return failed_ > 0 ? 1 : 0;
+    }
+
+private:
+    void report(const std::string& message) { std::printf("%s:%d: %s\n", path_.c_str(), line_, message.c_str()); }
+
+    void check(bool ok, const std::string& expected, const std::string& found) {
+        if (ok) {
+            ++passed_;
+        } else {
+            ++failed_;
+            report("expected " + expected + ", found " + found);
+        }
+    }
+
+    void needWords(const std::vector<std::string>& words, size_t count, std::string_view form) {
+        if (words.size() != count) throw ScriptError{"expected '" + std::string(form) + "'"};
+    }
+
+    Engine& engine() { return *c_.engine; }
+
+    Scene& scene() {
+        if (engine().scene() == nullptr) throw ScriptError{"no scene is loaded yet: start one first"};
+        return *engine().scene();
+    }
+
+    Node& node(const std::string& name) {
+        Node* n = scene().find(name);
+        if (n == nullptr) throw ScriptError{"no node named '" + name + "' in scene " + scene().name()};
+        return *n;
+    }
+
+    // Commands that run game code clear what was heard before them.
+    void beginGameCode() { soundsSeen_ = c_.sounds->size(); }
+
+    void runFrames(long count) {
+        for (long i = 0; i < count && !stopped_; ++i) {
+            engine().runFrame();
+            if (c_.afterFrame && !c_.afterFrame()) stopped_ = true;
+        }
+    }
+
+    void runCommand(const std::vector<std::string>& w, const std::string& text) {
+        const std::string& verb = w[0];
+        if (verb == "start") return start(w);
+        if (verb == "tap") return tap(w);
+        if (verb == "tapat") return tapAt(w);
+        if (verb == "frames") {
+            needWords(w, 2, "frames N");
+            const long n = parseWhole(w[1], "frames");
+            beginGameCode();
+            return runFrames(n);
+        }
+        if (verb == "wait") {
+            needWords(w, 2, "wait SECONDS");
+            const double s = parseNumber(w[1], "wait");
+            if (s < 0) throw ScriptError{"wait must not be negative, found '" + w[1] + "'"};
+            beginGameCode();
+            return runFrames(static_cast<long>(std::ceil(s * kFramesPerSecond - 1e-6)));
+        }
+        if (verb == "expect") return expect(w, text);
+        if (verb == "set") return set(w);
+        if (verb == "store") {
+            needWords(w, 3, "store KEY VALUE");
+            const double v = parseNumber(w[2], "store value");
+            if (v != std::floor(v)) throw ScriptError{"store value must be a whole number, found '" + w[2] + "'"};
+            if (!c_.store->setInt(w[1], static_cast<int>(v))) throw ScriptError{"the store refused the write: " + c_.store->lastError()};
+            return;
+        }
+        if (verb == "show" || verb == "hide") {
+            needWords(w, 2, verb + " NODE");
+            node(w[1]).setActive(verb == "show");
+            return;
+        }
+        if (verb == "advert") return advert(w);
+        if (verb == "screenshot") return screenshot(w, text);
+        if (verb == "dump") {
+            needWords(w, 1, "dump");
+            std::fputs(dumpShownTree(scene()).c_str(), stdout);
+            return;
+        }
+        throw ScriptError{"unknown command '" + verb + "'"};
+    }
+
+    void start(const std::vector<std::string>& w) {
+        needWords(w, 2, "start title|game|continue");
+        auto it = c_.game->starts.find(w[1]);
+        if (it == c_.game->starts.end()) throw ScriptError{"unknown start '" + w[1] + "' (title, game or continue)"};
+        beginGameCode();
+        it->second(engine());
+    }
+
+    void tapPoint(Vec2 p) {
+        beginGameCode();
+        engine().tap(p);
+    }
+
+    void tap(const std::vector<std::string>& w) {
+        needWords(w, 2, "tap HANDLER or tap @NODE");
+        scene();
+        if (w[1][0] == '@') {
+            const std::string name = w[1].substr(1);
+            Node& target = node(name);
+            auto point = engine().pointOnNode(target);
+            check(point.has_value(), "node " + name + " reachable by a tap", whyUnreachable(target));
+            if (point) tapPoint(*point);
+            return;
+        }
+        if (!engine().hasHandler(w[1])) throw ScriptError{"no handler named '" + w[1] + "' in scene " + scene().name()};
+        auto point = engine().pointReachingHandler(w[1]);
+        check(point.has_value(), "handler " + w[1] + " reachable by a tap", whyHandlerUnreachable(w[1]));
+        if (point) tapPoint(*point);
+    }
+
+    void tapAt(const std::vector<std::string>& w) {
+        needWords(w, 3, "tapat X Y");
+        scene();
+        const Vec2 p{static_cast<float>(parseNumber(w[1], "x")), static_cast<float>(parseNumber(w[2], "y"))};
+        const bool inside = std::fabs(p.x) <= kCanvasWidth / 2 && std::fabs(p.y) <= kCanvasHeight / 2;
+        check(inside, "a point on the canvas (-360..360, -640..640)", formatPoint(p));
+        if (inside) tapPoint(p);
+    }
+
+    static std::string whyHidden(const Node& target) {
+        for (const Node* n = &target; n != nullptr; n = n->parent())
+            if (!n->activeSelf()) return n == &target ? "it hidden" : "it inside hidden " + n->name();
+        return "it shown";
+    }
+
+    std::string whyUnreachable(const Node& target) {
+        if (!target.shownInScene()) return whyHidden(target);
+        if (target.size().x <= 0 || target.size().y <= 0) {
+            if (target.children().empty()) return "it has no area to tap";
+        }
+        const Vec2 centre = target.worldTransform().apply({0, 0});
+        if (const Node* top = engine().tappableAt(centre)) return "it covered by " + top->name();
+        return "it covered or off the canvas";
+    }
+
+    std::string whyHandlerUnreachable(const std::string& handler) {
+        std::string why = "no shown button bound to it";
+        scene().forEach([&](Node& n) {
+            if (n.handler() != handler) return;
+            if (n.shownInScene()) why = whyUnreachable(n);
+            else if (why == "no shown button bound to it") why = "its button " + n.name() + " " + whyHidden(n).substr(3);
+        });
+        return why;
+    }
+
+    void expect(const std::vector<std::string>& w, const std::string& text) {
+        if (w.size() < 2) throw ScriptError{"expect needs what to expect"};
+        const std::string& what = w[1];
+        if (what == "shown" || what == "hidden" || what == "active" || what == "inactive") {
+            needWords(w, 3, "expect " + what + " NODE");
+            Node& n = node(w[2]);
+            const bool shown = n.shownInScene();
+            const bool active = n.activeSelf();
+            if (what == "shown") check(shown, w[2] + " shown", whyHidden(n));
+            if (what == "hidden") check(!shown, w[2] + " hidden", "it shown");
+            if (what == "active") check(active, w[2] + " active (own flag on)", "its own flag off");
+            if (what == "inactive") check(!active, w[2] + " inactive (own flag off)", "its own flag on");
+            return;
+        }
+        if (what == "field") return expectField(w);
+        if (what == "store") {
+            needWords(w, 4, "expect store KEY VALUE");
+            const double want = parseNumber(w[3], "store value");
+            const int got = c_.store->getInt(w[2], 0);
+            check(got == want, "store " + w[2] + " = " + w[3], std::to_string(got));
+            return;
+        }
+        if (what == "sound") {
+            needWords(w, 3, "expect sound CLIP");
+            bool heard = false;
+            for (size_t i = soundsSeen_; i < c_.sounds->size(); ++i)
+                if ((*c_.sounds)[i].kind != SoundEvent::Kind::MusicStop && soundName((*c_.sounds)[i]) == w[2]) heard = true;
+            check(heard, "sound " + w[2], describeSounds());
+            return;
+        }
+        if (what == "nosound") {
+            needWords(w, 2, "expect nosound");
+            check(describeSounds() == "nothing", "no sound", describeSounds());
+            return;
+        }
+        if (what == "running" || what == "notrunning") {
+            needWords(w, 3, "expect " + what + " SEQUENCE");
+            const bool running = engine().sequenceRunning(w[2]);
+            check(running == (what == "running"), "sequence " + w[2] + (what == "running" ? " running" : " not running"),
+                  running ? "it running" : "it not running");
+            return;
+        }
+        if (what == "scene") {
+            needWords(w, 3, "expect scene NAME");
+            check(engine().sceneName() == w[2], "scene " + w[2], engine().sceneName().empty() ? "no scene" : "scene " + engine().sceneName());
+            return;
+        }
+        if (what == "log") {
+            const size_t at = text.find("log");
+            std::string wanted = text.substr(at + 3);
+            wanted.erase(0, wanted.find_first_not_of(" \t"));
+            wanted.erase(wanted.find_last_not_of(" \t\r") + 1);
+            if (wanted.empty()) throw ScriptError{"expected 'expect log TEXT'"};
+            bool seen = false;
+            for (const std::string& line : debugLogLines())
+                if (line.find(wanted) != std::string::npos) seen = true;
+            check(seen, "a log line containing '" + wanted + "'", debugLogLines().empty() ? "no log lines" : "last line '" + debugLogLines().back() + "'");
+            return;
+        }
+        if (what == "requests") {
+            needWords(w, 4, "expect requests KIND N");
+            AdvertKind kind;
+            if (!parseAdvertKind(w[2], kind)) throw ScriptError{"unknown advert kind '" + w[2] + "' (banner, interstitial or rewarded)"};
+            const long want = parseWhole(w[3], "requests");
+            const int got = c_.adverts->loadRequests(kind);
+            check(got == want, std::to_string(want) + " " + w[2] + " requests", std::to_string(got));
+            return;
+        }
+        if (what == "reachable" || what == "unreachable") {
+            needWords(w, 3, "expect " + what + " HANDLER");
+            scene();
+            if (!engine().hasHandler(w[2])) throw ScriptError{"no handler named '" + w[2] + "' in scene " + scene().name()};
+            const bool reachable = engine().pointReachingHandler(w[2]).has_value();
+            if (what == "reachable") check(reachable, w[2] + " reachable", whyHandlerUnreachable(w[2]));
+            else check(!reachable, w[2] + " unreachable", "it reachable");
+            return;
+        }
+        throw ScriptError{"unknown expectation '" + what + "'"};
+    }
+
+    FieldRef& field(const std::string& name) {
+        scene();
+        FieldRef* ref = engine().field(name);
+        if (ref == nullptr) throw ScriptError{"no field named '" + name + "' in scene " + scene().name()};
+        return *ref;
+    }
+
+    void expectField(const std::vector<std::string>& w) {
+        needWords(w, 4, "expect field NAME VALUE");
+        FieldRef& ref = field(w[2]);
+        const std::string& want = w[3];
+        if (auto* text = std::get_if<std::string*>(&ref)) {
+            check(**text == want, w[2] + " = " + want, "'" + **text + "'");
+            return;
+        }
+        const double wanted = parseFieldNumber(ref, want);
+        double got = 0;
+        std::visit([&](auto* p) {
+            if constexpr (!std::is_same_v<decltype(p), std::string*>) got = static_cast<double>(*p);
+        }, ref);
+        const bool ok = std::holds_alternative<float*>(ref) ? std::fabs(got - wanted) <= 1e-4 : got == wanted;
+        check(ok, w[2] + " = " + want, formatNumber(got));
+    }
+
+    double parseFieldNumber(const FieldRef& ref, const std::string& word) {
+        if (std::holds_alternative<bool*>(ref)) {
+            if (word == "1" || word == "true") return 1;
+            if (word == "0" || word == "false") return 0;
+            throw ScriptError{"a flag is 0 or 1, found '" + word + "'"};
+        }
+        const double v = parseNumber(word, "field value");
+        if (std::holds_alternative<int*>(ref) && v != std::floor(v))
+            throw ScriptError{"a whole-number field needs a whole number, found '" + word + "'"};
+        return v;
+    }
+
+    void set(const std::vector<std::string>& w) {
+        needWords(w, 3, "set FIELD VALUE");
+        FieldRef& ref = field(w[1]);
+        if (auto* text = std::get_if<std::string*>(&ref)) {
+            **text = w[2];
+            return;
+        }
+        const double v = parseFieldNumber(ref, w[2]);
+        std::visit([&](auto* p) {
+            using T = std::remove_pointer_t<decltype(p)>;
+            if constexpr (std::is_same_v<T, bool>) *p = v != 0;
+            else if constexpr (std::is_same_v<T, int>) *p = static_cast<int>(v);
+            else if constexpr (std::is_same_v<T, float>) *p = static_cast<float>(v);
+        }, ref);
+    }
+
+    void advert(const std::vector<std::string>& w) {
+        needWords(w, 3, "advert KIND loaded|failed|closed|reward");
+        AdvertKind kind;
+        if (!parseAdvertKind(w[1], kind)) throw ScriptError{"unknown advert kind '" + w[1] + "' (banner, interstitial or rewarded)"};
+        if (w[2] != "loaded" && w[2] != "failed" && w[2] != "closed" && w[2] != "reward")
+            throw ScriptError{"unknown advert answer '" + w[2] + "' (loaded, failed, closed or reward)"};
+        beginGameCode();
+        std::string error;
+        if (!c_.adverts->answer(kind, w[2], error)) {
+            ++failed_;
+            report("expected a " + w[1] + " advert to answer " + w[2] + ", found " + error);
+            return;
+        }
+        engine().deliverAdvertNotifications();
+    }
+
+    void screenshot(const std::vector<std::string>& w, const std::string& text) {
+        if (w.size() < 2) throw ScriptError{"expected 'screenshot FILE.png'"};
+        std::string file = text.substr(text.find("screenshot") + 10);
+        file.erase(0, file.find_first_not_of(" \t"));
+        file.erase(file.find_last_not_of(" \t\r") + 1);
+        if (!offscreen_) {
+            offscreen_ = std::make_unique<OffscreenTarget>();
+            renderer_ = std::make_unique<Renderer>(offscreen_->renderer(), *c_.art);
+        }
+        renderer_->beginFrame();
+        renderer_->drawScene(scene());
+        if (const Scene* overlay = c_.adverts->overlay()) renderer_->drawScene(*overlay);
+        std::string error;
+        if (!renderer_->saveScreenshot(file, error)) throw ScriptError{"cannot save screenshot " + file + ": " + error};
+    }
+
+    // Clips by their name; the music track by its file name without the folder and ending.
+    static std::string soundName(const SoundEvent& e) {
+        if (e.kind == SoundEvent::Kind::OneShot) return e.clip;
+        return std::filesystem::path(e.clip).stem().string();
+    }
+
+    std::string describeSounds() const {
+        std::string heard;
+        for (size_t i = soundsSeen_; i < c_.sounds->size(); ++i) {
+            const SoundEvent& e = (*c_.sounds)[i];
+            if (e.kind == SoundEvent::Kind::MusicStop) continue;
+            heard += (heard.empty() ? "" : ", ") + soundName(e);
+        }
+        return heard.empty() ? "nothing" : heard;
+    }
+
+    std::string path_;
+    DriverContext& c_;
+    int line_ = 0;
+    int passed_ = 0;
+    int failed_ = 0;
+    bool stopped_ = false;
+    size_t soundsSeen_ = 0;
+    std::unique_ptr<OffscreenTarget> offscreen_;
+    std::unique_ptr<Renderer> renderer_;
+};
+
+}  // namespace
+
+int runScript(const std::string& path, DriverContext& context) {
+    Driver driver(path, context);
+    return driver.run();
+}
+
+}  // namespace gv

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/game_definition.h"
+#include "platform/audio.h"
+
+namespace gv {
+
+class Engine;
+class KeyValueStore;
+class ScriptedAdvertService;
+class ArtLibrary;
+
+struct DriverContext {
+    Engine* engine = nullptr;
+    const GameDefinition* game = nullptr;
+    KeyValueStore* store = nullptr;
+    ScriptedAdvertService* adverts = nullptr;
+    ArtLibrary* art = nullptr;
+    std::vector<SoundEvent>* sounds = nullptr;  // what the recording audio backend wrote down
+    // Called after every frame the script runs; return false to stop (a window was closed).
+    std::function<bool()> afterFrame;
+};
+
+// Plays a script of driver commands. Prints a line for every failed check and, last,
+// "N passed, N failed". Returns 0 when all passed, 1 when a check failed, 2 for a script or
+// scene error (unknown command or name, bad value, missing file).
+int runScript(const std::string& path, DriverContext& context);
+
+}  // namespace gv

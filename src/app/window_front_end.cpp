@@ -1,0 +1,166 @@
+#include "app/window_front_end.h"
+
+#include <SDL.h>
+
+#include <memory>
+
+#include "platform/adverts.h"
+#include "platform/engine.h"
+#include "platform/renderer.h"
+#include "platform/scene.h"
+
+namespace gv {
+
+struct Window::Impl {
+    WindowOptions options;
+    SDL_Window* window = nullptr;
+    SDL_Renderer* sdl = nullptr;
+    std::unique_ptr<Renderer> renderer;
+    long presented = 0;
+    bool quit = false;
+    bool redraw = true;
+    const Scene* lastScene = nullptr;
+    std::uint64_t lastRevision = 0;
+    std::uint64_t lastOverlayRevision = 0;
+    Uint64 nextFrameAt = 0;
+
+    ~Impl() {
+        renderer.reset();
+        if (sdl != nullptr) SDL_DestroyRenderer(sdl);
+        if (window != nullptr) SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    }
+
+    Vec2 toCanvas(float windowX, float windowY) const {
+        // Mouse positions come in window points; the renderer may have more pixels (high DPI).
+        int ww = 1, wh = 1, pw = 1, ph = 1;
+        SDL_GetWindowSize(window, &ww, &wh);
+        SDL_GetRendererOutputSize(sdl, &pw, &ph);
+        const Vec2 pixel{windowX * static_cast<float>(pw) / ww, windowY * static_cast<float>(ph) / wh};
+        return renderer->letterbox().toCanvas(pixel);
+    }
+
+    void handleEvents(Engine* engine, AdvertService& adverts) {
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) {
+            switch (event.type) {
+                case SDL_QUIT: quit = true; break;
+                case SDL_KEYDOWN:
+                    if (event.key.keysym.sym == SDLK_ESCAPE) quit = true;
+                    break;
+                case SDL_WINDOWEVENT:
+                    if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || event.window.event == SDL_WINDOWEVENT_EXPOSED) {
+                        redraw = true;
+                        int pw = 0, ph = 0;
+                        SDL_GetRendererOutputSize(sdl, &pw, &ph);
+                        adverts.setScreenSize(pw, ph);
+                    }
+                    break;
+                case SDL_MOUSEBUTTONDOWN:
+                    // Touches also arrive as synthetic mouse presses; take them once, as touches.
+                    if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID && engine != nullptr)
+                        engine->tap(toCanvas(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
+                    break;
+                case SDL_FINGERDOWN: {
+                    if (engine == nullptr) break;
+                    int ww = 1, wh = 1;
+                    SDL_GetWindowSize(window, &ww, &wh);
+                    engine->tap(toCanvas(event.tfinger.x * ww, event.tfinger.y * wh));
+                    break;
+                }
+                default: break;
+            }
+        }
+    }
+
+    void draw(const Engine& engine, const AdvertService& adverts) {
+        const Scene* scene = engine.scene();
+        const Scene* overlay = adverts.overlay();
+        const std::uint64_t revision = scene != nullptr ? scene->revision() : 0;
+        const std::uint64_t overlayRevision = overlay != nullptr ? overlay->revision() + 1 : 0;
+        // A still scene is not drawn again: the window keeps showing the last picture.
+        if (!redraw && scene == lastScene && revision == lastRevision && overlayRevision == lastOverlayRevision) return;
+        redraw = false;
+        lastScene = scene;
+        lastRevision = revision;
+        lastOverlayRevision = overlayRevision;
+        renderer->beginFrame();
+        if (scene != nullptr) renderer->drawScene(*scene);
+        if (overlay != nullptr) renderer->drawScene(*overlay);
+        renderer->present();
+    }
+
+    void pace(const Engine& engine) {
+        const Uint64 frequency = SDL_GetPerformanceFrequency();
+        const int fps = engine.targetFrameRate() > 0 ? engine.targetFrameRate() : kFramesPerSecond;
+        const Uint64 step = frequency / static_cast<Uint64>(fps);
+        Uint64 now = SDL_GetPerformanceCounter();
+        if (nextFrameAt == 0 || now > nextFrameAt + step * 4) nextFrameAt = now;  // after a stall, don't race to catch up
+        nextFrameAt += step;
+        while ((now = SDL_GetPerformanceCounter()) < nextFrameAt) {
+            const Uint64 left = nextFrameAt - now;
+            const Uint32 ms = static_cast<Uint32>(left * 1000 / frequency);
+            SDL_Delay(ms > 1 ? ms - 1 : 0);
+        }
+    }
+
+    bool frameDone() {
+        ++presented;
+        return !(options.frames && presented >= *options.frames);
+    }
+};
+
+Window::Window(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+Window::Window(Window&&) noexcept = default;
+Window& Window::operator=(Window&&) noexcept = default;
+Window::~Window() = default;
+
+std::optional<Window> Window::open(const WindowOptions& options, ArtLibrary& art, std::string& error) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        error = std::string("no display to open a window on (") + SDL_GetError() + "); use --headless --script FILE to play without one";
+        return std::nullopt;
+    }
+    auto impl = std::make_unique<Impl>();
+    impl->options = options;
+    impl->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 450, 800,
+                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (impl->window == nullptr) {
+        error = std::string("cannot open a window (") + SDL_GetError() + ")";
+        return std::nullopt;
+    }
+    SDL_SetWindowMinimumSize(impl->window, 180, 320);
+    impl->sdl = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_ACCELERATED);
+    if (impl->sdl == nullptr) impl->sdl = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE);
+    if (impl->sdl == nullptr) {
+        error = std::string("cannot draw into the window (") + SDL_GetError() + ")";
+        return std::nullopt;
+    }
+    impl->renderer = std::make_unique<Renderer>(impl->sdl, art);
+    return Window(std::move(impl));
+}
+
+int Window::run(Engine& engine, AdvertService& adverts) {
+    int pw = 0, ph = 0;
+    SDL_GetRendererOutputSize(impl_->sdl, &pw, &ph);
+    adverts.setScreenSize(pw, ph);
+    while (!impl_->quit) {
+        impl_->handleEvents(&engine, adverts);
+        if (impl_->quit) break;
+        engine.runFrame();
+        impl_->draw(engine, adverts);
+        if (!impl_->frameDone()) break;
+        impl_->pace(engine);
+    }
+    return 0;
+}
+
+bool Window::presentDriven(Engine& engine, AdvertService& adverts) {
+    impl_->handleEvents(nullptr, adverts);
+    if (impl_->quit) return false;
+    impl_->draw(engine, adverts);
+    if (!impl_->frameDone()) return false;
+    impl_->pace(engine);
+    return true;
+}
+
+}  // namespace gv

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace gv {
+
+class Engine;
+class AdvertService;
+class ArtLibrary;
+
+struct WindowOptions {
+    std::string title;
+    std::optional<long> frames;  // quit after this many presented frames
+};
+
+// A resizable portrait window that paces 30 frames a second. Returns the exit status; prints one
+// line and returns 2 when there is no display.
+class Window {
+public:
+    static std::optional<Window> open(const WindowOptions& options, ArtLibrary& art, std::string& error);
+    Window(Window&&) noexcept;
+    Window& operator=(Window&&) noexcept;
+    ~Window();
+
+    // Runs the game until the window is closed, Escape is pressed or the frame budget is spent.
+    int run(Engine& engine, AdvertService& adverts);
+    // One paced frame of a driven run (the demo): handle window events, draw, present.
+    // Returns false once the window wants to close.
+    bool presentDriven(Engine& engine, AdvertService& adverts);
+
+private:
+    struct Impl;
+    explicit Window(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace gv

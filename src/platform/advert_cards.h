@@ -1,0 +1,62 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/geometry.h"
+#include "platform/scene.h"
+
+namespace gv {
+
+// The house adverts' own scene: a full-screen interstitial card, a rewarded card and the banner
+// strip, built once; showing and hiding only switches groups on and off.
+class HouseCards {
+public:
+    enum class Card { None, Interstitial, Rewarded };
+
+    // Node names, for the driver and tests to find what a player would tap.
+    static constexpr const char* kInterstitialClose = "house_interstitial_close";
+    static constexpr const char* kInterstitialCountdown = "house_interstitial_countdown";
+    static constexpr const char* kRewardedSkip = "house_rewarded_skip";
+    static constexpr const char* kRewardedClose = "house_rewarded_close";
+    static constexpr const char* kRewardedCountdown = "house_rewarded_countdown";
+    static constexpr const char* kBannerStrip = "house_banner_strip";
+
+    // Art paths are below `artDir`; a missing picture is drawn as a plain shape (and logged).
+    explicit HouseCards(const std::string& artDir);
+
+    const Scene& scene() const { return scene_; }
+    Scene& scene() { return scene_; }
+    bool anythingShown() const { return card_ != Card::None || bannerShown_; }
+
+    Card card() const { return card_; }
+    // The close button appears after `closeAfterFrames` frames (at once when 0).
+    void showInterstitial(int closeAfterFrames);
+    // The hint is earned after `rewardFrames` frames; a skip button is there from the start.
+    void showRewarded(int rewardFrames);
+    void hideCard();
+    // One frame of the shown card's countdown. True on the frame a rewarded card's hint is earned.
+    bool tick();
+    // Whether a tap at this canvas point lands on a close or skip button that is shown.
+    bool closeAt(Vec2 canvasPoint) const;
+
+    // The strip along the bottom of the canvas, `heightUnits` tall.
+    void showBanner(float heightUnits);
+    void hideBanner();
+    bool bannerShown() const { return bannerShown_; }
+    bool bannerContains(Vec2 canvasPoint) const;
+
+private:
+    void updateCountdownText();
+
+    Scene scene_{"house-adverts"};
+    Card card_ = Card::None;
+    int remaining_ = 0;
+    bool rewardReported_ = false;
+    bool bannerShown_ = false;
+};
+
+// Whether a canvas point falls inside a shown node's rectangle.
+bool nodeContains(const Node& node, Vec2 canvasPoint);
+
+}  // namespace gv

@@ -1,0 +1,160 @@
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "platform/advert_queue.h"
+#include "platform/adverts.h"
+
+namespace gv {
+namespace {
+
+// What a 720-pixel-wide phone at two pixels per unit gets, so driver logs read the same everywhere.
+constexpr AdSize kScriptedBannerSize{360, 54};
+constexpr float kScriptedDensity = 2.0f;
+
+class ScriptedService;
+
+class ScriptedAdvert : public Advert {
+public:
+    ScriptedAdvert(ScriptedService* service, AdvertKind kind, std::string unitId, AdSize size)
+        : Advert(kind, std::move(unitId)), service_(service), size_(size) {}
+
+    void load(const AdRequest& request) override;
+    bool isLoaded() const override { return loaded_ && !destroyed_; }
+    void show() override;
+    void destroy() override {
+        destroyed_ = true;
+        loaded_ = false;
+    }
+    bool destroyed() const override { return destroyed_; }
+    float heightInPixels() const override {
+        return kind() == AdvertKind::Banner ? size_.height * kScriptedDensity : 0.0f;
+    }
+    float widthInPixels() const override {
+        return kind() == AdvertKind::Banner ? size_.width * kScriptedDensity : 0.0f;
+    }
+
+    void setLoaded(bool on) { loaded_ = on; }
+    // The service goes before its adverts when the game holds on to one: they fall quiet.
+    void detach() { service_ = nullptr; }
+
+private:
+    ScriptedService* service_;
+    AdSize size_;
+    bool loaded_ = false;
+    bool destroyed_ = false;
+};
+
+class ScriptedService : public ScriptedAdvertService {
+public:
+    ~ScriptedService() override {
+        for (auto& weak : adverts_)
+            if (auto advert = weak.lock()) advert->detach();
+    }
+
+    void initialise(std::function<void()> onComplete) override {
+        if (onComplete) queue_.push(std::move(onComplete));
+    }
+    AdSize adaptiveBannerSizeFullWidth() const override { return kScriptedBannerSize; }
+
+    std::shared_ptr<Advert> createBanner(const std::string& unitId, AdSize size, AdPosition) override {
+        if (size.width <= 0 || size.height <= 0) size = kScriptedBannerSize;
+        return make(AdvertKind::Banner, unitId, size);
+    }
+    std::shared_ptr<Advert> createInterstitial(const std::string& unitId) override {
+        return make(AdvertKind::Interstitial, unitId, {});
+    }
+    std::shared_ptr<Advert> createRewarded(const std::string& unitId) override {
+        return make(AdvertKind::Rewarded, unitId, {});
+    }
+
+    void deliverNotifications() override { queue_.deliver(); }
+
+    bool answer(AdvertKind kind, std::string_view what, std::string& error) override {
+        enum class Word { Loaded, Failed, Closed, Reward };
+        Word word;
+        if (what == "loaded") word = Word::Loaded;
+        else if (what == "failed") word = Word::Failed;
+        else if (what == "closed") word = Word::Closed;
+        else if (what == "reward") word = Word::Reward;
+        else {
+            error = "unknown advert answer '" + std::string(what) + "': expected loaded, failed, closed or reward";
+            return false;
+        }
+        if (word == Word::Reward && kind != AdvertKind::Rewarded) {
+            error = std::string("only a rewarded advert can answer 'reward', not a ") + advertKindName(kind);
+            return false;
+        }
+        std::shared_ptr<ScriptedAdvert> advert = newestLive(kind);
+        if (!advert) {
+            error = std::string("no ") + advertKindName(kind) + " advert to answer '" + std::string(what) +
+                    "': none was created, or every one was destroyed";
+            return false;
+        }
+        std::weak_ptr<Advert> target = advert;
+        switch (word) {
+            case Word::Loaded:
+                queue_.push(target, [](Advert& a) {
+                    static_cast<ScriptedAdvert&>(a).setLoaded(true);
+                    a.loaded.emit();
+                });
+                break;
+            case Word::Failed:
+                queue_.push(target, [](Advert& a) {
+                    static_cast<ScriptedAdvert&>(a).setLoaded(false);
+                    a.failedToLoad.emit("no fill (scripted answer)");
+                });
+                break;
+            case Word::Closed:
+                queue_.push(target, [](Advert& a) { a.closed.emit(); });
+                break;
+            case Word::Reward:
+                queue_.push(target, [](Advert& a) { a.earnedReward.emit(Reward{}); });
+                break;
+        }
+        return true;
+    }
+
+    int shows(AdvertKind kind) const override { return shows_[static_cast<int>(kind)]; }
+
+    void noteLoad(AdvertKind kind) { countLoadRequest(kind); }
+    void noteShow(AdvertKind kind) { ++shows_[static_cast<int>(kind)]; }
+
+protected:
+    void countsReset() override { shows_ = {}; }
+
+private:
+    std::shared_ptr<Advert> make(AdvertKind kind, const std::string& unitId, AdSize size) {
+        auto advert = std::make_shared<ScriptedAdvert>(this, kind, unitId, size);
+        std::erase_if(adverts_, [](const auto& weak) { return weak.expired(); });
+        adverts_.push_back(advert);
+        return advert;
+    }
+
+    std::shared_ptr<ScriptedAdvert> newestLive(AdvertKind kind) const {
+        for (auto it = adverts_.rbegin(); it != adverts_.rend(); ++it) {
+            auto advert = it->lock();
+            if (advert && !advert->destroyed() && advert->kind() == kind) return advert;
+        }
+        return nullptr;
+    }
+
+    NotificationQueue queue_;
+    std::vector<std::weak_ptr<ScriptedAdvert>> adverts_;
+    std::array<int, kAdvertKindCount> shows_{};
+};
+
+void ScriptedAdvert::load(const AdRequest&) {
+    if (service_ != nullptr) service_->noteLoad(kind());
+}
+
+void ScriptedAdvert::show() {
+    if (service_ != nullptr) service_->noteShow(kind());
+    if (kind() != AdvertKind::Banner) loaded_ = false;
+}
+
+}  // namespace
+
+std::unique_ptr<ScriptedAdvertService> createScriptedAdvertService() { return std::make_unique<ScriptedService>(); }
+
+}  // namespace gv

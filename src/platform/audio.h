@@ -1,0 +1,64 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace gv {
+
+// Decoded sound data; what is inside belongs to the audio backend.
+struct ClipData {
+    virtual ~ClipData() = default;
+};
+
+// A clip field of a script: the scene names the file, the loader fills in the data.
+struct Clip {
+    std::string name;
+    std::shared_ptr<ClipData> data;
+    explicit operator bool() const { return data != nullptr; }
+};
+
+// One per scene: one-shot clips over a looping music track.
+class SoundPlayer {
+public:
+    virtual ~SoundPlayer() = default;
+    // Plays the clip once over whatever is playing; one-shots may overlap.
+    virtual void playOneShot(const Clip& clip) = 0;
+    // Starts the music track again from its beginning.
+    virtual void play() = 0;
+    // Stops the music track.
+    virtual void stop() = 0;
+    virtual bool musicPlaying() const = 0;
+};
+
+// What a recording backend writes down instead of making sound.
+struct SoundEvent {
+    enum class Kind { OneShot, MusicPlay, MusicStop };
+    Kind kind = Kind::OneShot;
+    std::string clip;  // the clip's name for one-shots, the music file for MusicPlay
+};
+
+struct MusicDef {
+    std::string file;  // empty: the scene has no music
+    bool loop = true;
+    bool playOnLoad = true;
+};
+
+class AudioBackend {
+public:
+    virtual ~AudioBackend() = default;
+    // Loads a clip file (absolute path). Returns null and fills `error` when it cannot be read.
+    virtual std::shared_ptr<ClipData> loadClip(const std::string& path, std::string& error) = 0;
+    // Checks that a music file can be played; fills `error` when not.
+    virtual bool checkMusic(const std::string& path, std::string& error) = 0;
+    // A player for one scene; `music.file` is an absolute path or empty.
+    virtual std::unique_ptr<SoundPlayer> createPlayer(const MusicDef& music) = 0;
+};
+
+// SDL2_mixer. Without a sound device it retries with SDL's dummy driver and goes on silently.
+std::unique_ptr<AudioBackend> createMixerAudio();
+
+// Makes no sound; appends every play and stop to `sink`, which must outlive the backend.
+std::unique_ptr<AudioBackend> createRecordingAudio(std::vector<SoundEvent>* sink);
+
+}  // namespace gv

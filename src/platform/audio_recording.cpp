@@ -1,0 +1,66 @@
+#include "platform/audio.h"
+#include "platform/audio_internal.h"
+
+namespace gv {
+namespace {
+
+// Nothing to decode: the file was checked, which is all a silent run needs.
+struct RecordedClip : ClipData {};
+
+class RecordingPlayer : public SoundPlayer {
+public:
+    RecordingPlayer(std::vector<SoundEvent>* sink, MusicDef music) : sink_(sink), music_(std::move(music)) {
+        if (!music_.file.empty() && music_.playOnLoad) play();
+    }
+
+    void playOneShot(const Clip& clip) override {
+        if (clip) sink_->push_back({SoundEvent::Kind::OneShot, clip.name});
+    }
+    void play() override {
+        if (music_.file.empty()) return;
+        sink_->push_back({SoundEvent::Kind::MusicPlay, music_.file});
+        playing_ = true;
+    }
+    void stop() override {
+        if (music_.file.empty()) return;
+        sink_->push_back({SoundEvent::Kind::MusicStop, {}});
+        playing_ = false;
+    }
+    // A track that does not loop would end by itself; without sound there is no end to see, so it
+    // counts as playing until stopped.
+    bool musicPlaying() const override { return playing_; }
+
+private:
+    std::vector<SoundEvent>* sink_;
+    MusicDef music_;
+    bool playing_ = false;
+};
+
+class RecordingAudio : public AudioBackend {
+public:
+    // Without a sink the events are still kept, just where nobody reads them.
+    explicit RecordingAudio(std::vector<SoundEvent>* sink) : sink_(sink != nullptr ? sink : &unread_) {}
+
+    std::shared_ptr<ClipData> loadClip(const std::string& path, std::string& error) override {
+        if (!checkSoundFile(path, "sound clip", error)) return nullptr;
+        return std::make_shared<RecordedClip>();
+    }
+    bool checkMusic(const std::string& path, std::string& error) override {
+        return checkSoundFile(path, "music", error);
+    }
+    std::unique_ptr<SoundPlayer> createPlayer(const MusicDef& music) override {
+        return std::make_unique<RecordingPlayer>(sink_, music);
+    }
+
+private:
+    std::vector<SoundEvent> unread_;
+    std::vector<SoundEvent>* sink_;
+};
+
+}  // namespace
+
+std::unique_ptr<AudioBackend> createRecordingAudio(std::vector<SoundEvent>* sink) {
+    return std::make_unique<RecordingAudio>(sink);
+}
+
+}  // namespace gv

@@ -1,0 +1,157 @@
+#include "platform/engine.h"
+
+#include <filesystem>
+
+#include "platform/adverts.h"
+#include "platform/loaded_scene.h"
+#include "platform/scene.h"
+
+namespace gv {
+
+Engine::Engine(EngineServices services) : services_(std::move(services)) {}
+
+Engine::~Engine() { endCurrentScene(); }
+
+void Engine::registerScript(std::string className, ScriptFactory factory) {
+    factories_[std::move(className)] = std::move(factory);
+}
+
+bool Engine::knowsScript(std::string_view className) const { return factories_.contains(className); }
+
+void Engine::loadScene(std::string_view name) {
+    SceneSources sources{services_.sceneDir, services_.audioDir, &factories_, services_.audio, services_.art};
+    std::unique_ptr<LoadedScene> next = readScene(std::string(name), sources);
+    pendingScene_.reset();
+    endCurrentScene();
+    current_ = std::move(next);
+    for (auto* list : {&current_->controllers, &current_->behaviours})
+        for (ScriptSlot& slot : *list) slot.script->attach(this, slot.script->node());
+    if (services_.adverts != nullptr) services_.adverts->resetRequestCounts();
+    for (ScriptSlot& slot : current_->controllers) slot.script->awake();
+    for (ScriptSlot& slot : current_->behaviours) slot.script->awake();
+    for (ScriptSlot& slot : current_->controllers) {
+        if (sceneRequested()) break;
+        slot.script->start();
+    }
+    applyPendingScene();
+}
+
+void Engine::requestScene(std::string name) { pendingScene_ = std::move(name); }
+
+void Engine::applyPendingScene() {
+    // A scene's start step may ask for yet another scene; follow the chain, one load at a time.
+    while (pendingScene_) {
+        const std::string name = *pendingScene_;
+        pendingScene_.reset();
+        loadScene(name);
+    }
+}
+
+void Engine::endCurrentScene() {
+    if (!current_) return;
+    // Notifications from outside go first, so nothing reaches a script that is being torn down.
+    for (auto* list : {&current_->controllers, &current_->behaviours})
+        for (ScriptSlot& slot : *list) slot.script->end();
+    current_->sequences.clear();
+    current_.reset();
+}
+
+Scene* Engine::scene() const { return current_ ? current_->scene.get() : nullptr; }
+
+std::string Engine::sceneName() const { return current_ ? current_->scene->name() : std::string(); }
+
+SoundPlayer* Engine::soundPlayer() const { return current_ ? current_->soundPlayer.get() : nullptr; }
+
+void Engine::tap(Vec2 canvasPoint) {
+    if (!current_) return;
+    if (services_.adverts != nullptr && services_.adverts->handleTap(canvasPoint)) return;
+    Node* hit = tappableAt(canvasPoint);
+    if (hit == nullptr) return;
+    Node* toggle = nullptr;
+    for (Node* n = hit; n != nullptr && toggle == nullptr; n = n->parent())
+        if (n->kind() == NodeKind::Toggle) toggle = n;
+    if (Node* bound = handlerNodeAt(canvasPoint)) {
+        // The handler sees the toggle as it was before this tap.
+        auto it = current_->handlers.find(bound->handler());
+        if (it != current_->handlers.end()) it->second();
+    }
+    if (toggle != nullptr && current_) current_->scene->selectToggle(*toggle);
+    applyPendingScene();
+}
+
+void Engine::deliverAdvertNotifications() {
+    if (!current_ || services_.adverts == nullptr) return;
+    services_.adverts->deliverNotifications();
+    applyPendingScene();
+}
+
+void Engine::runFrame() {
+    if (!current_) return;
+    deliverAdvertNotifications();
+    ++frame_;
+    if (services_.adverts != nullptr) services_.adverts->update();
+    runUpdates();
+    if (!sceneRequested()) current_->sequences.runDue(frame_, [this] { return !sceneRequested(); });
+    applyPendingScene();
+}
+
+void Engine::runUpdates() {
+    for (ScriptSlot& slot : current_->controllers) {
+        if (sceneRequested()) return;
+        slot.script->update();
+    }
+    for (ScriptSlot& slot : current_->behaviours) {
+        if (sceneRequested()) return;
+        const bool shown = slot.script->node()->shownInScene();
+        if (!shown) {
+            slot.wasShown = false;
+            continue;
+        }
+        if (!slot.wasShown) {
+            slot.wasShown = true;
+            slot.script->onShown();
+        }
+        if (!slot.started) {
+            slot.started = true;
+            slot.script->start();
+        }
+        slot.script->update();
+    }
+}
+
+void Engine::startSequence(Script& owner, std::string_view name) {
+    ScriptSlot* slot = current_ ? current_->slotOf(owner) : nullptr;
+    if (slot == nullptr) throw std::logic_error("a script outside the current scene started " + std::string(name));
+    auto it = slot->sequences.find(name);
+    if (it == slot->sequences.end())
+        throw std::logic_error(slot->className + " has no timed sequence named " + std::string(name));
+    // Runs the first step up to its first wait, inside this call.
+    Sequence sequence = it->second();
+    current_->sequences.adopt(std::string(name), &owner, std::move(sequence), frame_);
+}
+
+void Engine::stopSequence(Script& owner, std::string_view name) {
+    if (current_) current_->sequences.stop(name, &owner);
+}
+
+bool Engine::sequenceRunning(std::string_view name) const { return current_ && current_->sequences.running(name); }
+
+FieldRef* Engine::field(std::string_view name) const {
+    if (!current_) return nullptr;
+    auto it = current_->fields.find(name);
+    if (it != current_->fields.end()) return &it->second;
+    // "NODE.field": a field of a behaviour attached to NODE.
+    const size_t dot = name.find('.');
+    if (dot == std::string_view::npos) return nullptr;
+    const Node* node = current_->scene->find(name.substr(0, dot));
+    for (ScriptSlot& slot : current_->behaviours) {
+        if (slot.script->node() != node) continue;
+        auto found = slot.fields.find(name.substr(dot + 1));
+        if (found != slot.fields.end()) return &found->second;
+    }
+    return nullptr;
+}
+
+bool Engine::hasHandler(std::string_view name) const { return current_ && current_->handlers.contains(name); }
+
+}  // namespace gv

@@ -1,0 +1,123 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "platform/geometry.h"
+#include "platform/script.h"
+#include "platform/string_map.h"
+
+namespace gv {
+
+class Scene;
+class Node;
+class KeyValueStore;
+class AudioBackend;
+class SoundPlayer;
+class AdvertService;
+class ArtLibrary;
+class Settings;
+struct LoadedScene;
+
+// A scene that cannot be loaded: the message names the file, the line and the offending name.
+class SceneError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// A controller's scalar field as the driver and tests see it.
+using FieldRef = std::variant<bool*, int*, float*, std::string*>;
+
+struct EngineServices {
+    KeyValueStore* store = nullptr;
+    AudioBackend* audio = nullptr;
+    AdvertService* adverts = nullptr;
+    const Settings* settings = nullptr;
+    ArtLibrary* art = nullptr;
+    std::string sceneDir;   // where "<name>.yaml" scene files live
+    std::string audioDir;   // clip and music files named by scenes
+};
+
+using ScriptFactory = std::function<std::unique_ptr<Script>()>;
+
+// Runs one scene at a time: loading and teardown, taps, frames and sequences.
+class Engine {
+public:
+    explicit Engine(EngineServices services);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // Scripts by class name, as scene files name them.
+    void registerScript(std::string className, ScriptFactory factory);
+    bool knowsScript(std::string_view className) const;
+
+    // Loads a scene now: the new one is read and bound completely first, then the old one ends
+    // (its scripts' end(), its sequences and behaviours), then the new one's creation and start
+    // steps run. Throws SceneError and keeps the old scene when the new one is bad.
+    void loadScene(std::string_view name);
+    // From game code: the load happens between frames, and no step of this scene runs after it.
+    void requestScene(std::string name);
+    bool sceneRequested() const { return pendingScene_.has_value(); }
+
+    Scene* scene() const;
+    std::string sceneName() const;
+    SoundPlayer* soundPlayer() const;
+
+    // A tap at a canvas point (layout units, origin at the centre, y up), run at once.
+    void tap(Vec2 canvasPoint);
+    // Runs the advert notifications that are due (and a scene change they asked for).
+    void deliverAdvertNotifications();
+    // One frame: adverts' notifications, every script's per-frame step, then due sequence steps.
+    void runFrame();
+    std::int64_t frame() const { return frame_; }
+
+    // Hit-testing. The topmost shown node that takes taps at a point (null if none), and the
+    // node whose handler a tap there would run (itself or its nearest ancestor with a handler).
+    Node* tappableAt(Vec2 canvasPoint) const;
+    Node* handlerNodeAt(Vec2 canvasPoint) const;
+    // The topmost shown, drawn node at a point, tappable or not.
+    Node* drawnAt(Vec2 canvasPoint) const;
+    // A canvas point inside `node` where a tap runs `handler`; none when unreachable.
+    std::optional<Vec2> pointReachingHandler(std::string_view handler) const;
+    // A canvas point inside `node` where it is topmost (among tappable nodes when it takes taps).
+    std::optional<Vec2> pointOnNode(const Node& node) const;
+
+    // Scalar fields of the scene's controllers by name, or "NODE.field" for a behaviour's;
+    // null when there is none.
+    FieldRef* field(std::string_view name) const;
+    bool hasHandler(std::string_view name) const;
+    bool sequenceRunning(std::string_view name) const;
+
+    int targetFrameRate() const { return targetFrameRate_; }
+    int vSyncCount() const { return vSyncCount_; }
+
+    const EngineServices& services() const { return services_; }
+
+private:
+    friend class Script;
+    void startSequence(Script& owner, std::string_view name);
+    void stopSequence(Script& owner, std::string_view name);
+    void setVSyncCount(int count) { vSyncCount_ = count; }
+    void setTargetFrameRate(int fps) { targetFrameRate_ = fps; }
+    void applyPendingScene();
+    void endCurrentScene();
+    void runUpdates();
+
+    EngineServices services_;
+    StringMap<ScriptFactory> factories_;
+    std::unique_ptr<LoadedScene> current_;
+    std::optional<std::string> pendingScene_;
+    std::int64_t frame_ = 0;
+    int targetFrameRate_ = kFramesPerSecond;
+    int vSyncCount_ = 1;
+};
+
+}  // namespace gv

@@ -1,0 +1,163 @@
+#include "platform/font_library.h"
+
+#include <SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/debug_log.h"
+#include "platform/string_map.h"
+
+namespace gv {
+namespace {
+
+constexpr size_t kMostOpenFonts = 48;
+
+struct FamilyEntry {
+    const char* game;
+    const char* system;
+    const char* package;
+};
+
+constexpr FamilyEntry kFamilies[] = {
+    {"sans", "DejaVu Sans", "fonts-dejavu-core"},
+    {"gothic", "IPAPGothic", "fonts-ipafont-gothic"},
+};
+
+const FamilyEntry* findFamily(std::string_view family) {
+    for (const FamilyEntry& e : kFamilies)
+        if (family == e.game) return &e;
+    return nullptr;
+}
+
+}  // namespace
+
+struct FontLibrary::Impl {
+    struct Family {
+        bool resolved = false;
+        bool ok = false;
+        std::string error;
+        Located where;
+    };
+    struct Open {
+        std::string family;
+        int pixelSize = 0;
+        TTF_Font* font = nullptr;
+        std::uint64_t lastUse = 0;
+    };
+
+    bool ttfStarted = false;
+    StringMap<Family> families;
+    std::vector<Open> open;  // few enough that a linear search beats a map
+    std::uint64_t clock = 0;
+
+    ~Impl() {
+        for (Open& o : open) TTF_CloseFont(o.font);
+        if (ttfStarted) TTF_Quit();
+    }
+
+    Family& family(std::string_view name) {
+        auto it = families.find(name);
+        if (it == families.end()) it = families.emplace(std::string(name), Family{}).first;
+        Family& f = it->second;
+        if (!f.resolved) {
+            f.resolved = true;
+            std::string why;
+            if (FontLibrary::locate(name, f.where, why)) {
+                f.ok = true;
+            } else if (!f.where.file.empty()) {
+                f.ok = true;
+                debugLog("font: " + why + "; drawing with " + f.where.family + " instead");
+            } else {
+                f.error = why;
+            }
+        }
+        return f;
+    }
+};
+
+FontLibrary::FontLibrary() : impl_(std::make_unique<Impl>()) {
+    // SDL_ttf counts its users, so the library can start it even when the program already has.
+    impl_->ttfStarted = TTF_Init() == 0;
+}
+
+FontLibrary::~FontLibrary() = default;
+
+const char* FontLibrary::systemFamily(std::string_view family) {
+    const FamilyEntry* e = findFamily(family);
+    return e != nullptr ? e->system : nullptr;
+}
+
+bool FontLibrary::locate(std::string_view family, Located& found, std::string& error) {
+    const FamilyEntry* entry = findFamily(family);
+    if (entry == nullptr) {
+        error = "unknown font family '" + std::string(family) + "' (sans or gothic)";
+        return false;
+    }
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(entry->system));
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    FcPatternDestroy(pattern);
+    if (match == nullptr) {
+        error = std::string("fontconfig finds no font at all for ") + entry->system + " (install " + entry->package + ")";
+        return false;
+    }
+    FcChar8* file = nullptr;
+    FcChar8* matched = nullptr;
+    int index = 0;
+    if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) found.file = reinterpret_cast<const char*>(file);
+    if (FcPatternGetString(match, FC_FAMILY, 0, &matched) == FcResultMatch) found.family = reinterpret_cast<const char*>(matched);
+    if (FcPatternGetInteger(match, FC_INDEX, 0, &index) == FcResultMatch) found.faceIndex = index;
+    const bool exact = matched != nullptr && FcStrCmpIgnoreCase(matched, reinterpret_cast<const FcChar8*>(entry->system)) == 0;
+    FcPatternDestroy(match);
+    if (found.file.empty()) {
+        error = std::string("fontconfig names no file for ") + entry->system + " (install " + entry->package + ")";
+        return false;
+    }
+    if (!exact) {
+        error = std::string("font ") + entry->system + " is not installed (install " + entry->package + ")";
+        return false;
+    }
+    return true;
+}
+
+TTF_Font* FontLibrary::open(std::string_view family, int pixelSize, std::string& error) {
+    Impl& d = *impl_;
+    ++d.clock;
+    for (Impl::Open& o : d.open) {
+        if (o.pixelSize == pixelSize && o.family == family) {
+            o.lastUse = d.clock;
+            return o.font;
+        }
+    }
+    if (!d.ttfStarted) {
+        error = std::string("the font library did not start (") + TTF_GetError() + ")";
+        return nullptr;
+    }
+    Impl::Family& f = d.family(family);
+    if (!f.ok) {
+        error = f.error;
+        return nullptr;
+    }
+    // The point size at SDL_ttf's 72 dpi is the pixel size.
+    TTF_Font* font = TTF_OpenFontIndex(f.where.file.c_str(), pixelSize, f.where.faceIndex);
+    if (font == nullptr) {
+        error = "cannot open font " + f.where.file + " (" + TTF_GetError() + ")";
+        return nullptr;
+    }
+    if (d.open.size() >= kMostOpenFonts) {
+        auto oldest = d.open.begin();
+        for (auto it = d.open.begin(); it != d.open.end(); ++it)
+            if (it->lastUse < oldest->lastUse) oldest = it;
+        TTF_CloseFont(oldest->font);
+        d.open.erase(oldest);
+    }
+    d.open.push_back({std::string(family), pixelSize, font, d.clock});
+    return font;
+}
+
+}  // namespace gv

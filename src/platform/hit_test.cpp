@@ -1,0 +1,133 @@
+// Hit-testing: which shown node a tap at a canvas point reaches, and where a node can be reached.
+#include <cmath>
+
+#include "platform/adverts.h"
+#include "platform/engine.h"
+#include "platform/loaded_scene.h"
+#include "platform/scene.h"
+
+namespace gv {
+
+namespace {
+
+bool insideCanvas(Vec2 p) {
+    return std::fabs(p.x) <= kCanvasWidth / 2 && std::fabs(p.y) <= kCanvasHeight / 2;
+}
+
+bool contains(const Node& node, const Affine& world, Vec2 canvasPoint) {
+    const Vec2 size = node.size();
+    if (size.x <= 0 || size.y <= 0) return false;
+    Affine inverse;
+    if (!world.inverse(inverse)) return false;
+    const Vec2 local = inverse.apply(canvasPoint);
+    return std::fabs(local.x) <= size.x / 2 && std::fabs(local.y) <= size.y / 2;
+}
+
+bool drawsSomething(const Node& node) {
+    if (node.kind() == NodeKind::Text) return !node.text().empty();
+    return !node.art().empty() || node.shape().kind != ShapeDef::Kind::None ||
+           (node.kind() == NodeKind::Toggle && !node.artOn().empty());
+}
+
+// The last (topmost) shown node under the point that passes `accept`.
+template <typename Accept>
+Node* topmostAt(const Node& root, Vec2 point, Accept accept) {
+    Node* found = nullptr;
+    struct Walker {
+        Vec2 point;
+        Accept& accept;
+        Node*& found;
+        void visit(Node& node, const Affine& parentWorld) {
+            if (!node.activeSelf()) return;
+            const Affine world = parentWorld.then(node.localTransform());
+            if (accept(node) && contains(node, world, point)) found = &node;
+            for (Node* child : node.children()) visit(*child, world);
+        }
+    } walker{point, accept, found};
+    for (Node* child : root.children()) walker.visit(*child, Affine{});
+    return found;
+}
+
+bool isSelfOrDescendant(const Node* candidate, const Node& ancestor) {
+    for (const Node* n = candidate; n != nullptr; n = n->parent())
+        if (n == &ancestor) return true;
+    return false;
+}
+
+// Sample points of a node's rectangle, centre first, then ever finer grids.
+template <typename Test>
+std::optional<Vec2> findPoint(const Node& node, Test test) {
+    const Affine world = node.worldTransform();
+    const Vec2 size = node.size();
+    if (size.x <= 0 || size.y <= 0) return std::nullopt;
+    auto tryLocal = [&](float fx, float fy) -> std::optional<Vec2> {
+        const Vec2 p = world.apply({fx * size.x, fy * size.y});
+        if (insideCanvas(p) && test(p)) return p;
+        return std::nullopt;
+    };
+    if (auto p = tryLocal(0, 0)) return p;
+    for (int steps : {4, 8, 16, 32}) {
+        for (int iy = 0; iy <= steps; ++iy)
+            for (int ix = 0; ix <= steps; ++ix) {
+                // Keep a hair inside the edges so rounding never lands just outside.
+                const float fx = -0.49f + 0.98f * static_cast<float>(ix) / steps;
+                const float fy = -0.49f + 0.98f * static_cast<float>(iy) / steps;
+                if (auto p = tryLocal(fx, fy)) return p;
+            }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+Node* Engine::tappableAt(Vec2 canvasPoint) const {
+    if (!current_ || !insideCanvas(canvasPoint)) return nullptr;
+    return topmostAt(current_->scene->root(), canvasPoint, [](const Node& n) { return n.takesTaps(); });
+}
+
+Node* Engine::handlerNodeAt(Vec2 canvasPoint) const {
+    for (Node* n = tappableAt(canvasPoint); n != nullptr; n = n->parent())
+        if (!n->handler().empty()) return n;
+    return nullptr;
+}
+
+Node* Engine::drawnAt(Vec2 canvasPoint) const {
+    if (!current_ || !insideCanvas(canvasPoint)) return nullptr;
+    return topmostAt(current_->scene->root(), canvasPoint, [](const Node& n) { return drawsSomething(n) || n.takesTaps(); });
+}
+
+std::optional<Vec2> Engine::pointReachingHandler(std::string_view handler) const {
+    if (!current_) return std::nullopt;
+    const AdvertService* adverts = services_.adverts;
+    std::optional<Vec2> found;
+    current_->scene->forEachShown([&](Node& node) {
+        if (found || node.handler() != handler) return;
+        found = findPoint(node, [&](Vec2 p) {
+            if (adverts != nullptr && adverts->covers(p)) return false;
+            const Node* bound = handlerNodeAt(p);
+            return bound != nullptr && bound->handler() == handler;
+        });
+    });
+    return found;
+}
+
+std::optional<Vec2> Engine::pointOnNode(const Node& node) const {
+    if (!current_ || !node.shownInScene()) return std::nullopt;
+    const AdvertService* adverts = services_.adverts;
+    const bool tappable = node.takesTaps();
+    auto reaches = [&](Vec2 p) {
+        if (adverts != nullptr && adverts->covers(p)) return false;
+        const Node* top = tappable ? tappableAt(p) : drawnAt(p);
+        return top != nullptr && isSelfOrDescendant(top, node);
+    };
+    if (auto p = findPoint(node, reaches)) return p;
+    // A group has no rectangle of its own: try its shown children.
+    std::optional<Vec2> found;
+    for (Node* child : node.children()) {
+        if (found || !child->activeSelf()) continue;
+        found = findPoint(*child, reaches);
+    }
+    return found;
+}
+
+}  // namespace gv

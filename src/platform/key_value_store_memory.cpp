@@ -1,0 +1,91 @@
+#include <exception>
+#include <map>
+#include <string>
+#include <utility>
+
+#include "platform/debug_log.h"
+#include "platform/key_value_store.h"
+#include "platform/key_value_store_fallback.h"
+
+namespace gv {
+namespace {
+
+using Slots = std::map<std::string, int, std::less<>>;
+
+class MemoryStore final : public KeyValueStore {
+public:
+    explicit MemoryStore(std::string note) : note_(std::move(note)), error_(note_) {}
+
+    int getInt(std::string_view key, int fallback) override {
+        if (inTransaction_) {
+            if (auto it = pending_.find(key); it != pending_.end()) return it->second;
+        }
+        auto it = slots_.find(key);
+        return it == slots_.end() ? fallback : it->second;
+    }
+
+    bool setInt(std::string_view key, int value) override {
+        Slots& target = inTransaction_ ? pending_ : slots_;
+        target.insert_or_assign(std::string(key), value);
+        return true;
+    }
+
+    bool flush() override { return true; }
+
+    bool transaction(const std::function<void(KeyValueStore&)>& writes) override {
+        // A nested call joins the transaction already open: its writes land with the outer
+        // ones, and a failure inside it fails the whole thing.
+        if (inTransaction_) return runWrites(writes);
+
+        inTransaction_ = true;
+        failed_ = false;
+        runWrites(writes);
+        inTransaction_ = false;
+        if (failed_) {
+            pending_.clear();
+            return false;
+        }
+        for (auto& [key, value] : pending_) slots_.insert_or_assign(key, value);
+        pending_.clear();
+        error_ = note_;
+        return true;
+    }
+
+    const std::string& lastError() const override { return error_; }
+
+private:
+    bool runWrites(const std::function<void(KeyValueStore&)>& writes) {
+        try {
+            writes(*this);
+            return !failed_;
+        } catch (const std::exception& e) {
+            fail(std::string("save transaction threw: ") + e.what());
+        } catch (...) {
+            fail("save transaction threw an unknown exception");
+        }
+        return false;
+    }
+
+    void fail(std::string why) {
+        failed_ = true;
+        error_ = std::move(why);
+        debugLog("save: " + error_ + "; nothing was written");
+    }
+
+    std::string note_;
+    std::string error_;
+    Slots slots_;
+    Slots pending_;
+    bool inTransaction_ = false;
+    bool failed_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<KeyValueStore> createMemoryStore() { return std::make_unique<MemoryStore>(""); }
+
+std::unique_ptr<KeyValueStore> createFallbackMemoryStore(std::string reason) {
+    return std::make_unique<MemoryStore>(std::move(reason));
+}
+
+}  // namespace gv

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/audio.h"
+#include "platform/engine.h"
+#include "platform/scene.h"
+#include "platform/script.h"
+#include "platform/sequence.h"
+#include "platform/string_map.h"
+
+namespace gv {
+
+// One script of a loaded scene with what it registered by name.
+struct ScriptSlot {
+    std::string className;
+    std::unique_ptr<Script> script;
+    StringMap<std::function<Sequence()>> sequences;
+    StringMap<FieldRef> fields;  // behaviours: their scalar fields, "NODE.field" to the driver
+    // Behaviours only: whether start() has run, and whether the node was shown last frame.
+    bool started = false;
+    bool wasShown = false;
+};
+
+// Everything a scene is while it runs; torn down as a whole on a scene change.
+struct LoadedScene {
+    std::unique_ptr<Scene> scene;
+    std::vector<ScriptSlot> controllers;  // file order
+    std::vector<ScriptSlot> behaviours;   // draw order of their nodes
+    StringMap<std::function<void()>> handlers;
+    StringMap<FieldRef> fields;           // controllers' scalar fields
+    std::unique_ptr<SoundPlayer> soundPlayer;
+    SequenceRunner sequences;
+
+    ScriptSlot* slotOf(const Script& script);
+};
+
+struct SceneSources {
+    std::string sceneDir;
+    std::string audioDir;
+    const StringMap<ScriptFactory>* factories = nullptr;
+    AudioBackend* audio = nullptr;
+    ArtLibrary* art = nullptr;
+};
+
+// Reads "<sceneDir>/<name>.yaml" and everything it includes, makes and binds its scripts.
+// Throws SceneError naming the file, the line and the offending name; never returns half a scene.
+std::unique_ptr<LoadedScene> readScene(const std::string& name, const SceneSources& sources);
+
+}  // namespace gv

@@ -1,0 +1,325 @@
+#include "platform/renderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <stdexcept>
+#include <unordered_set>
+
+#include "platform/art_library_impl.h"
+#include "platform/debug_log.h"
+#include "platform/font_library.h"
+#include "platform/scene.h"
+#include "platform/shape_mesh.h"
+#include "platform/texture_cache.h"
+
+namespace gv {
+
+// ---- Letterbox ------------------------------------------------------------------------------
+
+Letterbox Letterbox::fit(int windowWidth, int windowHeight) {
+    // A minimised window reports no pixels; keep the maths finite.
+    const float w = static_cast<float>(std::max(windowWidth, 1));
+    const float h = static_cast<float>(std::max(windowHeight, 1));
+    Letterbox box;
+    box.scale = std::min(w / kCanvasWidth, h / kCanvasHeight);
+    box.offsetX = (w - kCanvasWidth * box.scale) * 0.5f;
+    box.offsetY = (h - kCanvasHeight * box.scale) * 0.5f;
+    return box;
+}
+
+Vec2 Letterbox::toPixels(Vec2 p) const {
+    return {offsetX + (p.x + kCanvasWidth * 0.5f) * scale, offsetY + (kCanvasHeight * 0.5f - p.y) * scale};
+}
+
+Vec2 Letterbox::toCanvas(Vec2 p) const {
+    return {(p.x - offsetX) / scale - kCanvasWidth * 0.5f, kCanvasHeight * 0.5f - (p.y - offsetY) / scale};
+}
+
+namespace {
+
+constexpr size_t kDefaultCacheBudget = 128u * 1024u * 1024u;
+constexpr int kLargestTexture = 4096;
+constexpr float kSelectionFrameWidth = 4.0f;
+constexpr Colour kSelectionFrameColour{1.0f, 0.80f, 0.25f, 1.0f};
+constexpr int kLargestFontPixels = 1024;
+
+// Canvas layout units to target pixels, as an affine map (pixel y grows downwards).
+Affine letterboxMap(const Letterbox& box) {
+    return {box.scale, 0, 0, -box.scale, box.offsetX + kCanvasWidth * 0.5f * box.scale, box.offsetY + kCanvasHeight * 0.5f * box.scale};
+}
+
+float length(Vec2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
+
+}  // namespace
+
+// ---- Renderer -------------------------------------------------------------------------------
+
+struct Renderer::Impl {
+    SDL_Renderer* sdl;
+    ArtLibrary::Impl& art;
+    FontLibrary fonts;
+    TextureCache cache{kDefaultCacheBudget};
+    ShapeMesh mesh;
+    SDL_Rect clip{0, 0, 0, 0};
+    Affine toPixels;
+    int largestTexture = kLargestTexture;
+    size_t picturesMade = 0;
+    size_t textsMade = 0;
+    std::unordered_set<std::string> reported;  // problems already in the debug log
+
+    Impl(SDL_Renderer* renderer, ArtLibrary::Impl& library) : sdl(renderer), art(library) {
+        SDL_RendererInfo info;
+        if (sdl != nullptr && SDL_GetRendererInfo(sdl, &info) == 0) {
+            if (info.max_texture_width > 0) largestTexture = std::min(largestTexture, info.max_texture_width);
+            if (info.max_texture_height > 0) largestTexture = std::min(largestTexture, info.max_texture_height);
+        }
+    }
+
+    // Drawing problems show up every frame; say each one once.
+    void reportOnce(const std::string& what) {
+        if (reported.insert(what).second) debugLog("renderer: " + what);
+    }
+
+    void flush(SDL_Texture* texture) {
+        if (mesh.empty()) return;
+        SDL_RenderGeometry(sdl, texture, mesh.vertices(), mesh.vertexCount(), mesh.indices(), mesh.indexCount());
+        mesh.clear();
+    }
+
+    // Whether the pixel box of a quad misses the canvas, so nothing needs making or drawing.
+    bool outsideClip(const Affine& m, Vec2 min, Vec2 max) const {
+        const Vec2 corners[4] = {m.apply(min), m.apply(max), m.apply({min.x, max.y}), m.apply({max.x, min.y})};
+        float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
+        for (const Vec2& c : corners) {
+            x0 = std::min(x0, c.x), x1 = std::max(x1, c.x), y0 = std::min(y0, c.y), y1 = std::max(y1, c.y);
+        }
+        return x1 <= static_cast<float>(clip.x) || y1 <= static_cast<float>(clip.y) ||
+               x0 >= static_cast<float>(clip.x + clip.w) || y0 >= static_cast<float>(clip.y + clip.h);
+    }
+
+    SDL_Texture* makeTexture(SDL_Surface* surface) {
+        SDL_Texture* texture = SDL_CreateTextureFromSurface(sdl, surface);
+        if (texture != nullptr) {
+            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+        }
+        return texture;
+    }
+
+    const TextureCache::Texture* picture(const std::string& path, int width, int height) {
+        const ArtLibrary::Impl::Picture& info = art.inspect(path);
+        if (!info.ok) {
+            reportOnce("cannot draw " + path + ": " + info.error);
+            return nullptr;
+        }
+        // SVGs are rasterised at the size they are drawn; a PNG has one texture for every size.
+        const TextureKey key{TextureKey::Kind::Picture, path, {}, info.svg ? width : 0, info.svg ? height : 0, 0};
+        if (const TextureCache::Texture* held = cache.find(key)) return held;
+        ++picturesMade;
+        std::string error;
+        SDL_Surface* surface = art.decode(path, width, height, error);
+        SDL_Texture* texture = surface != nullptr ? makeTexture(surface) : nullptr;
+        if (surface != nullptr && texture == nullptr) error = "cannot make a texture of " + path + " (" + SDL_GetError() + ")";
+        if (texture == nullptr) reportOnce("cannot draw " + path + ": " + error);
+        const int w = surface != nullptr ? surface->w : 0, h = surface != nullptr ? surface->h : 0;
+        SDL_FreeSurface(surface);
+        return cache.add(key, texture, w, h);
+    }
+
+    void drawPicture(const Node& node, const std::string& path, const Affine& m, SDL_Color colour) {
+        const Vec2 half = node.size() * 0.5f;
+        if (half.x <= 0 || half.y <= 0) return;
+        const Vec2 min{-half.x, -half.y}, max{half.x, half.y};
+        if (outsideClip(m, min, max)) return;
+        // On-screen side lengths: unchanged by moving or turning, so those never rasterise again.
+        const Vec2 topLeft = m.apply({min.x, max.y});
+        const float w = length(m.apply(max) - topLeft), h = length(m.apply(min) - topLeft);
+        const int pw = std::clamp(static_cast<int>(std::lround(w)), 1, largestTexture);
+        const int ph = std::clamp(static_cast<int>(std::lround(h)), 1, largestTexture);
+        const TextureCache::Texture* texture = picture(path, pw, ph);
+        if (texture == nullptr || texture->texture == nullptr) return;
+        mesh.addRect(m, min, max, colour);
+        flush(texture->texture);
+    }
+
+    const TextureCache::Texture* text(const Node& node, int pixelSize, int wrapPixels) {
+        const TextStyle& style = node.textStyle();
+        const TextureKey key{TextureKey::Kind::Text, node.text(), style.font, pixelSize, wrapPixels, static_cast<int>(style.align)};
+        if (const TextureCache::Texture* held = cache.find(key)) return held;
+        ++textsMade;
+        std::string error;
+        SDL_Texture* texture = nullptr;
+        int w = 0, h = 0;
+        if (TTF_Font* font = fonts.open(style.font, pixelSize, error)) {
+            TTF_SetFontWrappedAlign(font, style.align == TextStyle::Align::Left    ? TTF_WRAPPED_ALIGN_LEFT
+                                          : style.align == TextStyle::Align::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                                                   : TTF_WRAPPED_ALIGN_CENTER);
+            // Rendered white and tinted when drawn, so a colour change or fade needs no new texture.
+            const SDL_Color white{255, 255, 255, 255};
+            SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, node.text().c_str(), white, static_cast<Uint32>(wrapPixels));
+            if (surface != nullptr) {
+                texture = makeTexture(surface);
+                w = surface->w;
+                h = surface->h;
+                SDL_FreeSurface(surface);
+            } else if (node.text().find_first_not_of(" \t\r\n") != std::string::npos) {
+                reportOnce("cannot draw the text of " + node.name() + ": " + TTF_GetError());
+            }
+        } else {
+            reportOnce("cannot draw text in " + style.font + ": " + error);
+        }
+        return cache.add(key, texture, w, h);
+    }
+
+    void drawText(const Node& node, const Affine& world, const Letterbox& box, Colour tint) {
+        const TextStyle& style = node.textStyle();
+        const float unitsToPixelsX = length({world.a, world.b}) * box.scale;
+        const float unitsToPixelsY = length({world.c, world.d}) * box.scale;
+        if (unitsToPixelsX <= 0 || unitsToPixelsY <= 0) return;
+        const int pixelSize = static_cast<int>(std::lround(style.size * unitsToPixelsY));
+        if (pixelSize < 1) return;
+        const float wrapUnits = style.wrapWidth > 0 ? style.wrapWidth : std::max(node.size().x, 0.0f);
+        const int wrapPixels = static_cast<int>(std::lround(wrapUnits * unitsToPixelsX));
+        const TextureCache::Texture* texture = text(node, std::min(pixelSize, kLargestFontPixels), wrapPixels);
+        if (texture == nullptr || texture->texture == nullptr) return;
+        const float w = static_cast<float>(texture->width) / unitsToPixelsX;
+        const float h = static_cast<float>(texture->height) / unitsToPixelsY;
+        // Lines sit in the node's rectangle (or around its origin when it has no width), centred vertically.
+        const float boxWidth = node.size().x > 0 ? node.size().x : wrapUnits;
+        float left = -w * 0.5f;
+        if (style.align == TextStyle::Align::Left) left = boxWidth > 0 ? -boxWidth * 0.5f : 0.0f;
+        if (style.align == TextStyle::Align::Right) left = boxWidth > 0 ? boxWidth * 0.5f - w : -w;
+        const Vec2 min{left, -h * 0.5f}, max{left + w, h * 0.5f};
+        const Affine m = toPixels.then(world);
+        if (outsideClip(m, min, max)) return;
+        mesh.addRect(m, min, max, toVertexColour(multiply(style.colour, tint)));
+        flush(texture->texture);
+    }
+
+    void drawNode(const Node& node, const Letterbox& box) {
+        Colour tint = node.colour();
+        if (tint.a <= 0.0f) return;
+        tint.a = std::min(tint.a, 1.0f);
+        const ShapeDef& shape = node.shape();
+        const bool selected = node.kind() == NodeKind::Toggle && node.toggleOn();
+        const std::string& art = selected && !node.artOn().empty() ? node.artOn() : node.art();
+        const bool hasText = !node.text().empty();
+        if (shape.kind == ShapeDef::Kind::None && art.empty() && !hasText && !selected) return;
+
+        const Affine world = node.worldTransform();
+        const Affine m = toPixels.then(world);
+        if (shape.kind != ShapeDef::Kind::None) {
+            if (shape.fill.a > 0) mesh.addFill(m, shape, node.size(), toVertexColour(multiply(shape.fill, tint)));
+            if (shape.strokeWidth > 0 && shape.stroke.a > 0)
+                mesh.addStroke(m, shape, node.size(), shape.strokeWidth, toVertexColour(multiply(shape.stroke, tint)));
+            flush(nullptr);
+        }
+        if (!art.empty()) drawPicture(node, art, m, toVertexColour(tint));
+        if (selected && node.artOn().empty()) {
+            mesh.addFrame(m, node.size(), kSelectionFrameWidth, toVertexColour(multiply(kSelectionFrameColour, {1, 1, 1, tint.a})));
+            flush(nullptr);
+        }
+        if (hasText) drawText(node, world, box, tint);
+    }
+};
+
+Renderer::Renderer(SDL_Renderer* sdl, ArtLibrary& art) : impl_(std::make_unique<Impl>(sdl, *art.impl_)), art_(art), sdl_(sdl) {}
+
+Renderer::~Renderer() = default;
+
+void Renderer::beginFrame() {
+    impl_->cache.beginFrame();
+    if (sdl_ == nullptr) return;
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(sdl_, &w, &h);
+    letterbox_ = Letterbox::fit(w, h);
+    SDL_RenderSetClipRect(sdl_, nullptr);
+    SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
+    SDL_RenderClear(sdl_);
+}
+
+void Renderer::drawScene(const Scene& scene) {
+    if (sdl_ == nullptr) return;
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(sdl_, &w, &h);
+    letterbox_ = Letterbox::fit(w, h);
+    Impl& d = *impl_;
+    d.toPixels = letterboxMap(letterbox_);
+    const Vec2 topLeft = letterbox_.toPixels({-kCanvasWidth * 0.5f, kCanvasHeight * 0.5f});
+    const Vec2 bottomRight = letterbox_.toPixels({kCanvasWidth * 0.5f, -kCanvasHeight * 0.5f});
+    const int x0 = static_cast<int>(std::lround(topLeft.x)), y0 = static_cast<int>(std::lround(topLeft.y));
+    d.clip = {x0, y0, static_cast<int>(std::lround(bottomRight.x)) - x0, static_cast<int>(std::lround(bottomRight.y)) - y0};
+    SDL_RenderSetClipRect(sdl_, &d.clip);
+    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+    const Letterbox& box = letterbox_;
+    scene.forEachShown([&d, &box](Node& node) { d.drawNode(node, box); });
+}
+
+void Renderer::present() {
+    if (sdl_ != nullptr) SDL_RenderPresent(sdl_);
+}
+
+bool Renderer::saveScreenshot(const std::string& path, std::string& error) {
+    if (sdl_ == nullptr) {
+        error = "there is nothing to draw on";
+        return false;
+    }
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    std::error_code ec;
+    if (!folder.empty() && !std::filesystem::is_directory(folder, ec)) {
+        error = "no folder " + folder.string() + " to save into";
+        return false;
+    }
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(sdl_, &w, &h) != 0 || w <= 0 || h <= 0) {
+        error = std::string("cannot tell the picture's size (") + SDL_GetError() + ")";
+        return false;
+    }
+    // Read whole, without the canvas clip: the bars are part of what the player sees.
+    SDL_Rect kept;
+    SDL_RenderGetClipRect(sdl_, &kept);
+    const bool clipped = SDL_RenderIsClipEnabled(sdl_) == SDL_TRUE;
+    SDL_RenderSetClipRect(sdl_, nullptr);
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 24, SDL_PIXELFORMAT_RGB24);
+    bool ok = shot != nullptr && SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_RGB24, shot->pixels, shot->pitch) == 0;
+    if (!ok) error = std::string("cannot read the drawn pixels (") + SDL_GetError() + ")";
+    if (ok && IMG_SavePNG(shot, path.c_str()) != 0) {
+        ok = false;
+        error = "cannot write " + path + " (" + SDL_GetError() + ")";
+    }
+    SDL_FreeSurface(shot);
+    if (clipped) SDL_RenderSetClipRect(sdl_, &kept);
+    return ok;
+}
+
+Renderer::CacheStats Renderer::cacheStats() const {
+    const Impl& d = *impl_;
+    return {d.cache.count(TextureKey::Kind::Picture), d.cache.count(TextureKey::Kind::Text), d.cache.bytes(), d.picturesMade, d.textsMade};
+}
+
+void Renderer::setCacheBudget(size_t bytes) { impl_->cache.setBudget(bytes); }
+
+// ---- OffscreenTarget ------------------------------------------------------------------------
+
+OffscreenTarget::OffscreenTarget(int width, int height) {
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), std::max(height, 1), 32, SDL_PIXELFORMAT_ARGB8888);
+    if (surface_ != nullptr) renderer_ = SDL_CreateSoftwareRenderer(surface_);
+    if (renderer_ == nullptr) {
+        const std::string why = SDL_GetError();
+        SDL_FreeSurface(surface_);
+        surface_ = nullptr;
+        throw std::runtime_error("cannot make an off-screen picture of " + std::to_string(width) + " x " + std::to_string(height) + " (" + why + ")");
+    }
+}
+
+OffscreenTarget::~OffscreenTarget() {
+    if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+    SDL_FreeSurface(surface_);
+}
+
+}  // namespace gv

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+
+#include "platform/geometry.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+
+namespace gv {
+
+class Scene;
+
+// How the 720 x 1280 canvas sits in a window: scaled to fit, centred, black bars around it.
+struct Letterbox {
+    float scale = 1.0f;
+    float offsetX = 0.0f;
+    float offsetY = 0.0f;
+
+    static Letterbox fit(int windowWidth, int windowHeight);
+    Vec2 toPixels(Vec2 canvasPoint) const;
+    Vec2 toCanvas(Vec2 pixelPoint) const;
+};
+
+// Pictures by path below the art folder: SVG rasterised at the size it is drawn, PNG as is.
+class ArtLibrary {
+public:
+    explicit ArtLibrary(std::string artDir);
+    ~ArtLibrary();
+    ArtLibrary(const ArtLibrary&) = delete;
+    ArtLibrary& operator=(const ArtLibrary&) = delete;
+
+    const std::string& folder() const { return folder_; }
+    // Whether the file exists and decodes; fills `error` when not. Results are remembered.
+    bool check(const std::string& relativePath, std::string& error);
+    // The picture's own size in layout units (an SVG's width/height or viewBox, a PNG's pixels).
+    // Leaves `size` alone and returns false when the picture does not check out.
+    bool naturalSize(const std::string& relativePath, Vec2& size);
+
+    struct Impl;
+
+private:
+    std::string folder_;
+    std::unique_ptr<Impl> impl_;
+    friend class Renderer;
+};
+
+// Draws scenes onto an SDL renderer (a window's or an off-screen software one).
+class Renderer {
+public:
+    Renderer(SDL_Renderer* sdl, ArtLibrary& art);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // Clears the whole target to black and fits the canvas into it.
+    void beginFrame();
+    // Draws the shown nodes of a scene in draw order, clipped to the canvas.
+    void drawScene(const Scene& scene);
+    void present();
+    // Saves what was drawn last as PNG, at the target's pixel size.
+    bool saveScreenshot(const std::string& path, std::string& error);
+
+    const Letterbox& letterbox() const { return letterbox_; }
+
+    // What the texture cache holds and how often it had to make a texture, for tests and tuning.
+    struct CacheStats {
+        size_t pictures = 0;        // picture textures held, one per path and drawn pixel size
+        size_t texts = 0;           // text textures held
+        size_t bytes = 0;           // their pixel memory
+        size_t picturesMade = 0;    // pictures decoded or rasterised since the renderer was made
+        size_t textsMade = 0;       // texts rendered since the renderer was made
+    };
+    CacheStats cacheStats() const;
+    // The most pixel memory the cache keeps between frames (least recently drawn go first).
+    void setCacheBudget(size_t bytes);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+    ArtLibrary& art_;
+    SDL_Renderer* sdl_;
+    Letterbox letterbox_;
+};
+
+// An off-screen software target of the canvas size, for headless screenshots (no display).
+class OffscreenTarget {
+public:
+    OffscreenTarget(int width = 720, int height = 1280);
+    ~OffscreenTarget();
+    OffscreenTarget(const OffscreenTarget&) = delete;
+    OffscreenTarget& operator=(const OffscreenTarget&) = delete;
+    SDL_Renderer* renderer() const { return renderer_; }
+
+private:
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+};
+
+}  // namespace gv

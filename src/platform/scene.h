@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/node.h"
+#include "platform/string_map.h"
+
+namespace gv {
+
+// A tree of nodes under a canvas-sized root, with a name index. Nodes live as long as the scene.
+class Scene {
+public:
+    explicit Scene(std::string name);
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    const std::string& name() const { return name_; }
+    Node& root() { return *root_; }
+    const Node& root() const { return *root_; }
+
+    // Adds a node under parent (the root when null). Names must be unique; the loader checks that.
+    Node& add(const NodeDef& def, Node* parent = nullptr);
+    Node* find(std::string_view name) const;
+
+    // Visits every node in draw order (file order, parents before children).
+    void forEach(const std::function<void(Node&)>& visit) const;
+    // Visits shown nodes only, in draw order, skipping hidden subtrees.
+    void forEachShown(const std::function<void(Node&)>& visit) const;
+
+    // Nodes of one toggle group, in draw order.
+    std::vector<Node*> toggleGroup(std::string_view group) const;
+    // Switches `chosen` on and every other toggle of its group off.
+    void selectToggle(Node& chosen);
+
+    size_t nodeCount() const { return nodes_.size(); }
+
+    // Bumped on every visible change; drawing can skip a frame when it has not moved.
+    std::uint64_t revision() const { return revision_; }
+    void touch() { ++revision_; }
+
+private:
+    std::string name_;
+    std::deque<Node> nodes_;
+    Node* root_;
+    StringMap<Node*> byName_;
+    std::uint64_t revision_ = 1;
+};
+
+}  // namespace gv

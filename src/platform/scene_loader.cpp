@@ -1,0 +1,504 @@
+#include "platform/loaded_scene.h"
+
+#include <yaml-cpp/yaml.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <set>
+#include <sstream>
+
+#include "platform/renderer.h"
+
+namespace gv {
+
+ScriptSlot* LoadedScene::slotOf(const Script& script) {
+    for (auto* list : {&controllers, &behaviours})
+        for (ScriptSlot& slot : *list)
+            if (slot.script.get() == &script) return &slot;
+    return nullptr;
+}
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Where a YAML value came from, for messages.
+struct Place {
+    std::string file;
+    int line = 0;
+};
+
+[[noreturn]] void fail(const Place& place, const std::string& message) {
+    throw SceneError(place.file + ":" + std::to_string(place.line) + ": " + message);
+}
+
+Place placeOf(const std::string& file, const YAML::Node& node) {
+    return {file, node.Mark().is_null() ? 0 : node.Mark().line + 1};
+}
+
+std::string inQuotes(std::string_view name) { return "'" + std::string(name) + "'"; }
+
+float readNumber(const std::string& file, const YAML::Node& value, std::string_view what) {
+    try {
+        if (value.IsScalar()) return value.as<float>();
+    } catch (const YAML::Exception&) {
+    }
+    fail(placeOf(file, value), std::string(what) + " must be a number, found " + inQuotes(value.IsScalar() ? value.Scalar() : "a list or map"));
+}
+
+bool readFlag(const std::string& file, const YAML::Node& value, std::string_view what) {
+    if (value.IsScalar()) {
+        const std::string& s = value.Scalar();
+        if (s == "true" || s == "on" || s == "yes" || s == "1") return true;
+        if (s == "false" || s == "off" || s == "no" || s == "0") return false;
+    }
+    fail(placeOf(file, value), std::string(what) + " must be true or false, found " + inQuotes(value.IsScalar() ? value.Scalar() : "a list or map"));
+}
+
+int readInteger(const std::string& file, const YAML::Node& value, std::string_view what) {
+    try {
+        if (value.IsScalar()) return value.as<int>();
+    } catch (const YAML::Exception&) {
+    }
+    fail(placeOf(file, value), std::string(what) + " must be a whole number, found " + inQuotes(value.IsScalar() ? value.Scalar() : "a list or map"));
+}
+
+std::string readText(const std::string& file, const YAML::Node& value, std::string_view what) {
+    if (!value.IsScalar()) fail(placeOf(file, value), std::string(what) + " must be text");
+    return value.Scalar();
+}
+
+Vec2 readVec2(const std::string& file, const YAML::Node& value, std::string_view what) {
+    if (value.IsScalar()) {
+        const float v = readNumber(file, value, what);
+        return {v, v};
+    }
+    if (!value.IsSequence() || value.size() != 2)
+        fail(placeOf(file, value), std::string(what) + " must be [x, y]");
+    return {readNumber(file, value[0], what), readNumber(file, value[1], what)};
+}
+
+Colour readColour(const std::string& file, const YAML::Node& value, std::string_view what) {
+    if (value.IsScalar()) {
+        const std::string& s = value.Scalar();
+        const bool shapeOk = (s.size() == 7 || s.size() == 9) && s[0] == '#' &&
+                             std::all_of(s.begin() + 1, s.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); });
+        if (!shapeOk) fail(placeOf(file, value), std::string(what) + " must be #rrggbb, #rrggbbaa or [r, g, b, a], found " + inQuotes(s));
+        auto channel = [&](size_t at) { return static_cast<float>(std::stoi(s.substr(at, 2), nullptr, 16)) / 255.0f; };
+        return {channel(1), channel(3), channel(5), s.size() == 9 ? channel(7) : 1.0f};
+    }
+    if (!value.IsSequence() || (value.size() != 3 && value.size() != 4))
+        fail(placeOf(file, value), std::string(what) + " must be #rrggbb, #rrggbbaa or [r, g, b, a]");
+    Colour c;
+    c.r = readNumber(file, value[0], what);
+    c.g = readNumber(file, value[1], what);
+    c.b = readNumber(file, value[2], what);
+    c.a = value.size() == 4 ? readNumber(file, value[3], what) : 1.0f;
+    return c;
+}
+
+bool parseKind(std::string_view word, NodeKind& kind) {
+    static const std::pair<std::string_view, NodeKind> kinds[] = {
+        {"group", NodeKind::Group},   {"picture", NodeKind::Picture}, {"text", NodeKind::Text},
+        {"button", NodeKind::Button}, {"toggle", NodeKind::Toggle},
+    };
+    for (const auto& [name, k] : kinds)
+        if (name == word) {
+            kind = k;
+            return true;
+        }
+    return false;
+}
+
+void requireKnownKeys(const std::string& file, const YAML::Node& map, std::initializer_list<std::string_view> known,
+                      std::string_view owner) {
+    for (const auto& entry : map) {
+        const std::string key = entry.first.as<std::string>();
+        if (std::find(known.begin(), known.end(), key) == known.end())
+            fail(placeOf(file, entry.first), "unknown key " + inQuotes(key) + " in " + std::string(owner));
+    }
+}
+
+// A script's entry in the scene: its class and the values the scene gives its fields.
+struct ScriptEntry {
+    std::string className;
+    Place place;
+    std::string file;
+    YAML::Node fields;
+    YAML::Node clips;
+    Node* node = nullptr;  // behaviours
+};
+
+class SceneReader {
+public:
+    SceneReader(const std::string& name, const SceneSources& sources) : name_(name), sources_(sources) {}
+
+    std::unique_ptr<LoadedScene> read() {
+        loaded_ = std::make_unique<LoadedScene>();
+        loaded_->scene = std::make_unique<Scene>(name_);
+        const std::string file = sceneFile(name_ + ".yaml");
+        if (!fs::exists(file)) throw SceneError(file + ":0: no scene " + inQuotes(name_) + " (the file is missing)");
+        const YAML::Node top = loadYaml(file);
+        if (!top.IsMap()) fail(placeOf(file, top), "a scene file must be a map with 'scene', 'controllers' and 'nodes'");
+        requireKnownKeys(file, top, {"scene", "sound_player", "controllers", "nodes"}, "the scene");
+        if (!top["scene"] || readText(file, top["scene"], "scene") != name_)
+            fail(placeOf(file, top), "the file must start with 'scene: " + name_ + "'");
+        if (top["sound_player"]) readSoundPlayer(file, top["sound_player"]);
+        if (top["controllers"]) readControllers(file, top["controllers"]);
+        if (top["nodes"]) readNodes(file, top["nodes"], nullptr);
+        bindScripts();
+        checkHandlers();
+        return std::move(loaded_);
+    }
+
+private:
+    std::string sceneFile(const std::string& relative) const { return sources_.sceneDir + "/" + relative; }
+
+    YAML::Node loadYaml(const std::string& file) {
+        try {
+            return YAML::LoadFile(file);
+        } catch (const YAML::ParserException& e) {
+            throw SceneError(file + ":" + std::to_string(e.mark.line + 1) + ": malformed YAML: " + e.msg);
+        } catch (const YAML::BadFile&) {
+            throw SceneError(file + ":0: cannot read the file");
+        }
+    }
+
+    void readSoundPlayer(const std::string& file, const YAML::Node& entry) {
+        if (!entry.IsMap()) fail(placeOf(file, entry), "sound_player must be a map");
+        requireKnownKeys(file, entry, {"name", "music", "loop", "play_on_load"}, "sound_player");
+        if (!entry["name"]) fail(placeOf(file, entry), "sound_player needs a name");
+        soundPlayerName_ = readText(file, entry["name"], "name");
+        MusicDef music;
+        if (entry["music"]) {
+            const std::string relative = readText(file, entry["music"], "music");
+            music.file = sources_.audioDir + "/" + relative;
+            std::string error;
+            if (!sources_.audio->checkMusic(music.file, error))
+                fail(placeOf(file, entry["music"]), "music " + inQuotes(relative) + " of sound player " + inQuotes(soundPlayerName_) + ": " + error);
+        }
+        if (entry["loop"]) music.loop = readFlag(file, entry["loop"], "loop");
+        if (entry["play_on_load"]) music.playOnLoad = readFlag(file, entry["play_on_load"], "play_on_load");
+        music_ = music;
+        soundPlayerPlace_ = placeOf(file, entry);
+    }
+
+    void readControllers(const std::string& file, const YAML::Node& list) {
+        if (!list.IsSequence()) fail(placeOf(file, list), "controllers must be a list");
+        for (const YAML::Node& entry : list) controllers_.push_back(readScriptEntry(file, entry, "controller"));
+    }
+
+    ScriptEntry readScriptEntry(const std::string& file, const YAML::Node& entry, std::string_view role) {
+        if (!entry.IsMap() || !entry["class"]) fail(placeOf(file, entry), std::string(role) + " entries need a class");
+        requireKnownKeys(file, entry, {"class", "fields", "clips"}, role);
+        ScriptEntry script;
+        script.className = readText(file, entry["class"], "class");
+        script.place = placeOf(file, entry);
+        script.file = file;
+        if (!sources_.factories->contains(script.className))
+            fail(script.place, "no script class " + inQuotes(script.className) + " is registered");
+        for (const char* key : {"fields", "clips"}) {
+            const YAML::Node values = entry[key];
+            if (values && !values.IsMap()) fail(placeOf(file, values), std::string(key) + " must be a map of names to values");
+        }
+        // Assigning yaml-cpp's stand-in for a missing key throws, so only copy what is there.
+        if (entry["fields"]) script.fields = entry["fields"];
+        if (entry["clips"]) script.clips = entry["clips"];
+        return script;
+    }
+
+    void readNodes(const std::string& file, const YAML::Node& list, Node* parent) {
+        if (!list.IsSequence()) fail(placeOf(file, list), "nodes must be a list");
+        for (const YAML::Node& entry : list) {
+            if (entry.IsMap() && entry["include"]) {
+                readInclude(file, entry);
+            } else {
+                readNode(file, entry, parent);
+            }
+        }
+        (void)parent;
+    }
+
+    void readInclude(const std::string& file, const YAML::Node& entry) {
+        requireKnownKeys(file, entry, {"include"}, "an include");
+        const std::string relative = readText(file, entry["include"], "include");
+        if (relative.empty() || relative[0] == '/' || relative.find("..") != std::string::npos)
+            fail(placeOf(file, entry), "include " + inQuotes(relative) + " must name a file below the scene folder");
+        const std::string included = sceneFile(relative);
+        if (std::find(includeStack_.begin(), includeStack_.end(), included) != includeStack_.end())
+            fail(placeOf(file, entry), "include " + inQuotes(relative) + " includes itself");
+        if (!fs::exists(included)) fail(placeOf(file, entry), "included file " + inQuotes(relative) + " is missing");
+        includeStack_.push_back(included);
+        const YAML::Node nodes = loadYaml(included);
+        readNodes(included, nodes, currentParent_);
+        includeStack_.pop_back();
+    }
+
+    void readNode(const std::string& file, const YAML::Node& entry, Node* parent) {
+        const Place place = placeOf(file, entry);
+        if (!entry.IsMap()) fail(place, "a node must be a map");
+        requireKnownKeys(file, entry,
+                         {"name", "kind", "active", "position", "anchor", "size", "scale", "rotation", "colour", "art",
+                          "art_on", "shape", "text", "font", "font_size", "text_colour", "wrap", "align", "handler",
+                          "blocks", "group", "on", "children", "behaviours"},
+                         "a node");
+        NodeDef def;
+        def.sourceFile = file;
+        def.sourceLine = place.line;
+        if (!entry["name"]) fail(place, "every node needs a name");
+        def.name = readText(file, entry["name"], "name");
+        if (def.name.empty()) fail(place, "every node needs a name");
+        if (auto seen = names_.find(def.name); seen != names_.end())
+            fail(place, "duplicate name " + inQuotes(def.name) + " (first at " + seen->second.file + ":" + std::to_string(seen->second.line) + ")");
+        names_.emplace(def.name, place);
+
+        const std::string kindWord = entry["kind"] ? readText(file, entry["kind"], "kind") : "group";
+        if (!parseKind(kindWord, def.kind)) fail(placeOf(file, entry["kind"]), "unknown kind " + inQuotes(kindWord) + " of node " + inQuotes(def.name));
+        if (entry["active"]) def.active = readFlag(file, entry["active"], "active");
+        if (entry["position"]) def.position = readVec2(file, entry["position"], "position");
+        if (entry["anchor"]) def.anchor = readVec2(file, entry["anchor"], "anchor");
+        if (entry["size"]) def.size = readVec2(file, entry["size"], "size");
+        if (entry["scale"]) def.scale = readVec2(file, entry["scale"], "scale");
+        if (entry["rotation"]) def.rotation = readNumber(file, entry["rotation"], "rotation");
+        if (entry["colour"]) def.colour = readColour(file, entry["colour"], "colour");
+        if (entry["art"]) def.art = readArt(file, entry["art"], def);
+        if (entry["art_on"]) def.artOn = readArt(file, entry["art_on"], def);
+        if (entry["shape"]) def.shape = readShape(file, entry["shape"]);
+        if (entry["text"]) def.text = readText(file, entry["text"], "text");
+        if (entry["font"]) {
+            def.textStyle.font = readText(file, entry["font"], "font");
+            if (def.textStyle.font != "sans" && def.textStyle.font != "gothic")
+                fail(placeOf(file, entry["font"]), "unknown font " + inQuotes(def.textStyle.font) + " (sans or gothic)");
+        }
+        if (entry["font_size"]) def.textStyle.size = readNumber(file, entry["font_size"], "font_size");
+        if (entry["text_colour"]) def.textStyle.colour = readColour(file, entry["text_colour"], "text_colour");
+        if (entry["wrap"]) def.textStyle.wrapWidth = readNumber(file, entry["wrap"], "wrap");
+        if (entry["align"]) def.textStyle.align = readAlign(file, entry["align"]);
+        if (entry["handler"]) {
+            if (def.kind != NodeKind::Button && def.kind != NodeKind::Toggle)
+                fail(placeOf(file, entry["handler"]), "node " + inQuotes(def.name) + " has a handler but is a " + kindWord + " (only buttons and toggles run handlers)");
+            def.handler = readText(file, entry["handler"], "handler");
+        }
+        if (def.kind == NodeKind::Button && def.handler.empty()) fail(place, "button " + inQuotes(def.name) + " needs a handler");
+        if (entry["blocks"]) def.blocks = readFlag(file, entry["blocks"], "blocks");
+        if (entry["group"]) def.toggleGroup = readText(file, entry["group"], "group");
+        if (entry["on"]) def.toggleOn = readFlag(file, entry["on"], "on");
+        if (def.size.x == 0 && def.size.y == 0 && !def.art.empty()) sources_.art->naturalSize(def.art, def.size);
+
+        Node& node = loaded_->scene->add(def, parent);
+        if (!def.handler.empty()) handlerUses_.push_back({def.handler, place, def.name});
+        if (entry["behaviours"]) readBehaviours(file, entry["behaviours"], node);
+        if (entry["children"]) {
+            Node* saved = currentParent_;
+            currentParent_ = &node;
+            readNodes(file, entry["children"], &node);
+            currentParent_ = saved;
+        }
+    }
+
+    std::string readArt(const std::string& file, const YAML::Node& value, const NodeDef& def) {
+        const std::string path = readText(file, value, "art");
+        std::string error;
+        if (!sources_.art->check(path, error)) fail(placeOf(file, value), "art " + inQuotes(path) + " of node " + inQuotes(def.name) + ": " + error);
+        return path;
+    }
+
+    ShapeDef readShape(const std::string& file, const YAML::Node& value) {
+        ShapeDef shape;
+        if (!value.IsMap() || !value["kind"]) fail(placeOf(file, value), "shape needs a kind (rect, roundrect or ellipse)");
+        requireKnownKeys(file, value, {"kind", "fill", "stroke", "stroke_width", "radius"}, "a shape");
+        const std::string kind = readText(file, value["kind"], "shape kind");
+        if (kind == "rect") shape.kind = ShapeDef::Kind::Rect;
+        else if (kind == "roundrect") shape.kind = ShapeDef::Kind::RoundRect;
+        else if (kind == "ellipse") shape.kind = ShapeDef::Kind::Ellipse;
+        else fail(placeOf(file, value["kind"]), "unknown shape kind " + inQuotes(kind) + " (rect, roundrect or ellipse)");
+        shape.fill = value["fill"] ? readColour(file, value["fill"], "fill") : Colour{1, 1, 1, 1};
+        if (value["stroke"]) shape.stroke = readColour(file, value["stroke"], "stroke");
+        if (value["stroke_width"]) shape.strokeWidth = readNumber(file, value["stroke_width"], "stroke_width");
+        if (value["radius"]) shape.radius = readNumber(file, value["radius"], "radius");
+        return shape;
+    }
+
+    TextStyle::Align readAlign(const std::string& file, const YAML::Node& value) {
+        const std::string word = readText(file, value, "align");
+        if (word == "left") return TextStyle::Align::Left;
+        if (word == "centre" || word == "center") return TextStyle::Align::Centre;
+        if (word == "right") return TextStyle::Align::Right;
+        fail(placeOf(file, value), "unknown align " + inQuotes(word) + " (left, centre or right)");
+    }
+
+    void readBehaviours(const std::string& file, const YAML::Node& list, Node& node) {
+        if (!list.IsSequence()) fail(placeOf(file, list), "behaviours must be a list");
+        for (const YAML::Node& entry : list) {
+            ScriptEntry script = readScriptEntry(file, entry, "behaviour");
+            script.node = &node;
+            behaviours_.push_back(std::move(script));
+        }
+    }
+
+    class EntryBinder;
+
+    void bindScripts() {
+        for (const ScriptEntry& entry : controllers_) bindOne(entry, loaded_->controllers, true);
+        for (const ScriptEntry& entry : behaviours_) bindOne(entry, loaded_->behaviours, false);
+        if (!soundPlayerName_.empty()) {
+            loaded_->soundPlayer = sources_.audio->createPlayer(music_);
+        }
+        // Sound player fields were bound to a placeholder; point them at the real player now.
+        for (SoundPlayer** field : soundPlayerFields_) *field = loaded_->soundPlayer.get();
+    }
+
+    void bindOne(const ScriptEntry& entry, std::vector<ScriptSlot>& into, bool controller);
+
+    void checkHandlers() const {
+        for (const auto& use : handlerUses_) {
+            if (!loaded_->handlers.contains(use.handler))
+                fail(use.place, "node " + inQuotes(use.node) + " is bound to handler " + inQuotes(use.handler) + ", which no script registers");
+        }
+    }
+
+    struct HandlerUse {
+        std::string handler;
+        Place place;
+        std::string node;
+    };
+
+    std::string name_;
+    const SceneSources& sources_;
+    std::unique_ptr<LoadedScene> loaded_;
+    StringMap<Place> names_;
+    std::vector<ScriptEntry> controllers_;
+    std::vector<ScriptEntry> behaviours_;
+    std::vector<HandlerUse> handlerUses_;
+    std::vector<std::string> includeStack_;
+    Node* currentParent_ = nullptr;
+    std::string soundPlayerName_;
+    Place soundPlayerPlace_;
+    MusicDef music_;
+    std::vector<SoundPlayer**> soundPlayerFields_;
+};
+
+// Binds one script's declarations against the scene and its entry.
+class SceneReader::EntryBinder : public Binder {
+public:
+    EntryBinder(SceneReader& reader, const ScriptEntry& entry, ScriptSlot& slot, bool controller)
+        : reader_(reader), entry_(entry), slot_(slot), controller_(controller) {}
+
+    void node(std::string_view name, Node*& field) override { field = requireNode(name, "scene object"); }
+
+    void toggle(std::string_view name, Node*& field) override {
+        field = requireNode(name, "selection toggle");
+        if (field->kind() != NodeKind::Toggle)
+            fail(entry_.place, entry_.className + " binds selection toggle " + inQuotes(name) + ", but the scene's node is a " + nodeKindName(field->kind()));
+    }
+
+    void flag(std::string_view name, bool& field) override {
+        if (auto value = sceneValue(name)) field = readFlag(entry_.file, value, name);
+        exposeField(name, &field);
+    }
+    void integer(std::string_view name, int& field) override {
+        if (auto value = sceneValue(name)) field = readInteger(entry_.file, value, name);
+        exposeField(name, &field);
+    }
+    void number(std::string_view name, float& field) override {
+        if (auto value = sceneValue(name)) field = readNumber(entry_.file, value, name);
+        exposeField(name, &field);
+    }
+    void text(std::string_view name, std::string& field) override {
+        if (auto value = sceneValue(name)) field = readText(entry_.file, value, name);
+        exposeField(name, &field);
+    }
+
+    void clip(std::string_view name, Clip& field) override {
+        const YAML::Node value = entry_.clips ? entry_.clips[std::string(name)] : YAML::Node();
+        if (!value) fail(entry_.place, entry_.className + " binds clip " + inQuotes(name) + ", which the scene does not set");
+        usedClips_.insert(std::string(name));
+        const std::string relative = readText(entry_.file, value, name);
+        std::string error;
+        field.name = std::string(name);
+        field.data = reader_.sources_.audio->loadClip(reader_.sources_.audioDir + "/" + relative, error);
+        if (!field.data) fail(placeOf(entry_.file, value), "clip " + inQuotes(name) + " (" + relative + "): " + error);
+    }
+
+    void soundPlayer(std::string_view name, SoundPlayer*& field) override {
+        if (reader_.soundPlayerName_ != name)
+            fail(entry_.place, entry_.className + " binds sound player " + inQuotes(name) + ", which the scene lacks");
+        reader_.soundPlayerFields_.push_back(&field);
+    }
+
+    void handler(std::string_view name, std::function<void()> fn) override {
+        if (!controller_) fail(entry_.place, "behaviour " + entry_.className + " cannot register handler " + inQuotes(name));
+        if (!reader_.loaded_->handlers.emplace(std::string(name), std::move(fn)).second)
+            fail(entry_.place, "handler " + inQuotes(name) + " is registered twice");
+    }
+
+    void sequence(std::string_view name, std::function<Sequence()> fn) override {
+        if (!slot_.sequences.emplace(std::string(name), std::move(fn)).second)
+            fail(entry_.place, entry_.className + " registers sequence " + inQuotes(name) + " twice");
+    }
+
+    // Every value the scene gives must belong to a declared field or clip.
+    void checkAllUsed() const {
+        for (const auto& [values, used, what] : {std::tuple{entry_.fields, &usedFields_, "field"}, std::tuple{entry_.clips, &usedClips_, "clip"}}) {
+            if (!values) continue;
+            for (const auto& item : values) {
+                const std::string key = item.first.as<std::string>();
+                if (!used->contains(key))
+                    fail(placeOf(entry_.file, item.first), inQuotes(key) + " is not a " + what + " of " + entry_.className);
+            }
+        }
+    }
+
+private:
+    Node* requireNode(std::string_view name, std::string_view what) {
+        Node* node = reader_.loaded_->scene->find(name);
+        if (node == nullptr)
+            fail(entry_.place, entry_.className + " binds " + std::string(what) + " " + inQuotes(name) + ", which the scene lacks");
+        return node;
+    }
+
+    YAML::Node sceneValue(std::string_view name) {
+        usedFields_.insert(std::string(name));
+        if (!entry_.fields) return YAML::Node();
+        return entry_.fields[std::string(name)];
+    }
+
+    template <typename T>
+    void exposeField(std::string_view name, T* field) {
+        if (!controller_) {
+            slot_.fields.emplace(std::string(name), FieldRef{field});
+            return;
+        }
+        if (!reader_.loaded_->fields.emplace(std::string(name), FieldRef{field}).second)
+            fail(entry_.place, "field " + inQuotes(name) + " is declared twice");
+    }
+
+    SceneReader& reader_;
+    const ScriptEntry& entry_;
+    ScriptSlot& slot_;
+    bool controller_;
+    std::set<std::string> usedFields_;
+    std::set<std::string> usedClips_;
+};
+
+void SceneReader::bindOne(const ScriptEntry& entry, std::vector<ScriptSlot>& into, bool controller) {
+    ScriptSlot slot;
+    slot.className = entry.className;
+    slot.script = sources_.factories->at(entry.className)();
+    into.push_back(std::move(slot));
+    ScriptSlot& placed = into.back();
+    placed.script->attach(nullptr, entry.node);
+    EntryBinder binder(*this, entry, placed, controller);
+    placed.script->bind(binder);
+    binder.checkAllUsed();
+}
+
+}  // namespace
+
+std::unique_ptr<LoadedScene> readScene(const std::string& name, const SceneSources& sources) {
+    SceneReader reader(name, sources);
+    return reader.read();
+}
+
+}  // namespace gv

@@ -1,0 +1,128 @@
+#include "platform/settings.h"
+
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <mutex>
+#include <set>
+#include <stdexcept>
+
+#include <yaml-cpp/yaml.h>
+
+#include "platform/debug_log.h"
+
+namespace gv {
+namespace {
+
+[[noreturn]] void fail(const std::string& path, const YAML::Mark& mark, const std::string& what) {
+    std::string message = path;
+    if (!mark.is_null()) message += ":" + std::to_string(mark.line + 1);
+    throw std::runtime_error(message + ": " + what);
+}
+
+void flatten(const YAML::Node& node, const std::string& prefix, const std::string& path,
+             StringMap<std::string>& out) {
+    switch (node.Type()) {
+        case YAML::NodeType::Null:
+        case YAML::NodeType::Undefined:
+            out[prefix] = "";
+            return;
+        case YAML::NodeType::Scalar:
+            out[prefix] = node.Scalar();
+            return;
+        case YAML::NodeType::Sequence:
+            // A list has no dotted key that a lookup could name; refuse it rather than drop it.
+            fail(path, node.Mark(), "setting '" + prefix + "' is a list; settings are single values or maps");
+        case YAML::NodeType::Map:
+            for (const auto& entry : node) {
+                if (!entry.first.IsScalar() || entry.first.Scalar().empty())
+                    fail(path, entry.first.Mark(), "setting names must be plain words");
+                const std::string key =
+                    prefix.empty() ? entry.first.Scalar() : prefix + "." + entry.first.Scalar();
+                if (out.contains(key)) fail(path, entry.first.Mark(), "setting '" + key + "' is given twice");
+                flatten(entry.second, key, path, out);
+            }
+            return;
+    }
+}
+
+// GLOAMVALE_ADVERTS_BANNER_UNIT for "adverts.banner_unit": anything that cannot be in a
+// variable name becomes an underscore.
+std::string environmentName(std::string_view key) {
+    std::string name = "GLOAMVALE_";
+    for (char c : key) {
+        const auto u = static_cast<unsigned char>(c);
+        name += std::isalnum(u) ? static_cast<char>(std::toupper(u)) : '_';
+    }
+    return name;
+}
+
+bool parseNumber(std::string_view text, double& out) {
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
+    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    if (text.empty()) return false;
+    double value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return false;
+    out = value;
+    return true;
+}
+
+// Each bad value is reported once per run, however often it is read.
+void reportBadNumber(std::string_view key, const std::string& value, double fallback) {
+    static std::mutex mutex;
+    static std::set<std::string> reported;
+    std::lock_guard lock(mutex);
+    if (!reported.insert(std::string(key) + '\n' + value).second) return;
+    debugLog("settings: '" + std::string(key) + "' is '" + value + "', not a number; using " +
+             std::to_string(fallback));
+}
+
+}  // namespace
+
+Settings Settings::load(const std::string& path) {
+    Settings settings;
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) return settings;
+    YAML::Node root;
+    try {
+        root = YAML::LoadFile(path);
+    } catch (const YAML::ParserException& e) {
+        fail(path, e.mark, e.msg);
+    } catch (const YAML::Exception& e) {
+        fail(path, e.mark, e.msg.empty() ? "cannot be read" : e.msg);
+    }
+    if (root.IsNull()) return settings;  // an empty file or one with only comments
+    if (!root.IsMap()) fail(path, root.Mark(), "settings must be a map of names to values");
+    flatten(root, "", path, settings.values_);
+    return settings;
+}
+
+std::string Settings::text(std::string_view key, std::string_view fallback) const {
+    if (const char* over = std::getenv(environmentName(key).c_str())) return over;
+    auto it = values_.find(key);
+    return it == values_.end() ? std::string(fallback) : it->second;
+}
+
+double Settings::number(std::string_view key, double fallback) const {
+    const char* over = std::getenv(environmentName(key).c_str());
+    std::string value;
+    if (over != nullptr) {
+        value = over;
+    } else {
+        auto it = values_.find(key);
+        if (it == values_.end()) return fallback;
+        value = it->second;
+    }
+    double parsed = 0;
+    if (parseNumber(value, parsed)) return parsed;
+    reportBadNumber(key, value, fallback);
+    return fallback;
+}
+
+void Settings::set(std::string_view key, std::string value) { values_[std::string(key)] = std::move(value); }
+
+}  // namespace gv

@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <string>
+
+#include "engine_fixture.h"
+
+namespace gv {
+namespace {
+
+using testing::TempAssets;
+
+struct ProgramRun {
+    int status = -1;
+    std::string output;
+};
+
+// Runs the test bed program with `arguments` (a shell fragment) and collects both streams.
+ProgramRun runTestbed(const std::string& arguments, const std::string& environment = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy") {
+    const std::string command = "env " + environment + " " GLOAMVALE_TESTBED_BIN " --assets " GLOAMVALE_TESTBED_ASSETS " " + arguments + " 2>&1";
+    ProgramRun run;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) return run;
+    std::array<char, 4096> buffer{};
+    while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) run.output.append(buffer.data(), n);
+    const int raw = pclose(pipe);
+    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return run;
+}
+
+struct ScriptRun : ::testing::Test {
+    TempAssets folder;
+    ProgramRun play(const std::string& script) {
+        folder.write("s.gv", script);
+        return runTestbed("--headless --script " + folder.path() + "/s.gv");
+    }
+};
+
+bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+TEST_F(ScriptRun, ScriptErrorsStopWithStatusTwoAndNameTheLine) {
+    struct Case {
+        const char* script;
+        const char* says;
+    };
+    for (const Case c : {Case{"start game\njump high\n", "s.gv:2: unknown command 'jump'"},
+                         Case{"start game\nexpect shown nosuchnode\n", "s.gv:2: no node named 'nosuchnode'"},
+                         Case{"start game\nframes many\n", "s.gv:2: frames must be a number, found 'many'"},
+                         Case{"start game\nwait -1\n", "s.gv:2: wait must not be negative"},
+                         Case{"start game\nset speed fast\n", "s.gv:2: field value must be a number, found 'fast'"},
+                         Case{"start game\nset nosuchfield 1\n", "s.gv:2: no field named 'nosuchfield'"},
+                         Case{"start game\ntap nosuchtap\n", "s.gv:2: no handler named 'nosuchtap'"},
+                         Case{"start somewhere\n", "s.gv:1: unknown start 'somewhere'"},
+                         Case{"expect shown door\n", "s.gv:1: no scene is loaded yet"},
+                         Case{"start game\nexpect field opened maybe\n", "s.gv:2: a flag is 0 or 1, found 'maybe'"},
+                         Case{"start game\nadvert poster loaded\n", "s.gv:2: unknown advert kind 'poster'"}}) {
+        const ProgramRun run = play(c.script);
+        EXPECT_EQ(run.status, 2) << c.script << run.output;
+        EXPECT_TRUE(contains(run.output, c.says)) << c.script << "\n" << run.output;
+    }
+}
+
+TEST_F(ScriptRun, FailedChecksAreReportedAndCountedAndTheScriptGoesOn) {
+    const ProgramRun run = play("start game\nexpect field taps 5   # wrong on purpose\nexpect scene testbed\n"
+                         "tap doortap\nexpect reachable doortap\nexpect sound chime\n");
+    EXPECT_EQ(run.status, 1) << run.output;
+    EXPECT_TRUE(contains(run.output, "s.gv:2: expected taps = 5, found 0")) << run.output;
+    EXPECT_TRUE(contains(run.output, "s.gv:5: expected doortap reachable, found it covered by curtain")) << run.output;
+    EXPECT_TRUE(contains(run.output, "s.gv:6: expected sound chime, found click")) << run.output;
+    EXPECT_TRUE(contains(run.output, "2 passed, 3 failed\n")) << run.output;
+}
+
+TEST_F(ScriptRun, AnUnreachableTapFailsAndRunsNothing) {
+    const ProgramRun run = play("start game\nframes 1\nhide hall\ntap doortap\nexpect field taps 0\nexpect nosound\n");
+    EXPECT_EQ(run.status, 1) << run.output;
+    EXPECT_TRUE(contains(run.output, "s.gv:4: expected handler doortap reachable by a tap, found its button door inside hidden hall"))
+        << run.output;
+    EXPECT_TRUE(contains(run.output, "2 passed, 1 failed")) << run.output;
+}
+
+TEST_F(ScriptRun, CommentsAndBlankLinesAreIgnored) {
+    const ProgramRun run = play("# a comment\n\nstart game   # trailing\n   \nexpect field greeting hello # also here\n");
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_TRUE(contains(run.output, "1 passed, 0 failed")) << run.output;
+}
+
+TEST(CommandLine, BadInvocationsSayWhatIsWrongAndExitTwo) {
+    TempAssets folder;
+    struct Case {
+        std::string arguments;
+        const char* says;
+    };
+    for (const Case& c : {Case{"--headless --script /no/such/script.gv", "no script file /no/such/script.gv"},
+                          Case{"--headless --frames 1 --store " + folder.path(), "is a folder, not a save file"},
+                          Case{"--bogus", "unknown option '--bogus'"},
+                          Case{"--headless", "--headless needs --script FILE or --frames N"},
+                          Case{"--frames lots", "--frames needs a whole number"},
+                          Case{"--script x.gv", "add --headless"},
+                          Case{"--headless --frames 1 --assets /no/such/folder", "no asset folder at /no/such/folder"}}) {
+        const ProgramRun run = runTestbed(c.arguments);
+        EXPECT_EQ(run.status, 2) << c.arguments << "\n" << run.output;
+        EXPECT_TRUE(contains(run.output, c.says)) << c.arguments << "\n" << run.output;
+        EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << "one line: " << run.output;
+    }
+}
+
+TEST(CommandLine, WithoutADisplayTheWindowSaysSoInOneLineAndExitsTwo) {
+    const ProgramRun run = runTestbed("--frames 1", "-u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy");
+    EXPECT_EQ(run.status, 2) << run.output;
+    EXPECT_TRUE(contains(run.output, "no display")) << run.output;
+    EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << run.output;
+}
+
+TEST(CommandLine, HeadlessFramesRunTheTitleAndExitCleanly) {
+    const ProgramRun run = runTestbed("--headless --frames 10");
+    EXPECT_EQ(run.status, 0) << run.output;
+}
+
+}  // namespace
+}  // namespace gv

@@ -1,0 +1,199 @@
+#include <gtest/gtest.h>
+
+#include "engine_fixture.h"
+#include "platform/node.h"
+#include "platform/script.h"
+
+namespace gv {
+namespace {
+
+using testing::HeadlessEngine;
+using testing::TempAssets;
+
+std::vector<std::string>& journal() {
+    static std::vector<std::string> lines;
+    return lines;
+}
+
+// Records every engine call it gets, by scene.
+class Recorder : public Script {
+public:
+    void bind(Binder& binder) override {
+        GV_TEXT(tag);
+        GV_HANDLER(hittap);
+        GV_HANDLER(backtap);
+        GV_HANDLER(leavetap);
+        GV_HANDLER(laterleavetap);
+        GV_SEQUENCE(leavesoon);
+        GV_SEQUENCE(stepafter);
+    }
+    void awake() override { journal().push_back(tag + " awake"); }
+    void start() override { journal().push_back(tag + " start"); }
+    void end() override { journal().push_back(tag + " end"); }
+    void hittap() { journal().push_back(tag + " hit"); }
+    void backtap() { journal().push_back(tag + " back"); }
+    void leavetap() {
+        loadScene("other");
+        journal().push_back(tag + " still in the handler");
+    }
+    void laterleavetap() {
+        startSequence("leavesoon");
+        startSequence("stepafter");
+    }
+    Sequence leavesoon() {
+        co_await wait(0.1);
+        loadScene("other");
+    }
+    Sequence stepafter() {
+        co_await wait(0.1);
+        journal().push_back(tag + " step after the load");
+    }
+    std::string tag;
+};
+
+const char* kScene = R"(scene: main
+controllers:
+  - class: recorder
+    fields: {tag: main}
+nodes:
+  - name: back
+    kind: button
+    handler: backtap
+    size: [720, 1280]
+  - name: turned
+    position: [100, 0]
+    rotation: 90
+    size: [10, 10]
+    children:
+      - name: hit
+        kind: button
+        handler: hittap
+        position: [50, 0]
+        size: [40, 20]
+  - name: glass
+    kind: picture
+    shape: {kind: rect, fill: "#ffffff40"}
+    position: [-200, 0]
+    size: [200, 200]
+  - name: wall
+    kind: picture
+    blocks: true
+    position: [200, -300]
+    size: [200, 200]
+  - name: leave
+    kind: button
+    handler: leavetap
+    position: [-300, 500]
+    size: [100, 100]
+  - name: laterleave
+    kind: button
+    handler: laterleavetap
+    position: [300, 500]
+    size: [100, 100]
+  - name: itemA
+    kind: toggle
+    position: [-300, -500]
+    size: [80, 80]
+  - name: itemB
+    kind: toggle
+    position: [-200, -500]
+    size: [80, 80]
+    on: true
+  - name: lonely
+    kind: toggle
+    group: other
+    position: [300, -500]
+    size: [80, 80]
+    on: true
+)";
+
+struct EngineFixture : ::testing::Test {
+    TempAssets assets;
+    std::unique_ptr<HeadlessEngine> headless;
+    void SetUp() override {
+        assets.write("scenes/main.yaml", kScene);
+        assets.write("scenes/other.yaml", "scene: other\ncontrollers:\n  - class: recorder\n    fields: {tag: other}\n");
+        headless = std::make_unique<HeadlessEngine>(assets.path());
+        headless->engine().registerScript("recorder", [] { return std::make_unique<Recorder>(); });
+        journal().clear();
+        headless->engine().loadScene("main");
+    }
+    std::string handlerAt(float x, float y) {
+        Node* n = headless->engine().handlerNodeAt({x, y});
+        return n ? n->handler() : "";
+    }
+};
+
+TEST_F(EngineFixture, TapsFindTheTopmostTappableThroughTurnedParents) {
+    struct Case {
+        Vec2 point;
+        const char* handler;
+    };
+    // `hit` sits at (100, 50) after its parent's quarter turn, 20 wide and 40 tall on screen.
+    for (const Case c : {Case{{100, 50}, "hittap"}, Case{{100, 68}, "hittap"}, Case{{100, 72}, "backtap"},
+                         Case{{115, 50}, "backtap"},  // outside the turned rectangle
+                         Case{{-200, 0}, "backtap"},  // a plain picture lets taps through
+                         Case{{200, -300}, ""},       // a blocker swallows them
+                         Case{{0, 700}, ""}})         // off the canvas
+        EXPECT_EQ(handlerAt(c.point.x, c.point.y), c.handler) << c.point.x << "," << c.point.y;
+}
+
+TEST_F(EngineFixture, APointToTapIsFoundOnlyWhereTheButtonIsTopmost) {
+    auto point = headless->engine().pointReachingHandler("hittap");
+    ASSERT_TRUE(point.has_value());
+    EXPECT_EQ(handlerAt(point->x, point->y), "hittap");
+    EXPECT_TRUE(headless->engine().pointReachingHandler("backtap").has_value());
+    headless->node("turned").setActive(false);
+    EXPECT_FALSE(headless->engine().pointReachingHandler("hittap").has_value());
+}
+
+TEST_F(EngineFixture, ToggleGroupKeepsAtMostOneOnAndASecondTapLeavesItOn) {
+    Node& a = headless->node("itemA");
+    Node& b = headless->node("itemB");
+    Node& lonely = headless->node("lonely");
+    headless->tapCentre("itemA");
+    EXPECT_TRUE(a.toggleOn());
+    EXPECT_FALSE(b.toggleOn());
+    EXPECT_TRUE(lonely.toggleOn()) << "another group is left alone";
+    headless->tapCentre("itemA");
+    EXPECT_TRUE(a.toggleOn());
+    headless->tapCentre("itemB");
+    EXPECT_FALSE(a.toggleOn());
+    EXPECT_TRUE(b.toggleOn());
+}
+
+TEST_F(EngineFixture, ShownDependsOnAncestorsAndHiddenNodesKeepTheirPlace) {
+    Node& turned = headless->node("turned");
+    Node& hit = headless->node("hit");
+    hit.setPosition({12, 34});
+    hit.setScale({2, 3});
+    hit.setRotation(45);
+    hit.setColour({0.5f, 0.25f, 1, 0.75f});
+    turned.setActive(false);
+    EXPECT_TRUE(hit.activeSelf());
+    EXPECT_FALSE(hit.shownInScene());
+    turned.setActive(true);
+    EXPECT_TRUE(hit.shownInScene());
+    EXPECT_FLOAT_EQ(hit.position().x, 12);
+    EXPECT_FLOAT_EQ(hit.scale().y, 3);
+    EXPECT_FLOAT_EQ(hit.rotation(), 45);
+    EXPECT_FLOAT_EQ(hit.colour().a, 0.75f);
+}
+
+TEST_F(EngineFixture, ASceneLoadFromAHandlerHappensAfterTheHandlerAndEndsTheOldSceneFirst) {
+    journal().clear();
+    headless->tapCentre("leave");
+    EXPECT_EQ(journal(), (std::vector<std::string>{"main still in the handler", "main end", "other awake", "other start"}));
+    EXPECT_EQ(headless->engine().sceneName(), "other");
+}
+
+TEST_F(EngineFixture, NoStepRunsOnceASequenceHasAskedForAnotherScene) {
+    headless->tapCentre("laterleave");
+    journal().clear();
+    headless->frames(3);
+    EXPECT_EQ(headless->engine().sceneName(), "other");
+    EXPECT_EQ(journal(), (std::vector<std::string>{"main end", "other awake", "other start"}));
+}
+
+}  // namespace
+}  // namespace gv

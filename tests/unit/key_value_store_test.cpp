@@ -1,0 +1,762 @@
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <climits>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <random>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/debug_log.h"
+#include "platform/key_value_store.h"
+
+namespace gv {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A save writes this many keys, "saved0" .. "saved40", all in one transaction.
+constexpr int kSaveKeys = 41;
+
+std::string savedKey(int i) { return "saved" + std::to_string(i); }
+
+bool saveGeneration(KeyValueStore& store, int generation) {
+    return store.transaction([&](KeyValueStore& s) {
+        for (int i = 0; i < kSaveKeys; ++i) s.setInt(savedKey(i), generation);
+    });
+}
+
+// Passes when every save key holds `generation`; otherwise lists what the keys hold.
+::testing::AssertionResult holdsGeneration(KeyValueStore& store, int generation) {
+    std::string found;
+    bool whole = true;
+    for (int i = 0; i < kSaveKeys; ++i) {
+        int value = store.getInt(savedKey(i), -1);
+        whole = whole && value == generation;
+        found += " " + std::to_string(value);
+    }
+    if (whole) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "expected every key to hold " << generation << ", found:" << found;
+}
+
+std::string readBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void writeBytes(const fs::path& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << bytes;
+}
+
+std::vector<fs::path> asideFiles(const fs::path& folder) {
+    std::vector<fs::path> found;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        std::string name = entry.path().filename().string();
+        bool side = name.ends_with("-wal") || name.ends_with("-shm") || name.ends_with("-journal");
+        if (name.find(".corrupt-") != std::string::npos && !side) found.push_back(entry.path());
+    }
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+// Log lines written since the marker was taken.
+struct LogMarker {
+    size_t start = debugLogLines().size();
+    std::vector<std::string> lines() const {
+        const auto& all = debugLogLines();
+        return {all.begin() + static_cast<long>(start), all.end()};
+    }
+};
+
+// Runs a statement on a connection of our own, beside the store's.
+void execRaw(const fs::path& path, const std::string& sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    char* error = nullptr;
+    int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error);
+    std::string message = error ? error : "";
+    sqlite3_free(error);
+    sqlite3_close(db);
+    ASSERT_EQ(rc, SQLITE_OK) << sql << ": " << message;
+}
+
+std::string queryRaw(const fs::path& path, const std::string& sql) {
+    sqlite3* db = nullptr;
+    std::string result;
+    if (sqlite3_open(path.c_str(), &db) == SQLITE_OK) {
+        sqlite3_stmt* stmt = nullptr;
+        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr) == SQLITE_OK && sqlite3_step(stmt) == SQLITE_ROW) {
+            const unsigned char* text = sqlite3_column_text(stmt, 0);
+            result = text ? reinterpret_cast<const char*>(text) : "";
+        }
+        sqlite3_finalize(stmt);
+    }
+    sqlite3_close(db);
+    return result;
+}
+
+class TempFolder : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "gv-store-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        root_ = pattern;
+        path_ = root_ / "save.db";
+        setDebugLogEcho(false);
+    }
+    void TearDown() override {
+        setDebugLogEcho(true);
+        std::error_code ec;
+        fs::permissions(root_, fs::perms::owner_all, fs::perm_options::add, ec);
+        fs::remove_all(root_, ec);
+    }
+
+    fs::path root_;
+    fs::path path_;
+};
+
+// ---------------------------------------------------------------------------------------------
+// What every store does, on disk or in memory.
+
+struct StoreKind {
+    const char* name;
+    std::function<std::unique_ptr<KeyValueStore>(const fs::path& path)> open;
+};
+void PrintTo(const StoreKind& c, std::ostream* os) { *os << c.name; }
+
+class EveryStore : public TempFolder, public ::testing::WithParamInterface<StoreKind> {
+protected:
+    std::unique_ptr<KeyValueStore> open() { return GetParam().open(path_); }
+};
+
+TEST_P(EveryStore, ReadsBackWhatWasWrittenAndFallbackForTheRest) {
+    struct Case {
+        std::string key;
+        int value;
+    } const cases[] = {
+        {"coins", 7},
+        {"negative", -42},
+        {"largest", INT_MAX},
+        {"smallest", INT_MIN},
+        {"zero", 0},
+        {"", 3},
+        {"quote'; DROP TABLE slots; --", 5},
+        {"ключ/鍵 with spaces", 9},
+    };
+    auto store = open();
+    for (const auto& c : cases) ASSERT_TRUE(store->setInt(c.key, c.value)) << c.key << ": " << store->lastError();
+    for (const auto& c : cases) EXPECT_EQ(store->getInt(c.key), c.value) << c.key;
+
+    EXPECT_EQ(store->getInt("never written"), 0);
+    EXPECT_EQ(store->getInt("never written", -1), -1);
+    EXPECT_EQ(store->getInt("coin"), 0) << "a prefix of a key is another key";
+    EXPECT_TRUE(store->lastError().empty()) << store->lastError();
+}
+
+TEST_P(EveryStore, OverwriteKeepsTheLatestValue) {
+    auto store = open();
+    ASSERT_TRUE(store->setInt("door", 1));
+    ASSERT_TRUE(store->setInt("door", -5));
+    ASSERT_TRUE(store->setInt("other", 2));
+    EXPECT_EQ(store->getInt("door"), -5);
+    EXPECT_TRUE(store->flush());
+    EXPECT_EQ(store->getInt("door"), -5);
+}
+
+TEST_P(EveryStore, TransactionWritesAreVisibleInsideAndLandTogether) {
+    auto store = open();
+    ASSERT_TRUE(saveGeneration(*store, 1));
+    bool sawOwnWrite = false;
+    ASSERT_TRUE(store->transaction([&](KeyValueStore& s) {
+        s.setInt("saved0", 2);
+        sawOwnWrite = s.getInt("saved0") == 2;
+        for (int i = 1; i < kSaveKeys; ++i) s.setInt(savedKey(i), 2);
+    }));
+    EXPECT_TRUE(sawOwnWrite);
+    EXPECT_TRUE(holdsGeneration(*store, 2));
+}
+
+TEST_P(EveryStore, TransactionThatThrowsChangesNothingAndTheNextOneWorks) {
+    auto store = open();
+    ASSERT_TRUE(saveGeneration(*store, 1));
+    LogMarker log;
+    bool ok = store->transaction([&](KeyValueStore& s) {
+        for (int i = 0; i < 20; ++i) s.setInt(savedKey(i), 2);
+        throw std::runtime_error("ghost in the machine");
+    });
+    EXPECT_FALSE(ok);
+    EXPECT_TRUE(holdsGeneration(*store, 1));
+    EXPECT_NE(store->lastError().find("ghost in the machine"), std::string::npos) << store->lastError();
+    ASSERT_EQ(log.lines().size(), 1u);
+
+    ASSERT_TRUE(saveGeneration(*store, 3)) << store->lastError();
+    EXPECT_TRUE(holdsGeneration(*store, 3));
+    EXPECT_TRUE(store->lastError().empty()) << store->lastError();
+}
+
+TEST_P(EveryStore, FailedNestedTransactionFailsTheWholeSave) {
+    auto store = open();
+    ASSERT_TRUE(saveGeneration(*store, 1));
+    bool innerOk = true;
+    bool outerOk = store->transaction([&](KeyValueStore& s) {
+        for (int i = 0; i < 20; ++i) s.setInt(savedKey(i), 2);
+        innerOk = s.transaction([](KeyValueStore&) { throw std::runtime_error("nested"); });
+        for (int i = 20; i < kSaveKeys; ++i) s.setInt(savedKey(i), 2);
+    });
+    EXPECT_FALSE(innerOk);
+    EXPECT_FALSE(outerOk);
+    EXPECT_TRUE(holdsGeneration(*store, 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Store, EveryStore,
+                         ::testing::Values(StoreKind{"Sqlite", [](const fs::path& p) { return openSqliteStore(p); }},
+                                           StoreKind{"Memory", [](const fs::path&) { return createMemoryStore(); }}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------------------------------------
+// The save file.
+
+using SqliteStore = TempFolder;
+
+TEST_F(SqliteStore, ValuesSurviveCloseAndReopenInADurableFile) {
+    path_ = root_ / "not" / "there" / "yet" / "save.db";
+    {
+        auto store = openSqliteStore(path_);
+        ASSERT_TRUE(store->setInt("lantern", INT_MIN));
+        ASSERT_TRUE(saveGeneration(*store, 12));
+        ASSERT_TRUE(store->setInt("lantern", -3));
+        ASSERT_TRUE(store->flush());
+    }
+    ASSERT_TRUE(fs::is_regular_file(path_)) << "the missing folders are made";
+    auto store = openSqliteStore(path_);
+    EXPECT_EQ(store->getInt("lantern"), -3);
+    EXPECT_TRUE(holdsGeneration(*store, 12));
+    EXPECT_EQ(queryRaw(path_, "PRAGMA journal_mode"), "wal");
+    EXPECT_TRUE(asideFiles(path_.parent_path()).empty());
+}
+
+TEST_F(SqliteStore, EmptyFileIsAFreshSaveNotADamagedOne) {
+    writeBytes(path_, "");
+    auto store = openSqliteStore(path_);
+    EXPECT_EQ(store->getInt("saved0", -1), -1);
+    EXPECT_TRUE(saveGeneration(*store, 1));
+    EXPECT_TRUE(asideFiles(root_).empty());
+}
+
+TEST_F(SqliteStore, ValuesTheGameNeverWritesReadAsFallback) {
+    { auto store = openSqliteStore(path_); }
+    execRaw(path_, "INSERT INTO slots VALUES('huge', 1099511627776), ('word', 'abc'), ('nothing', NULL)");
+    auto store = openSqliteStore(path_);
+    EXPECT_EQ(store->getInt("huge", -1), -1) << "must not wrap to a wrong value";
+    EXPECT_EQ(store->getInt("word", -1), -1);
+    EXPECT_EQ(store->getInt("nothing", -1), -1);
+}
+
+TEST_F(SqliteStore, WriteFailingPartwayRollsBackTheWholeSave) {
+    auto store = openSqliteStore(path_);
+    ASSERT_TRUE(saveGeneration(*store, 1));
+    // Another connection makes the 21st key unwritable, as a failing disk sector would.
+    execRaw(path_,
+            "CREATE TRIGGER refuse_insert BEFORE INSERT ON slots WHEN NEW.key = 'saved20' "
+            "BEGIN SELECT RAISE(ABORT, 'sector gone'); END;"
+            "CREATE TRIGGER refuse_update BEFORE UPDATE ON slots WHEN NEW.key = 'saved20' "
+            "BEGIN SELECT RAISE(ABORT, 'sector gone'); END;");
+
+    int attempted = 0;
+    bool ok = store->transaction([&](KeyValueStore& s) {
+        for (int i = 0; i < kSaveKeys; ++i) attempted += s.setInt(savedKey(i), 2) ? 1 : 0;
+    });
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(attempted, 20) << "the writes before the failure went through, inside the transaction";
+    EXPECT_NE(store->lastError().find("sector gone"), std::string::npos) << store->lastError();
+    EXPECT_TRUE(holdsGeneration(*store, 1));
+    store.reset();
+
+    store = openSqliteStore(path_);
+    EXPECT_TRUE(holdsGeneration(*store, 1)) << "nothing of the failed save reached the file";
+    execRaw(path_, "DROP TRIGGER refuse_insert; DROP TRIGGER refuse_update;");
+    EXPECT_TRUE(saveGeneration(*store, 3)) << store->lastError();
+    EXPECT_TRUE(holdsGeneration(*store, 3));
+}
+
+// Stops the save file taking writes while it lives.
+struct WriteBlocker {
+    virtual ~WriteBlocker() = default;
+};
+
+// Another program holding the write lock.
+struct LockedByAnotherConnection : WriteBlocker {
+    sqlite3* db = nullptr;
+    explicit LockedByAnotherConnection(const fs::path& path) {
+        sqlite3_open(path.c_str(), &db);
+        if (sqlite3_exec(db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+            ADD_FAILURE() << "could not take the lock: " << sqlite3_errmsg(db);
+        }
+    }
+    ~LockedByAnotherConnection() override {
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+    }
+};
+
+// No room left: every write to a file fails, as on a full disk. Works as root, unlike chmod.
+struct DiskFull : WriteBlocker {
+    rlimit old{};
+    struct sigaction oldAction{};
+    DiskFull() {
+        struct sigaction ignore{};
+        ignore.sa_handler = SIG_IGN;
+        sigaction(SIGXFSZ, &ignore, &oldAction);
+        getrlimit(RLIMIT_FSIZE, &old);
+        rlimit tiny = old;
+        tiny.rlim_cur = 1;
+        setrlimit(RLIMIT_FSIZE, &tiny);
+    }
+    ~DiskFull() override {
+        setrlimit(RLIMIT_FSIZE, &old);
+        sigaction(SIGXFSZ, &oldAction, nullptr);
+    }
+};
+
+struct RefusalCase {
+    const char* name;
+    std::function<std::unique_ptr<WriteBlocker>(const fs::path& path)> block;
+};
+void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
+
+class RefusedWrites : public TempFolder, public ::testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(RefusedWrites, ReportFailureAndKeepThePreviousSaveWhole) {
+    auto store = openSqliteStore(path_);
+    ASSERT_TRUE(saveGeneration(*store, 1));
+    ASSERT_TRUE(store->setInt("candles", 4));
+    {
+        auto blocker = GetParam().block(path_);
+        EXPECT_FALSE(store->setInt("candles", 5));
+        EXPECT_FALSE(store->lastError().empty());
+        EXPECT_FALSE(saveGeneration(*store, 2));
+        EXPECT_FALSE(store->lastError().empty());
+        EXPECT_FALSE(store->flush()) << "the writes above did not land";
+
+        EXPECT_EQ(store->getInt("candles"), 4);
+        EXPECT_TRUE(holdsGeneration(*store, 1));
+    }
+    ASSERT_TRUE(saveGeneration(*store, 3)) << store->lastError();
+    EXPECT_TRUE(store->flush()) << store->lastError();
+    EXPECT_TRUE(store->lastError().empty()) << store->lastError();
+    store.reset();
+
+    store = openSqliteStore(path_);
+    EXPECT_TRUE(holdsGeneration(*store, 3));
+    EXPECT_EQ(store->getInt("candles"), 4);
+    EXPECT_TRUE(asideFiles(root_).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SqliteStore, RefusedWrites,
+    ::testing::Values(
+        RefusalCase{"LockedByAnotherProgram",
+                    [](const fs::path& p) { return std::make_unique<LockedByAnotherConnection>(p); }},
+        RefusalCase{"DiskFull", [](const fs::path&) { return std::make_unique<DiskFull>(); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------------------------------------
+// Damaged save files.
+
+// A valid save file of several pages, in a single file.
+std::string validDatabaseBytes(const fs::path& scratch) {
+    execRaw(scratch,
+            "CREATE TABLE slots(key TEXT PRIMARY KEY, value INTEGER);"
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) "
+            "INSERT INTO slots SELECT printf('room%06d-%.60c', i, 'x'), i FROM n;");
+    std::string bytes = readBytes(scratch);
+    fs::remove(scratch);
+    return bytes;
+}
+
+struct DamageCase {
+    const char* name;
+    // Makes the bad file at `path`; `scratch` is a free path to build from.
+    std::function<void(const fs::path& path, const fs::path& scratch)> make;
+};
+void PrintTo(const DamageCase& c, std::ostream* os) { *os << c.name; }
+
+class DamagedFile : public TempFolder, public ::testing::WithParamInterface<DamageCase> {};
+
+TEST_P(DamagedFile, IsKeptAsideWithItsBytesAndAFreshSaveWorks) {
+    GetParam().make(path_, root_ / "scratch.db");
+    const bool folder = fs::is_directory(path_);
+    const std::string original = folder ? "" : readBytes(path_);
+
+    LogMarker log;
+    auto store = openSqliteStore(path_);
+    EXPECT_EQ(store->getInt("saved0", -1), -1);
+    EXPECT_EQ(store->getInt("room000001-x", -1), -1);
+
+    std::vector<fs::path> aside = asideFiles(root_);
+    ASSERT_EQ(aside.size(), 1u);
+    if (folder) {
+        EXPECT_TRUE(fs::exists(aside[0] / "keepsake.txt")) << "the folder moved with what was in it";
+    } else {
+        EXPECT_EQ(readBytes(aside[0]), original) << "the bad file is kept byte for byte";
+    }
+    const auto lines = log.lines();
+    ASSERT_EQ(lines.size(), 1u) << "one line explains the move";
+    EXPECT_NE(lines[0].find(path_.string()), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find(aside[0].string()), std::string::npos) << lines[0];
+
+    ASSERT_TRUE(saveGeneration(*store, 7)) << store->lastError();
+    store.reset();
+    store = openSqliteStore(path_);
+    EXPECT_TRUE(holdsGeneration(*store, 7));
+    EXPECT_EQ(asideFiles(root_).size(), 1u) << "the fresh file is sound";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SqliteStore, DamagedFile,
+    ::testing::Values(
+        DamageCase{"GarbageBytes",
+                   [](const fs::path& p, const fs::path&) {
+                       std::string junk(5000, '\0');
+                       std::mt19937 rng(7);
+                       for (char& c : junk) c = static_cast<char>(rng());
+                       writeBytes(p, junk);
+                   }},
+        DamageCase{"TextFile", [](const fs::path& p, const fs::path&) { writeBytes(p, "saved0=3\nsaved1=3\n"); }},
+        DamageCase{"TruncatedToHalf",
+                   [](const fs::path& p, const fs::path& scratch) {
+                       std::string bytes = validDatabaseBytes(scratch);
+                       writeBytes(p, bytes.substr(0, bytes.size() / 2));
+                   }},
+        DamageCase{"HeaderOnly",
+                   [](const fs::path& p, const fs::path& scratch) {
+                       writeBytes(p, validDatabaseBytes(scratch).substr(0, 100));
+                   }},
+        DamageCase{"PageOverwritten",
+                   [](const fs::path& p, const fs::path& scratch) {
+                       std::string bytes = validDatabaseBytes(scratch);
+                       std::fill(bytes.begin() + 4096 * 3, bytes.begin() + 4096 * 4, '\x5a');
+                       writeBytes(p, bytes);
+                   }},
+        DamageCase{"SlotsTableOfAnotherShape",
+                   [](const fs::path& p, const fs::path&) {
+                       execRaw(p, "CREATE TABLE slots(name TEXT PRIMARY KEY, value TEXT, note TEXT);"
+                                  "INSERT INTO slots VALUES('saved0', 'three', '');");
+                   }},
+        DamageCase{"FolderInTheWay",
+                   [](const fs::path& p, const fs::path&) {
+                       fs::create_directory(p);
+                       writeBytes(p / "keepsake.txt", "not ours to delete");
+                   }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SqliteStore, SideFilesMoveWithTheBadFileSoTheFreshOneStaysClean) {
+    // Something SQLite cannot open sits at the save path, and a log full of saved values from
+    // another file lies beside it. Left there, that log would be read into the fresh file.
+    fs::path other = root_ / "other.db";
+    auto writer = openSqliteStore(other);
+    ASSERT_TRUE(saveGeneration(*writer, 9));
+    fs::copy_file(fs::path(other.string() + "-wal"), fs::path(path_.string() + "-wal"));
+    writer.reset();
+    fs::create_directory(path_);
+
+    auto store = openSqliteStore(path_);
+    EXPECT_EQ(store->getInt("saved0", -1), -1) << "the stale log was read into the fresh file";
+    std::vector<fs::path> aside = asideFiles(root_);
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_TRUE(fs::exists(aside[0].string() + "-wal"));
+    EXPECT_TRUE(saveGeneration(*store, 1));
+}
+
+TEST_F(SqliteStore, EachBadFileGetsItsOwnPlaceAside) {
+    for (const char* junk : {"first bad file", "second bad file", "third bad file"}) {
+        writeBytes(path_, junk);
+        auto store = openSqliteStore(path_);
+        EXPECT_EQ(store->getInt("saved0", -1), -1);
+    }
+    std::vector<std::string> kept;
+    for (const auto& p : asideFiles(root_)) kept.push_back(readBytes(p));
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(kept, (std::vector<std::string>{"first bad file", "second bad file", "third bad file"}));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Files and folders the player may not write. Tests run as root, for whom permissions do not
+// apply, so these run in a child process as an unprivileged user.
+
+constexpr uid_t kNobody = 65534;
+
+// Runs `body` in a child as the unprivileged user. Returns its complaint, or "" when all held.
+std::optional<std::string> runAsNobody(const std::function<std::string()>& body) {
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0) return "pipe failed";
+    pid_t pid = fork();
+    if (pid == 0) {
+        close(pipeEnds[0]);
+        std::string report = (setgid(kNobody) == 0 && setuid(kNobody) == 0) ? body() : "<no-switch>";
+        if (write(pipeEnds[1], report.data(), report.size()) < 0) _exit(2);
+        _exit(0);
+    }
+    close(pipeEnds[1]);
+    // A child that hangs (forked while another thread held a lock) must not hang the run.
+    std::string report;
+    char buffer[512];
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    bool timedOut = false;
+    for (;;) {
+        pollfd waiting{pipeEnds[0], POLLIN, 0};
+        if (poll(&waiting, 1, 100) > 0) {
+            ssize_t got = read(pipeEnds[0], buffer, sizeof buffer);
+            if (got <= 0) break;
+            report.append(buffer, static_cast<size_t>(got));
+        } else if (std::chrono::steady_clock::now() > deadline) {
+            timedOut = true;
+            kill(pid, SIGKILL);
+            break;
+        }
+    }
+    close(pipeEnds[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (timedOut) return "the child did not finish within 10 s";
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return "the child died: status " + std::to_string(status);
+    if (report == "<no-switch>") return std::nullopt;
+    return report;
+}
+
+// Collects complaints inside the child, where gtest assertions cannot reach the parent.
+struct Complaints {
+    std::string text;
+    void check(bool ok, const std::string& what) {
+        if (!ok) text += what + "\n";
+    }
+};
+
+class Unprivileged : public TempFolder {
+protected:
+    void SetUp() override {
+        TempFolder::SetUp();
+        if (geteuid() != 0) GTEST_SKIP() << "needs root to switch to an unprivileged user";
+        fs::permissions(root_, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec |
+                                   fs::perms::group_read | fs::perms::others_read);
+    }
+    void expectHeld(const std::function<std::string()>& body) {
+        std::optional<std::string> report = runAsNobody(body);
+        if (!report) GTEST_SKIP() << "could not switch to an unprivileged user";
+        EXPECT_EQ(*report, "");
+    }
+};
+
+TEST_F(Unprivileged, ReadOnlyFileKeepsItsValuesReadableAndRefusesWrites) {
+    {
+        auto store = openSqliteStore(path_);
+        ASSERT_TRUE(saveGeneration(*store, 5));
+    }
+    fs::permissions(root_, fs::perms::all);  // the side files may be made; the save file may not change
+    fs::permissions(path_, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const std::string before = readBytes(path_);
+
+    expectHeld([&] {
+        Complaints c;
+        auto store = openSqliteStore(path_);
+        c.check(holdsGeneration(*store, 5), "values readable after open");
+        c.check(!store->setInt("saved0", 6), "setInt refused");
+        c.check(store->lastError().find("readonly") != std::string::npos, "reason given: " + store->lastError());
+        c.check(!saveGeneration(*store, 6), "save refused");
+        c.check(!store->flush(), "flush reports the lost writes");
+        c.check(holdsGeneration(*store, 5), "values whole after refused writes");
+        return c.text;
+    });
+    EXPECT_EQ(readBytes(path_), before);
+    EXPECT_TRUE(asideFiles(root_).empty()) << "a read-only save is not a damaged one";
+}
+
+struct UnusableFolderCase {
+    const char* name;
+    // Prepares the folder as root; returns the save path the game will try.
+    std::function<fs::path(const fs::path& root)> prepare;
+};
+void PrintTo(const UnusableFolderCase& c, std::ostream* os) { *os << c.name; }
+
+class UnusableFolder : public Unprivileged, public ::testing::WithParamInterface<UnusableFolderCase> {};
+
+TEST_P(UnusableFolder, GameRunsOnInMemoryAndSaysSavesWillNotPersist) {
+    const fs::path path = GetParam().prepare(root_);
+    const fs::path folder = path.parent_path();
+    const bool hadFile = fs::exists(path);
+    const std::string before = hadFile ? readBytes(path) : "";
+
+    expectHeld([&] {
+        Complaints c;
+        LogMarker log;
+        auto store = openSqliteStore(path);
+        c.check(saveGeneration(*store, 4), "saves work for this run");
+        c.check(holdsGeneration(*store, 4), "and read back");
+        c.check(store->lastError().find("will not persist") != std::string::npos, "lastError: " + store->lastError());
+        auto lines = log.lines();
+        bool said = std::any_of(lines.begin(), lines.end(), [&](const std::string& l) {
+            return l.find(path.string()) != std::string::npos && l.find("will not persist") != std::string::npos;
+        });
+        c.check(said, "a log line names the file and says saves will not persist");
+        return c.text;
+    });
+    EXPECT_EQ(fs::exists(path), hadFile);
+    if (hadFile) {
+        EXPECT_EQ(readBytes(path), before) << "the file it could not use is left alone";
+    }
+    if (fs::is_directory(folder)) {
+        EXPECT_TRUE(asideFiles(folder).empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SqliteStore, UnusableFolder,
+    ::testing::Values(
+        UnusableFolderCase{"ReadOnlyFolder",
+                           [](const fs::path& root) {
+                               fs::create_directory(root / "locked");
+                               fs::permissions(root / "locked", fs::perms::owner_all | fs::perms::others_read |
+                                                                    fs::perms::others_exec);
+                               return root / "locked" / "save.db";
+                           }},
+        UnusableFolderCase{"DamagedFileInReadOnlyFolder",
+                           [](const fs::path& root) {
+                               fs::create_directory(root / "locked");
+                               writeBytes(root / "locked" / "save.db", "not a database");
+                               fs::permissions(root / "locked", fs::perms::owner_all | fs::perms::others_read |
+                                                                    fs::perms::others_exec);
+                               return root / "locked" / "save.db";
+                           }},
+        UnusableFolderCase{"FolderCannotBeMade",
+                           [](const fs::path& root) {
+                               writeBytes(root / "plain-file", "a file where a folder should be");
+                               return root / "plain-file" / "gloamvale" / "save.db";
+                           }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------------------------------------
+// A save killed at a random moment leaves the old save or the new one, never a mix of the two,
+// and never loses a save that had already reported success.
+
+TEST_F(SqliteStore, KilledMidSaveLeavesOldOrNewNeverAMix) {
+    unsigned seed = 0x6a1e;
+    if (const char* env = std::getenv("GV_CRASH_SEED")) seed = static_cast<unsigned>(std::strtoul(env, nullptr, 0));
+    SCOPED_TRACE("crash test seed " + std::to_string(seed) + " (set GV_CRASH_SEED to repeat another)");
+    std::mt19937 rng(seed);
+    std::uniform_int_distribution<int> delayUs(0, 12000);
+
+    constexpr int kRounds = 200;
+    int seen = 0;  // the generation found after the last round
+    int roundsThatSaved = 0;
+    const auto started = std::chrono::steady_clock::now();
+
+    for (int round = 0; round < kRounds; ++round) {
+        int pipeEnds[2];
+        ASSERT_EQ(pipe(pipeEnds), 0);
+        const int delay = delayUs(rng);
+        pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            close(pipeEnds[0]);
+            auto store = openSqliteStore(path_);
+            for (int g = store->getInt("saved0") + 1;; ++g) {
+                if (!saveGeneration(*store, g)) _exit(3);
+                // Only now is the save promised to the player.
+                if (write(pipeEnds[1], &g, sizeof g) != sizeof g) _exit(4);
+            }
+        }
+        close(pipeEnds[1]);
+        usleep(static_cast<useconds_t>(delay));
+        kill(pid, SIGKILL);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        int reported = 0;
+        bool anyReported = false;
+        int g;
+        while (read(pipeEnds[0], &g, sizeof g) == sizeof g) {
+            reported = g;
+            anyReported = true;
+        }
+        close(pipeEnds[0]);
+        SCOPED_TRACE("round " + std::to_string(round) + ", killed after " + std::to_string(delay) + " us");
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+            << "the saving child stopped on its own, status " << status;
+
+        auto store = openSqliteStore(path_);
+        const int found = store->getInt("saved0");
+        ASSERT_TRUE(holdsGeneration(*store, found));
+        const int promised = anyReported ? reported : seen;
+        ASSERT_GE(found, promised) << "a save that reported success was lost";
+        ASSERT_LE(found, promised + 1) << "more saves landed than were attempted";
+        roundsThatSaved += found > seen ? 1 : 0;
+        seen = found;
+    }
+    const auto seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    RecordProperty("generations", seen);
+    EXPECT_GT(roundsThatSaved, kRounds / 4) << "the child was mostly killed before it saved anything";
+    EXPECT_TRUE(asideFiles(root_).empty()) << "a killed save must not look like a damaged file";
+    EXPECT_LT(seconds, 20.0);
+}
+
+// ---------------------------------------------------------------------------------------------
+
+class DefaultStorePath : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (const char* name : {"XDG_DATA_HOME", "HOME"}) {
+            const char* value = std::getenv(name);
+            saved_.push_back({name, value ? std::optional<std::string>(value) : std::nullopt});
+        }
+    }
+    void TearDown() override {
+        for (const auto& [name, value] : saved_) {
+            set(name, value ? value->c_str() : nullptr);
+        }
+    }
+    static void set(const char* name, const char* value) {
+        if (value) setenv(name, value, 1);
+        else unsetenv(name);
+    }
+    std::vector<std::pair<const char*, std::optional<std::string>>> saved_;
+};
+
+TEST_F(DefaultStorePath, FollowsTheDataHomeThenTheHomeFolder) {
+    struct Case {
+        const char* dataHome;
+        const char* home;
+        const char* expected;
+    } const cases[] = {
+        {"/srv/data", "/home/ada", "/srv/data/gloamvale/save.db"},
+        {nullptr, "/home/ada", "/home/ada/.local/share/gloamvale/save.db"},
+        {"", "/home/ada", "/home/ada/.local/share/gloamvale/save.db"},
+        {"relative/data", "/home/ada", "/home/ada/.local/share/gloamvale/save.db"},
+    };
+    for (const auto& c : cases) {
+        set("XDG_DATA_HOME", c.dataHome);
+        set("HOME", c.home);
+        EXPECT_EQ(defaultStorePath(), c.expected) << "XDG_DATA_HOME=" << (c.dataHome ? c.dataHome : "(unset)");
+    }
+}
+
+}  // namespace
+}  // namespace gv

@@ -1,0 +1,750 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/debug_log.h"
+#include "platform/font_library.h"
+#include "platform/renderer.h"
+#include "platform/scene.h"
+
+namespace gv {
+namespace {
+
+struct Rgba {
+    int r = 0, g = 0, b = 0, a = 0;
+};
+
+constexpr Colour kRed{1, 0, 0, 1};
+constexpr Colour kGreen{0, 1, 0, 1};
+constexpr Colour kBlue{0, 0, 1, 1};
+constexpr Colour kWhite{1, 1, 1, 1};
+
+NodeDef shapeNode(const std::string& name, Vec2 position, Vec2 size, Colour fill, ShapeDef::Kind kind = ShapeDef::Kind::Rect) {
+    NodeDef def;
+    def.name = name;
+    def.kind = NodeKind::Picture;
+    def.position = position;
+    def.size = size;
+    def.shape.kind = kind;
+    def.shape.fill = fill;
+    return def;
+}
+
+NodeDef pictureNode(const std::string& name, const std::string& art, Vec2 position, Vec2 size) {
+    NodeDef def;
+    def.name = name;
+    def.kind = NodeKind::Picture;
+    def.art = art;
+    def.position = position;
+    def.size = size;
+    return def;
+}
+
+NodeDef textNode(const std::string& name, const std::string& text, const std::string& font, Vec2 position, Vec2 size) {
+    NodeDef def;
+    def.name = name;
+    def.kind = NodeKind::Text;
+    def.text = text;
+    def.textStyle.font = font;
+    def.position = position;
+    def.size = size;
+    return def;
+}
+
+// An art folder of its own per test, with small pictures written on demand.
+class ArtFolder {
+public:
+    ArtFolder() {
+        dir_ = std::filesystem::temp_directory_path() /
+               ("gv_renderer_" + std::to_string(::getpid()) + "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+    }
+    ~ArtFolder() { std::filesystem::remove_all(dir_); }
+
+    std::string path() const { return dir_.string(); }
+    void write(const std::string& name, const std::string& contents) const {
+        std::filesystem::create_directories((dir_ / name).parent_path());
+        std::ofstream(dir_ / name, std::ios::binary) << contents;
+    }
+    void writePng(const std::string& name, int w, int h, SDL_Color colour) const {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, colour.r, colour.g, colour.b, colour.a));
+        ASSERT_EQ(IMG_SavePNG(s, (dir_ / name).c_str()), 0) << IMG_GetError();
+        SDL_FreeSurface(s);
+    }
+
+private:
+    std::filesystem::path dir_;
+};
+
+// A white square whose top-left triangle is red: a diagonal edge shows how it was rasterised.
+const char* kTriangleSvg =
+    "<svg xmlns='http://www.w3.org/2000/svg' width='4' height='4'><rect width='4' height='4' fill='#ffffff'/>"
+    "<polygon points='0,0 4,0 0,4' fill='#ff0000'/></svg>";
+const char* kWhiteSvg =
+    "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 10 10'><rect width='10' height='10' fill='#ffffff'/></svg>";
+// Blue on its left half only; the right half is transparent.
+const char* kLeftHalfBlueSvg =
+    "<svg xmlns='http://www.w3.org/2000/svg' width='20' height='10'><rect width='10' height='10' fill='#0000ff'/></svg>";
+
+// Draws scenes off-screen and reads the pixels back, as a headless screenshot does.
+class Drawing : public ::testing::Test {
+protected:
+    explicit Drawing(int width = 720, int height = 1280) : target_(width, height), renderer_(target_.renderer(), art_) {}
+
+    void draw(const Scene& scene) {
+        renderer_.beginFrame();
+        renderer_.drawScene(scene);
+        read();
+    }
+    void read() {
+        SDL_GetRendererOutputSize(target_.renderer(), &width_, &height_);
+        pixels_.assign(static_cast<size_t>(width_ * height_ * 4), 0);
+        ASSERT_EQ(SDL_RenderReadPixels(target_.renderer(), nullptr, SDL_PIXELFORMAT_RGBA32, pixels_.data(), width_ * 4), 0);
+    }
+    Rgba at(int x, int y) const {
+        const size_t i = static_cast<size_t>((y * width_ + x) * 4);
+        return {pixels_[i], pixels_[i + 1], pixels_[i + 2], pixels_[i + 3]};
+    }
+    // The pixel under a canvas point.
+    Rgba atCanvas(float x, float y) const {
+        const Vec2 p = renderer_.letterbox().toPixels({x, y});
+        return at(static_cast<int>(std::floor(p.x)), static_cast<int>(std::floor(p.y)));
+    }
+    static bool isBlack(Rgba c) { return c.r < 8 && c.g < 8 && c.b < 8; }
+    static bool near(Rgba c, Colour want, int tolerance = 6) {
+        return std::abs(c.r - static_cast<int>(want.r * 255)) <= tolerance && std::abs(c.g - static_cast<int>(want.g * 255)) <= tolerance &&
+               std::abs(c.b - static_cast<int>(want.b * 255)) <= tolerance;
+    }
+    // Lit pixels inside a pixel box.
+    int litPixels(int x0, int y0, int x1, int y1) const {
+        int lit = 0;
+        for (int y = std::max(y0, 0); y < std::min(y1, height_); ++y)
+            for (int x = std::max(x0, 0); x < std::min(x1, width_); ++x)
+                if (!isBlack(at(x, y))) ++lit;
+        return lit;
+    }
+
+    ArtFolder folder_;
+    ArtLibrary art_{folder_.path()};
+    OffscreenTarget target_;
+    Renderer renderer_;
+    std::vector<unsigned char> pixels_;
+    int width_ = 0, height_ = 0;
+};
+
+::testing::AssertionResult colourIs(Rgba got, Colour want, int tolerance = 6) {
+    const int wr = static_cast<int>(std::lround(want.r * 255)), wg = static_cast<int>(std::lround(want.g * 255)),
+              wb = static_cast<int>(std::lround(want.b * 255));
+    if (std::abs(got.r - wr) <= tolerance && std::abs(got.g - wg) <= tolerance && std::abs(got.b - wb) <= tolerance)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "pixel is (" << got.r << ", " << got.g << ", " << got.b << "), expected (" << wr << ", "
+                                         << wg << ", " << wb << ")";
+}
+
+// ---- Letterbox ------------------------------------------------------------------------------
+
+TEST(Letterbox, FitsTheCanvasCentredWithBarsForEachWindowShape) {
+    struct Case {
+        int w, h;
+        float scale, offsetX, offsetY;
+    };
+    const Case cases[] = {
+        {720, 1280, 1.0f, 0, 0},            // exact
+        {1440, 2560, 2.0f, 0, 0},           // high density phone
+        {1080, 1280, 1.0f, 180, 0},         // wider: bars left and right
+        {720, 1920, 1.0f, 0, 320},          // taller: bars above and below
+        {360, 1280, 0.5f, 0, 320},          // narrow: width decides
+        {1920, 1080, 0.84375f, 656.25f, 0}, // landscape desktop window
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+        const Letterbox box = Letterbox::fit(c.w, c.h);
+        EXPECT_FLOAT_EQ(box.scale, c.scale);
+        EXPECT_FLOAT_EQ(box.offsetX, c.offsetX);
+        EXPECT_FLOAT_EQ(box.offsetY, c.offsetY);
+
+        // Canvas corners land on the box's corners: y up on the canvas, down in pixels.
+        const Vec2 topLeft = box.toPixels({-360, 640});
+        EXPECT_NEAR(topLeft.x, c.offsetX, 1e-3);
+        EXPECT_NEAR(topLeft.y, c.offsetY, 1e-3);
+        const Vec2 bottomRight = box.toPixels({360, -640});
+        EXPECT_NEAR(bottomRight.x, c.w - c.offsetX, 1e-3);
+        EXPECT_NEAR(bottomRight.y, c.h - c.offsetY, 1e-3);
+        const Vec2 centre = box.toPixels({0, 0});
+        EXPECT_NEAR(centre.x, c.w / 2.0f, 1e-3);
+        EXPECT_NEAR(centre.y, c.h / 2.0f, 1e-3);
+
+        for (Vec2 p : {Vec2{0, 0}, Vec2{-360, 640}, Vec2{123.5f, -77.25f}, Vec2{500, 900}}) {
+            const Vec2 back = box.toCanvas(box.toPixels(p));
+            EXPECT_NEAR(back.x, p.x, 1e-3);
+            EXPECT_NEAR(back.y, p.y, 1e-3);
+        }
+        // A tap in the top bar is above the canvas.
+        if (c.offsetY > 0) {
+            EXPECT_GT(box.toCanvas({c.w / 2.0f, c.offsetY / 2}).y, 640.0f);
+        }
+    }
+}
+
+TEST(Letterbox, EmptyWindowStaysFinite) {
+    const Letterbox box = Letterbox::fit(0, 0);
+    EXPECT_GT(box.scale, 0.0f);
+    const Vec2 p = box.toCanvas({10, 10});
+    EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y));
+}
+
+// ---- Placing and drawing nodes --------------------------------------------------------------
+
+TEST_F(Drawing, RectLandsAtItsCanvasPlaceWithYUp) {
+    Scene scene("s");
+    scene.add(shapeNode("red", {200, 300}, {100, 50}, kRed));
+    draw(scene);
+    // Canvas (200, 300) is pixel (560, 340); the rectangle spans x 510..610 and y 315..365.
+    EXPECT_TRUE(colourIs(at(560, 340), kRed));
+    EXPECT_TRUE(colourIs(at(511, 316), kRed));
+    EXPECT_TRUE(colourIs(at(608, 363), kRed));
+    EXPECT_TRUE(isBlack(at(505, 340)));
+    EXPECT_TRUE(isBlack(at(615, 340)));
+    EXPECT_TRUE(isBlack(at(560, 310)));
+    EXPECT_TRUE(isBlack(at(560, 370)));
+    // Mirrored in y would be pixel row 940.
+    EXPECT_TRUE(isBlack(at(560, 940)));
+    EXPECT_EQ(litPixels(0, 0, 720, 1280), 100 * 50);
+}
+
+TEST_F(Drawing, ChildrenAnchorToTheirParentsRectangle) {
+    Scene scene("s");
+    Node& parent = scene.add(shapeNode("parent", {0, 0}, {400, 400}, {0.2f, 0.2f, 0.2f, 1}));
+    NodeDef topRight = shapeNode("topRight", {0, 0}, {40, 40}, kRed);
+    topRight.anchor = {0.5f, 0.5f};
+    scene.add(topRight, &parent);
+    NodeDef bottomLeft = shapeNode("bottomLeft", {20, 20}, {10, 10}, kGreen);
+    bottomLeft.anchor = {-0.5f, -0.5f};
+    scene.add(bottomLeft, &parent);
+    draw(scene);
+    // Centred on the parent's top-right corner, canvas (200, 200): half of it sticks out.
+    EXPECT_TRUE(colourIs(atCanvas(210, 210), kRed));
+    EXPECT_TRUE(colourIs(atCanvas(190, 190), kRed));
+    EXPECT_TRUE(isBlack(atCanvas(225, 225)));
+    // 20 units in from the bottom-left corner, canvas (-180, -180).
+    EXPECT_TRUE(colourIs(atCanvas(-180, -180), kGreen));
+    EXPECT_TRUE(colourIs(atCanvas(-190, -190), {0.2f, 0.2f, 0.2f, 1}));
+}
+
+TEST_F(Drawing, PositiveRotationTurnsCounterClockwise) {
+    Scene scene("s");
+    Node& bar = scene.add(shapeNode("bar", {0, 0}, {200, 40}, kWhite));
+    // A marker at the bar's right end tells which way it turned.
+    NodeDef marker = shapeNode("marker", {-10, 0}, {20, 20}, kBlue);
+    marker.anchor = {0.5f, 0};
+    scene.add(marker, &bar);
+    draw(scene);
+    ASSERT_TRUE(colourIs(atCanvas(90, 0), kBlue));
+    ASSERT_TRUE(colourIs(atCanvas(0, 0), kWhite));
+
+    bar.setRotation(90);
+    draw(scene);
+    EXPECT_TRUE(colourIs(atCanvas(0, 90), kBlue)) << "the right end goes up";
+    EXPECT_TRUE(colourIs(atCanvas(0, -90), kWhite));
+    EXPECT_TRUE(colourIs(atCanvas(0, 50), kWhite));
+    EXPECT_TRUE(isBlack(atCanvas(80, 0))) << "no longer wide";
+    EXPECT_TRUE(isBlack(atCanvas(-80, 0)));
+    EXPECT_TRUE(isBlack(atCanvas(0, 110)));
+}
+
+TEST_F(Drawing, TintAndAlphaOfTheNodeColour) {
+    folder_.write("white.svg", kWhiteSvg);
+    struct Case {
+        const char* what;
+        Colour colour;
+        Colour expect;
+    };
+    const Case cases[] = {
+        {"red tint", {1, 0, 0, 1}, {1, 0, 0, 1}},
+        {"half transparent over black", {1, 1, 1, 0.5f}, {0.5f, 0.5f, 0.5f, 1}},
+        {"alpha 0 draws nothing", {1, 1, 1, 0}, {0, 0, 0, 1}},
+        {"negative alpha draws nothing", {1, 1, 1, -1}, {0, 0, 0, 1}},
+        {"alpha above 1 is opaque", {0, 1, 0, 2}, {0, 1, 0, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Scene scene("s");
+        NodeDef shape = shapeNode("shape", {-100, 0}, {80, 80}, kWhite);
+        shape.colour = c.colour;
+        scene.add(shape);
+        NodeDef picture = pictureNode("picture", "white.svg", {100, 0}, {80, 80});
+        picture.colour = c.colour;
+        scene.add(picture);
+        draw(scene);
+        EXPECT_TRUE(colourIs(atCanvas(-100, 0), c.expect, 4)) << "shape";
+        EXPECT_TRUE(colourIs(atCanvas(100, 0), c.expect, 4)) << "picture";
+    }
+}
+
+TEST_F(Drawing, HiddenNodesHideTheirChildren) {
+    Scene scene("s");
+    Node& parent = scene.add(shapeNode("parent", {-100, 0}, {100, 100}, kRed));
+    scene.add(shapeNode("child", {0, 200}, {50, 50}, kGreen), &parent);
+    Node& shown = scene.add(shapeNode("shown", {200, 0}, {50, 50}, kBlue));
+    NodeDef hidden = shapeNode("hiddenChild", {0, 100}, {50, 50}, kGreen);
+    hidden.active = false;
+    scene.add(hidden, &shown);
+    parent.setActive(false);
+    draw(scene);
+    EXPECT_TRUE(isBlack(atCanvas(-100, 0)));
+    EXPECT_TRUE(isBlack(atCanvas(-100, 200)));
+    EXPECT_TRUE(colourIs(atCanvas(200, 0), kBlue));
+    EXPECT_TRUE(isBlack(atCanvas(200, 100)));
+
+    parent.setActive(true);
+    draw(scene);
+    EXPECT_TRUE(colourIs(atCanvas(-100, 200), kGreen));
+}
+
+TEST_F(Drawing, LaterNodesDrawOnTopAndParentsUnderTheirChildren) {
+    Scene scene("s");
+    Node& first = scene.add(shapeNode("first", {0, 0}, {200, 200}, kRed));
+    scene.add(shapeNode("child", {40, 0}, {100, 100}, kGreen), &first);
+    scene.add(shapeNode("second", {100, 0}, {100, 300}, kBlue));
+    draw(scene);
+    EXPECT_TRUE(colourIs(atCanvas(-80, 0), kRed));
+    EXPECT_TRUE(colourIs(atCanvas(20, 0), kGreen)) << "a child covers its parent";
+    EXPECT_TRUE(colourIs(atCanvas(70, 0), kBlue)) << "a later sibling covers the earlier one's child";
+}
+
+class WideWindow : public Drawing {
+protected:
+    WideWindow() : Drawing(1080, 1280) {}
+};
+
+TEST_F(WideWindow, NothingIsDrawnInTheBars) {
+    Scene scene("s");
+    // Sticks out of the canvas's right edge (x 360) into the bar.
+    scene.add(shapeNode("edge", {400, 0}, {200, 200}, kRed));
+    NodeDef picture = pictureNode("p", "white.png", {-400, 0}, {200, 200});
+    folder_.writePng("white.png", 8, 8, {255, 255, 255, 255});
+    scene.add(picture);
+    draw(scene);
+    // The canvas spans pixels 180..900.
+    EXPECT_TRUE(colourIs(at(890, 640), kRed));
+    EXPECT_TRUE(isBlack(at(905, 640)));
+    EXPECT_TRUE(colourIs(at(185, 640), kWhite));
+    EXPECT_TRUE(isBlack(at(175, 640)));
+    EXPECT_EQ(litPixels(900, 0, 1080, 1280) + litPixels(0, 0, 180, 1280), 0);
+}
+
+TEST_F(Drawing, ShapesFollowTheirOutlines) {
+    Scene scene("s");
+    scene.add(shapeNode("ellipse", {-200, 300}, {200, 100}, kRed, ShapeDef::Kind::Ellipse));
+    NodeDef round = shapeNode("round", {200, 300}, {200, 100}, kGreen, ShapeDef::Kind::RoundRect);
+    round.shape.radius = 30;
+    scene.add(round);
+    NodeDef stroked = shapeNode("stroked", {0, -200}, {200, 200}, kBlue);
+    stroked.shape.stroke = kWhite;
+    stroked.shape.strokeWidth = 10;
+    scene.add(stroked);
+    draw(scene);
+
+    EXPECT_TRUE(colourIs(atCanvas(-200, 300), kRed));
+    EXPECT_TRUE(colourIs(atCanvas(-295, 300), kRed)) << "the ellipse reaches its sides";
+    EXPECT_TRUE(isBlack(atCanvas(-290, 340))) << "but not the corners of its box";
+
+    EXPECT_TRUE(colourIs(atCanvas(200, 345), kGreen)) << "edge middle";
+    EXPECT_TRUE(colourIs(atCanvas(280, 320), kGreen));
+    EXPECT_TRUE(isBlack(atCanvas(297, 347))) << "rounded corner";
+
+    EXPECT_TRUE(colourIs(atCanvas(0, -200), kBlue));
+    EXPECT_TRUE(colourIs(atCanvas(-95, -200), kWhite)) << "stroke inside the edge";
+    EXPECT_TRUE(colourIs(atCanvas(0, -105), kWhite));
+    EXPECT_TRUE(colourIs(atCanvas(0, -115), kBlue)) << "stroke no wider than asked";
+    EXPECT_TRUE(isBlack(atCanvas(-105, -200)));
+}
+
+TEST_F(Drawing, ArtDrawsOverItsShapeAndPngsStretchToTheNode) {
+    folder_.write("left.svg", kLeftHalfBlueSvg);
+    folder_.writePng("green.png", 4, 2, {0, 255, 0, 255});
+    Scene scene("s");
+    NodeDef both = pictureNode("both", "left.svg", {0, 200}, {200, 100});
+    both.shape.kind = ShapeDef::Kind::Rect;
+    both.shape.fill = kRed;
+    scene.add(both);
+    scene.add(pictureNode("png", "green.png", {0, -200}, {300, 60}));
+    draw(scene);
+    EXPECT_TRUE(colourIs(atCanvas(-50, 200), kBlue));
+    EXPECT_TRUE(colourIs(atCanvas(50, 200), kRed));
+    EXPECT_TRUE(colourIs(atCanvas(-145, -200), kGreen));
+    EXPECT_TRUE(colourIs(atCanvas(145, -225), kGreen));
+    EXPECT_TRUE(isBlack(atCanvas(155, -200)));
+}
+
+TEST_F(Drawing, TogglesShowTheirOnArtOrASelectionFrame) {
+    folder_.write("off.svg", "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'><rect width='10' height='10' fill='#ff0000'/></svg>");
+    folder_.write("on.svg", "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'><rect width='10' height='10' fill='#00ff00'/></svg>");
+    Scene scene("s");
+    NodeDef withArt = pictureNode("withArt", "off.svg", {-200, 0}, {100, 100});
+    withArt.kind = NodeKind::Toggle;
+    withArt.artOn = "on.svg";
+    Node& a = scene.add(withArt);
+    NodeDef framed = pictureNode("framed", "off.svg", {200, 0}, {100, 100});
+    framed.kind = NodeKind::Toggle;
+    Node& b = scene.add(framed);
+    draw(scene);
+    EXPECT_TRUE(colourIs(atCanvas(-200, 0), kRed));
+    EXPECT_TRUE(colourIs(atCanvas(248, 0), kRed)) << "no frame while off";
+
+    a.setToggleOn(true);
+    b.setToggleOn(true);
+    draw(scene);
+    EXPECT_TRUE(colourIs(atCanvas(-200, 0), kGreen));
+    EXPECT_TRUE(colourIs(atCanvas(-152, 0), kGreen)) << "on art has no frame";
+    const Rgba frame = atCanvas(248, 0);
+    EXPECT_GT(frame.r, 200);
+    EXPECT_GT(frame.g, 150);
+    EXPECT_LT(frame.b, 120) << "a golden frame at the edge";
+    EXPECT_TRUE(colourIs(atCanvas(240, 0), kRed)) << "the picture still shows inside the frame";
+}
+
+TEST_F(Drawing, ScreenshotIsAPngOfTheWholeTarget) {
+    Scene scene("s");
+    scene.add(shapeNode("red", {-300, 600}, {40, 40}, kRed));
+    draw(scene);
+    const std::string file = folder_.path() + "/shot.png";
+    std::string error;
+    ASSERT_TRUE(renderer_.saveScreenshot(file, error)) << error;
+    SDL_Surface* loaded = IMG_Load(file.c_str());
+    ASSERT_NE(loaded, nullptr) << IMG_GetError();
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    ASSERT_NE(rgba, nullptr);
+    EXPECT_EQ(rgba->w, 720);
+    EXPECT_EQ(rgba->h, 1280);
+    auto pixel = [&](int x, int y) {
+        const auto* p = static_cast<const unsigned char*>(rgba->pixels) + y * rgba->pitch + x * 4;
+        return Rgba{p[0], p[1], p[2], p[3]};
+    };
+    // Canvas (-300, 600) is pixel (60, 40).
+    EXPECT_TRUE(colourIs(pixel(60, 40), kRed));
+    EXPECT_EQ(pixel(60, 40).a, 255);
+    EXPECT_TRUE(isBlack(pixel(60, 1240)));
+    EXPECT_EQ(pixel(60, 1240).a, 255) << "the background is opaque black";
+    SDL_FreeSurface(rgba);
+
+    EXPECT_FALSE(renderer_.saveScreenshot(folder_.path() + "/no/such/folder/shot.png", error));
+    EXPECT_NE(error.find("no/such/folder"), std::string::npos) << error;
+}
+
+// ---- Pictures -------------------------------------------------------------------------------
+
+TEST_F(Drawing, SvgIsRasterisedAtEachDrawnSize) {
+    folder_.write("triangle.svg", kTriangleSvg);
+    Scene scene("s");
+    Node& big = scene.add(pictureNode("big", "triangle.svg", {0, 200}, {400, 400}));
+    Node& small = scene.add(pictureNode("small", "triangle.svg", {0, -300}, {40, 40}));
+    draw(scene);
+    EXPECT_EQ(renderer_.cacheStats().pictures, 2u);
+    EXPECT_EQ(renderer_.cacheStats().picturesMade, 2u);
+
+    // Crisp at 100 times its own 4 units: pixels 15 units either side of the diagonal are
+    // fully red or fully white (a 4-pixel raster stretched up would be blurred or blocky there).
+    const float left = -200, top = 400;  // the big node's top-left on the canvas
+    for (float along : {60.0f, 200.0f, 340.0f}) {
+        SCOPED_TRACE(along);
+        const float across = 400 - along;  // on the diagonal x + y = 400, in the picture's y-down terms
+        EXPECT_TRUE(colourIs(atCanvas(left + along - 15, top - across), kRed, 3));
+        EXPECT_TRUE(colourIs(atCanvas(left + along + 15, top - across), kWhite, 3)) << "transparent over black would be black";
+    }
+    (void)small;
+
+    // Moving and turning keep the size: nothing is rasterised again. Scaling makes one more.
+    big.setPosition({10, 210});
+    big.setRotation(30);
+    draw(scene);
+    EXPECT_EQ(renderer_.cacheStats().picturesMade, 2u);
+    big.setScale({0.5f, 0.5f});
+    draw(scene);
+    draw(scene);
+    EXPECT_EQ(renderer_.cacheStats().picturesMade, 3u);
+}
+
+TEST_F(Drawing, ArtThatCannotBeDrawnIsSkippedAndSaidOnce) {
+    setDebugLogEcho(false);
+    Scene scene("s");
+    scene.add(pictureNode("missing", "gone.svg", {0, 0}, {100, 100}));
+    scene.add(shapeNode("after", {0, 200}, {50, 50}, kRed));
+    const size_t before = debugLogLines().size();
+    for (int i = 0; i < 3; ++i) draw(scene);
+    setDebugLogEcho(true);
+    EXPECT_TRUE(isBlack(atCanvas(0, 0)));
+    EXPECT_TRUE(colourIs(atCanvas(0, 200), kRed)) << "the rest of the scene still draws";
+    size_t said = 0;
+    for (size_t i = before; i < debugLogLines().size(); ++i)
+        if (debugLogLines()[i].find("gone.svg") != std::string::npos) ++said;
+    EXPECT_EQ(said, 1u);
+}
+
+TEST_F(Drawing, CacheStaysWithinBudgetButKeepsWhatTheFrameDraws) {
+    folder_.write("a.svg", kWhiteSvg);
+    folder_.write("b.svg", kLeftHalfBlueSvg);
+    renderer_.setCacheBudget(1);
+    Scene both("both");
+    both.add(pictureNode("a", "a.svg", {-200, 0}, {100, 100}));
+    both.add(pictureNode("b", "b.svg", {200, 0}, {200, 100}));
+    draw(both);
+    // Over budget, yet this frame's pictures are all drawn.
+    EXPECT_TRUE(colourIs(atCanvas(-200, 0), kWhite));
+    EXPECT_TRUE(colourIs(atCanvas(150, 0), kBlue));
+    EXPECT_EQ(renderer_.cacheStats().pictures, 2u);
+
+    Scene one("one");
+    one.add(pictureNode("a", "a.svg", {-200, 0}, {100, 100}));
+    draw(one);
+    draw(one);
+    EXPECT_EQ(renderer_.cacheStats().pictures, 1u) << "what was not drawn last frame goes";
+    EXPECT_EQ(renderer_.cacheStats().picturesMade, 2u) << "and what was is kept";
+    EXPECT_EQ(renderer_.cacheStats().bytes, 100u * 100u * 4u);
+}
+
+// ---- The art library ------------------------------------------------------------------------
+
+TEST(ArtLibraryCheck, RejectsWhatCannotBeDrawnWithAClearReason) {
+    ArtFolder folder;
+    folder.write("broken.svg", "this is not a picture at all");
+    folder.write("empty.svg", "<svg xmlns='http://www.w3.org/2000/svg'></svg>");
+    folder.write("zero.svg", "<svg xmlns='http://www.w3.org/2000/svg' width='0' height='10'><rect width='5' height='5'/></svg>");
+    folder.write("fake.png", "not png bytes");
+    std::filesystem::create_directories(folder.path() + "/dir.svg");
+    ArtLibrary art(folder.path());
+    struct Case {
+        const char* path;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"missing.svg", "no such file"},
+        {"../x.svg", ".."},
+        {"rooms/../../x.svg", ".."},
+        {"/etc/passwd", "absolute"},
+        {"", "empty"},
+        {"rooms\\door.svg", "forward slashes"},
+        {"broken.svg", "no <svg> element"},
+        {"empty.svg", "cannot decode"},
+        {"zero.svg", "zero"},
+        {"fake.png", "cannot decode"},
+        {"dir.svg", "not a file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        std::string error;
+        EXPECT_FALSE(art.check(c.path, error));
+        EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+        Vec2 size{7, 7};
+        EXPECT_FALSE(art.naturalSize(c.path, size));
+        EXPECT_FLOAT_EQ(size.x, 7);
+    }
+}
+
+TEST(ArtLibraryCheck, GoodPicturesPassAndKnowTheirNaturalSize) {
+    ArtFolder folder;
+    folder.write("sized.svg", "<svg xmlns='http://www.w3.org/2000/svg' width='120' height='80'><rect width='120' height='80'/></svg>");
+    folder.write("rooms/box.svg", "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 300 150'><rect width='300' height='150'/></svg>");
+    folder.write("half.svg", "<svg xmlns='http://www.w3.org/2000/svg' width='50' viewBox='0 0 200 100'><rect width='200' height='100'/></svg>");
+    folder.write("units.svg", "<svg xmlns='http://www.w3.org/2000/svg' width='1in' height='72pt'><rect width='10' height='10'/></svg>");
+    folder.write("nosize.svg", "<svg xmlns='http://www.w3.org/2000/svg'><rect x='10' y='10' width='40' height='20'/></svg>");
+    folder.writePng("photo.png", 30, 20, {10, 20, 30, 255});
+    ArtLibrary art(folder.path());
+    struct Case {
+        const char* path;
+        Vec2 size;
+    };
+    const Case cases[] = {
+        {"sized.svg", {120, 80}}, {"rooms/box.svg", {300, 150}}, {"./rooms/box.svg", {300, 150}}, {"half.svg", {50, 25}},
+        {"units.svg", {96, 96}},  {"nosize.svg", {40, 20}},      {"photo.png", {30, 20}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        std::string error;
+        EXPECT_TRUE(art.check(c.path, error)) << error;
+        Vec2 size;
+        ASSERT_TRUE(art.naturalSize(c.path, size));
+        EXPECT_NEAR(size.x, c.size.x, 0.5);
+        EXPECT_NEAR(size.y, c.size.y, 0.5);
+    }
+    // The answer is remembered: it does not read the folder again.
+    std::filesystem::remove(folder.path() + "/sized.svg");
+    std::string error;
+    EXPECT_TRUE(art.check("sized.svg", error));
+}
+
+// ---- Text -----------------------------------------------------------------------------------
+
+TEST(Fonts, FontconfigFindsBothFamilies) {
+    for (const char* family : {"sans", "gothic"}) {
+        SCOPED_TRACE(family);
+        FontLibrary::Located found;
+        std::string error;
+        ASSERT_TRUE(FontLibrary::locate(family, found, error)) << error;
+        EXPECT_EQ(found.family, FontLibrary::systemFamily(family));
+        EXPECT_TRUE(std::filesystem::exists(found.file)) << found.file;
+    }
+    FontLibrary::Located found;
+    std::string error;
+    EXPECT_FALSE(FontLibrary::locate("comic", found, error));
+    EXPECT_NE(error.find("comic"), std::string::npos);
+}
+
+TEST_F(Drawing, TextDrawsJapaneseAndLatinInsideItsNode) {
+    Scene scene("s");
+    NodeDef hint = textNode("hint", "ヒント", "gothic", {0, 300}, {400, 100});
+    hint.textStyle.size = 60;
+    scene.add(hint);
+    NodeDef latin = textNode("latin", "Hint", "sans", {0, -300}, {400, 100});
+    latin.textStyle.size = 60;
+    latin.textStyle.colour = kRed;
+    scene.add(latin);
+    draw(scene);
+    // Canvas rectangle (−200..200, 250..350) is pixels x 160..560, y 290..390.
+    const int japanese = litPixels(160, 290, 560, 390);
+    EXPECT_GT(japanese, 500);
+    EXPECT_EQ(japanese, litPixels(0, 0, 720, 640)) << "nothing outside its box";
+    const int english = litPixels(160, 890, 560, 990);
+    EXPECT_GT(english, 300);
+    int redder = 0, total = 0;
+    for (int y = 890; y < 990; ++y)
+        for (int x = 160; x < 560; ++x)
+            if (!isBlack(at(x, y))) {
+                ++total;
+                if (at(x, y).g < 4 && at(x, y).b < 4) ++redder;
+            }
+    EXPECT_EQ(redder, total) << "text is drawn in its colour";
+}
+
+TEST_F(Drawing, TextWrapsToItsWidthAndAligns) {
+    Scene scene("s");
+    const std::string words = "The lantern flickers in the hallway";
+    NodeDef left = textNode("left", words, "sans", {0, 300}, {300, 400});
+    left.textStyle.align = TextStyle::Align::Left;
+    scene.add(left);
+    NodeDef right = textNode("right", words, "sans", {0, -300}, {300, 400});
+    right.textStyle.align = TextStyle::Align::Right;
+    scene.add(right);
+    NodeDef japanese = textNode("jp", "廊下の奥で古い時計が鳴っている。扉の鍵はどこだろう。", "gothic", {0, 0}, {300, 100});
+    scene.add(japanese);
+    draw(scene);
+
+    auto litRows = [&](int y0, int y1) {
+        int rows = 0, first = -1, last = -1;
+        for (int y = y0; y < y1; ++y)
+            if (litPixels(0, y, 720, y + 1) > 0) {
+                ++rows;
+                if (first < 0) first = y;
+                last = y;
+            }
+        return std::pair{rows, last - first};
+    };
+    auto litColumns = [&](int y0, int y1) {
+        int first = -1, last = -1;
+        for (int x = 0; x < 720; ++x)
+            if (litPixels(x, y0, x + 1, y1) > 0) {
+                if (first < 0) first = x;
+                last = x;
+            }
+        return std::pair{first, last};
+    };
+    // Pixels 140..440 wide; several lines of 32-unit text over 400 units of height (y 140..540).
+    EXPECT_GT(litRows(140, 540).second, 3 * 32) << "wrapped into lines";
+    const auto [leftFirst, leftLast] = litColumns(140, 540);
+    EXPECT_GE(leftFirst, 210);
+    EXPECT_LT(leftFirst, 220) << "left aligned starts at the node's left edge";
+    EXPECT_LE(leftLast, 510);
+    const auto [rightFirst, rightLast] = litColumns(740, 1140);
+    EXPECT_GT(rightLast, 500) << "right aligned ends at the node's right edge";
+    EXPECT_LE(rightLast, 510);
+    EXPECT_GE(rightFirst, 210);
+    // Japanese has no spaces, and still wraps within its 300 units.
+    const auto [jpFirst, jpLast] = litColumns(540, 740);
+    EXPECT_GE(jpFirst, 210);
+    EXPECT_LE(jpLast, 510);
+    EXPECT_GT(litRows(540, 740).second, 2 * 32);
+}
+
+TEST_F(Drawing, TextIsRenderedOnceAndOnlyAgainWhenItChanges) {
+    Scene scene("s");
+    Node& label = scene.add(textNode("label", "Door", "sans", {0, 0}, {300, 100}));
+    draw(scene);
+    ASSERT_EQ(renderer_.cacheStats().textsMade, 1u);
+    label.setColour({1, 0, 0, 0.5f});
+    label.setPosition({50, 50});
+    draw(scene);
+    EXPECT_EQ(renderer_.cacheStats().textsMade, 1u) << "tint and place need no new texture";
+    EXPECT_GT(litPixels(0, 0, 720, 1280), 0);
+    label.setText("Doors");
+    draw(scene);
+    EXPECT_EQ(renderer_.cacheStats().textsMade, 2u);
+    label.setText("Door");
+    draw(scene);
+    EXPECT_EQ(renderer_.cacheStats().textsMade, 2u) << "the earlier text is still held";
+    label.setText("");
+    draw(scene);
+    EXPECT_EQ(litPixels(0, 0, 720, 1280), 0);
+}
+
+// ---- Speed ----------------------------------------------------------------------------------
+
+// A busy room: 800 nodes, 300 of them SVG pictures. Once everything is made, a frame makes
+// nothing new; the time a frame takes is printed for tuning.
+TEST_F(Drawing, BusySceneDrawsFromTheCacheAfterTheFirstFrame) {
+    for (int i = 0; i < 30; ++i)
+        folder_.write("icon" + std::to_string(i) + ".svg",
+                      "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 64 64'><circle cx='32' cy='32' r='" + std::to_string(10 + i) +
+                          "' fill='#88aacc' stroke='#223344' stroke-width='3'/><path d='M8 8 L56 20 L30 56 Z' fill='#aa5533' opacity='0.7'/></svg>");
+    Scene scene("busy");
+    for (int i = 0; i < 300; ++i) {
+        const float size = 32.0f + static_cast<float>((i / 30) % 4) * 16.0f;
+        scene.add(pictureNode("p" + std::to_string(i), "icon" + std::to_string(i % 30) + ".svg",
+                              {-320.0f + static_cast<float>(i % 15) * 45.0f, -600.0f + static_cast<float>(i / 15) * 60.0f}, {size, size}));
+    }
+    for (int i = 0; i < 400; ++i) {
+        const auto kind = static_cast<ShapeDef::Kind>(1 + i % 3);
+        NodeDef def = shapeNode("s" + std::to_string(i), {-300.0f + static_cast<float>(i % 20) * 30.0f, -500.0f + static_cast<float>(i / 20) * 50.0f},
+                                {28, 28}, {0.3f, 0.5f, 0.7f, 0.8f}, kind);
+        def.shape.radius = 6;
+        scene.add(def);
+    }
+    for (int i = 0; i < 100; ++i)
+        scene.add(textNode("t" + std::to_string(i), "Item " + std::to_string(i % 25), i % 2 ? "gothic" : "sans",
+                           {-300.0f + static_cast<float>(i % 10) * 60.0f, static_cast<float>(i / 10) * 100.0f - 500.0f}, {120, 40}));
+    ASSERT_EQ(scene.nodeCount(), 801u);
+
+    draw(scene);
+    const Renderer::CacheStats warm = renderer_.cacheStats();
+    EXPECT_EQ(warm.picturesMade, 120u);  // 30 files at 4 sizes
+    EXPECT_EQ(warm.textsMade, 50u);      // 25 texts in 2 fonts
+
+    const int frames = 50;
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < frames; ++i) {
+        renderer_.beginFrame();
+        renderer_.drawScene(scene);
+        renderer_.present();
+    }
+    SDL_RenderFlush(target_.renderer());
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / frames;
+    std::printf("[ speed    ] %zu nodes: %.2f ms a frame on the software target, from the cache\n", scene.nodeCount(), ms);
+    const Renderer::CacheStats after = renderer_.cacheStats();
+    EXPECT_EQ(after.picturesMade, warm.picturesMade);
+    EXPECT_EQ(after.textsMade, warm.textsMade);
+}
+
+}  // namespace
+}  // namespace gv

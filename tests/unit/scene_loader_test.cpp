@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include "engine_fixture.h"
+#include "platform/node.h"
+#include "platform/script.h"
+
+namespace gv {
+namespace {
+
+using testing::HeadlessEngine;
+using testing::TempAssets;
+
+// The smallest controller that binds one of everything.
+class Probe : public Script {
+public:
+    void bind(Binder& binder) override {
+        GV_NODE(door);
+        GV_FLAG(lit);
+        GV_FLOAT(speed);
+        GV_CLIP(click);
+        GV_SOUND_PLAYER(audioSource);
+        GV_HANDLER(opentap);
+    }
+    void opentap() {}
+    Node* door = nullptr;
+    bool lit = false;
+    float speed = 0;
+    Clip click;
+    SoundPlayer* audioSource = nullptr;
+};
+
+const char* kWav = "RIFF\x24\x00\x00\x00WAVEfmt \x10\x00\x00\x00\x01\x00\x01\x00\x22\x56\x00\x00\x44\xac\x00\x00\x02\x00\x10\x00data\x00\x00\x00\x00";
+
+const std::string kGood = R"(scene: s
+sound_player: {name: audioSource}
+controllers:
+  - class: probe
+    fields: {lit: true, speed: 1.5}
+    clips: {click: click.wav}
+nodes:
+  - name: view
+    size: [720, 1280]
+    children:
+      - name: door
+        kind: button
+        handler: opentap
+        art: door.svg
+        size: [100, 200]
+)";
+
+struct LoaderFixture : ::testing::Test {
+    TempAssets assets;
+    std::unique_ptr<HeadlessEngine> headless;
+
+    void SetUp() override {
+        assets.write("audio/click.wav", std::string(kWav, 44));
+        assets.write("art/door.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="20"><rect width="10" height="20" fill="#fff"/></svg>)");
+        assets.write("art/bad.svg", "this is not a picture");
+        headless = std::make_unique<HeadlessEngine>(assets.path());
+        headless->engine().registerScript("probe", [] { return std::make_unique<Probe>(); });
+    }
+
+    // Loads scene "s" from `text`; returns the loader's message, or "" when it loaded.
+    std::string load(const std::string& text) {
+        assets.write("scenes/s.yaml", text);
+        try {
+            headless->engine().loadScene("s");
+        } catch (const SceneError& e) {
+            return e.what();
+        }
+        return "";
+    }
+};
+
+std::string replaced(std::string text, const std::string& from, const std::string& to) {
+    const size_t at = text.find(from);
+    if (at == std::string::npos) throw std::runtime_error("fixture text lacks " + from);
+    return text.replace(at, from.size(), to);
+}
+
+TEST_F(LoaderFixture, AGoodSceneBindsEveryField) {
+    ASSERT_EQ(load(kGood), "");
+    EXPECT_EQ(headless->field<bool>("lit"), true);
+    EXPECT_FLOAT_EQ(headless->field<float>("speed"), 1.5f);
+    EXPECT_TRUE(headless->engine().hasHandler("opentap"));
+}
+
+TEST_F(LoaderFixture, BadScenesAreRefusedWithFileLineAndName) {
+    struct Case {
+        const char* what;
+        std::string text;
+        std::vector<std::string> mentions;
+    };
+    const std::vector<Case> cases = {
+        {"malformed YAML", "scene: s\nnodes: [\n  - {name: a\n", {"s.yaml:", "malformed YAML"}},
+        {"duplicate name", replaced(kGood, "  - name: view\n", "  - name: door\n  - name: view\n"),
+         {"s.yaml:12:", "duplicate name 'door'", "first at"}},
+        {"unknown kind", replaced(kGood, "kind: button", "kind: buton"), {"s.yaml:12:", "unknown kind 'buton'", "'door'"}},
+        {"missing art", replaced(kGood, "door.svg", "nothere.svg"), {"s.yaml:14:", "'nothere.svg'", "'door'"}},
+        {"unreadable SVG", replaced(kGood, "door.svg", "bad.svg"), {"s.yaml:14:", "'bad.svg'"}},
+        {"art outside the art folder", replaced(kGood, "door.svg", "../audio/click.wav"), {"s.yaml:14:", "../audio/click.wav"}},
+        {"unregistered handler", replaced(kGood, "handler: opentap", "handler: nosuchtap"), {"s.yaml:11:", "'nosuchtap'", "'door'"}},
+        {"unregistered clip", replaced(kGood, "clips: {click: click.wav}", "clips: {click: click.wav, boom: click.wav}"),
+         {"s.yaml:6:", "'boom' is not a clip of probe"}},
+        {"clip not set", replaced(kGood, "clips: {click: click.wav}", "clips: {}"), {"s.yaml:4:", "clip 'click'"}},
+        {"missing clip file", replaced(kGood, "click: click.wav", "click: gone.wav"), {"s.yaml:6:", "'click'", "gone.wav"}},
+        {"bound node missing", replaced(kGood, "name: door", "name: gate"), {"s.yaml:4:", "'door'", "lacks"}},
+        {"sound player missing", replaced(kGood, "sound_player: {name: audioSource}\n", ""), {"s.yaml:3:", "'audioSource'"}},
+        {"unknown field", replaced(kGood, "lit: true", "lit: true, lamp: 1"), {"s.yaml:5:", "'lamp' is not a field of probe"}},
+        {"bad field value", replaced(kGood, "lit: true", "lit: maybe"), {"s.yaml:5:", "lit", "'maybe'"}},
+        {"bad number", replaced(kGood, "size: [100, 200]", "size: [100, tall]"), {"s.yaml:15:", "'tall'"}},
+        {"misspelt key", replaced(kGood, "size: [100, 200]", "sise: [100, 200]"), {"s.yaml:15:", "unknown key 'sise'"}},
+        {"unknown class", replaced(kGood, "class: probe", "class: nobody"), {"s.yaml:4:", "'nobody'"}},
+        {"wrong scene name", replaced(kGood, "scene: s", "scene: t"), {"s.yaml:1:", "scene: s"}},
+        {"nameless node", replaced(kGood, "  - name: view\n", "  - size: [1, 1]\n  - name: view\n"), {"s.yaml:8:", "name"}},
+        {"missing include", replaced(kGood, "  - name: view\n", "  - include: areas/none.yaml\n  - name: view\n"),
+         {"s.yaml:8:", "'areas/none.yaml'"}},
+    };
+    for (const Case& c : cases) {
+        const std::string message = load(c.text);
+        ASSERT_FALSE(message.empty()) << c.what << ": loaded";
+        for (const std::string& mention : c.mentions)
+            EXPECT_NE(message.find(mention), std::string::npos) << c.what << ": '" << message << "' lacks '" << mention << "'";
+        EXPECT_EQ(message.find('\n'), std::string::npos) << c.what << ": one line, found '" << message << "'";
+    }
+}
+
+TEST_F(LoaderFixture, IncludedFilesReportTheirOwnNameAndLine) {
+    assets.write("scenes/areas/hall.yaml", "- name: hallpic\n  kind: picture\n  art: missing.svg\n");
+    const std::string message = load(replaced(kGood, "  - name: view\n", "  - include: areas/hall.yaml\n  - name: view\n"));
+    EXPECT_NE(message.find("areas/hall.yaml:3:"), std::string::npos) << message;
+    assets.write("scenes/areas/hall.yaml", "- name: hallpic\n  kind: picture\n  art: door.svg\n");
+    EXPECT_EQ(load(replaced(kGood, "  - name: view\n", "  - include: areas/hall.yaml\n  - name: view\n")), "");
+    EXPECT_NE(headless->scene().find("hallpic"), nullptr);
+}
+
+TEST_F(LoaderFixture, ABadSceneLeavesTheRunningSceneWhole) {
+    ASSERT_EQ(load(kGood), "");
+    Node* door = headless->scene().find("door");
+    ASSERT_NE(load(replaced(kGood, "handler: opentap", "handler: nosuchtap")), "");
+    EXPECT_EQ(headless->engine().sceneName(), "s");
+    EXPECT_EQ(headless->scene().find("door"), door);
+    EXPECT_TRUE(headless->engine().hasHandler("opentap"));
+}
+
+TEST_F(LoaderFixture, PictureWithoutASizeTakesItsArtsNaturalSize) {
+    ASSERT_EQ(load(replaced(kGood, "        size: [100, 200]\n", "")), "");
+    EXPECT_FLOAT_EQ(headless->node("door").size().x, 10);
+    EXPECT_FLOAT_EQ(headless->node("door").size().y, 20);
+}
+
+}  // namespace
+}  // namespace gv
