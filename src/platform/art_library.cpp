@@ -37,6 +37,14 @@ SDL_Surface* rasterise(const std::string& document, int width, int height) {
     return surface;
 }
 
+// The shapes the SVG rasteriser draws. A document with none and no declared size has nothing to
+// show, and is turned away before the rasteriser sees it (which also loses a little memory on it).
+bool drawsAnything(std::string_view document) {
+    for (std::string_view tag : {"<rect", "<circle", "<ellipse", "<line", "<polyline", "<polygon", "<path"})
+        if (document.find(tag) != std::string_view::npos) return true;
+    return false;
+}
+
 std::string sdlError() {
     const char* e = SDL_GetError();
     return (e != nullptr && *e != '\0') ? e : "unknown reason";
@@ -99,6 +107,10 @@ ArtLibrary::Impl::Picture ArtLibrary::Impl::examine(const std::string& relativeP
         std::string why;
         if (!readSvgSize(document, picture.natural, why)) {
             picture.error = "cannot use SVG " + path + ": " + why;
+            return picture;
+        }
+        if (picture.natural.x <= 0 && !drawsAnything(document)) {
+            picture.error = "cannot use SVG " + path + ": it declares no size and draws nothing";
             return picture;
         }
         // A small raster proves the rasteriser takes it; with no declared size, its own size is the natural one.

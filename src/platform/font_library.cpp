@@ -4,6 +4,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <vector>
 
 #include "platform/debug_log.h"
@@ -24,6 +25,13 @@ constexpr FamilyEntry kFamilies[] = {
     {"sans", "DejaVu Sans", "fonts-dejavu-core"},
     {"gothic", "IPAPGothic", "fonts-ipafont-gothic"},
 };
+
+// Fontconfig keeps its configuration for the life of the program; hand it back at exit so that
+// leak checkers see only our own memory.
+void releaseFontconfigAtExit() {
+    static const bool registered = [] { return std::atexit([] { FcFini(); }) == 0; }();
+    (void)registered;
+}
 
 const FamilyEntry* findFamily(std::string_view family) {
     for (const FamilyEntry& e : kFamilies)
@@ -95,6 +103,7 @@ bool FontLibrary::locate(std::string_view family, Located& found, std::string& e
         error = "unknown font family '" + std::string(family) + "' (sans or gothic)";
         return false;
     }
+    releaseFontconfigAtExit();
     FcPattern* pattern = FcPatternCreate();
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(entry->system));
     FcConfigSubstitute(nullptr, pattern, FcMatchPattern);

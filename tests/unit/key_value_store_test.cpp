@@ -668,6 +668,11 @@ TEST_F(SqliteStore, KilledMidSaveLeavesOldOrNewNeverAMix) {
     int seen = 0;  // the generation found after the last round
     int roundsThatSaved = 0;
     const auto started = std::chrono::steady_clock::now();
+    {
+        // A whole first save, so a child killed before it saves anything still leaves one to check.
+        auto store = openSqliteStore(path_);
+        ASSERT_TRUE(saveGeneration(*store, 0));
+    }
 
     for (int round = 0; round < kRounds; ++round) {
         int pipeEnds[2];

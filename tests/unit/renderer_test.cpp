@@ -372,8 +372,9 @@ TEST_F(Drawing, ShapesFollowTheirOutlines) {
     EXPECT_TRUE(isBlack(atCanvas(-105, -200)));
 }
 
-TEST_F(Drawing, ArtDrawsOverItsShapeAndPngsStretchToTheNode) {
+TEST_F(Drawing, ArtDrawsOverItsShapeAndPicturesStretchToTheNode) {
     folder_.write("left.svg", kLeftHalfBlueSvg);
+    folder_.write("white.svg", kWhiteSvg);
     folder_.writePng("green.png", 4, 2, {0, 255, 0, 255});
     Scene scene("s");
     NodeDef both = pictureNode("both", "left.svg", {0, 200}, {200, 100});
@@ -381,7 +382,15 @@ TEST_F(Drawing, ArtDrawsOverItsShapeAndPngsStretchToTheNode) {
     both.shape.fill = kRed;
     scene.add(both);
     scene.add(pictureNode("png", "green.png", {0, -200}, {300, 60}));
+    scene.add(pictureNode("wide", "white.svg", {0, -400}, {300, 60}));
+    scene.add(pictureNode("tall", "white.svg", {0, 450}, {40, 300}));
     draw(scene);
+    // A square SVG fills a wide and a tall node alike.
+    EXPECT_TRUE(colourIs(atCanvas(-148, -372), kWhite));
+    EXPECT_TRUE(colourIs(atCanvas(148, -428), kWhite));
+    EXPECT_TRUE(isBlack(atCanvas(153, -400)));
+    EXPECT_TRUE(colourIs(atCanvas(18, 598), kWhite));
+    EXPECT_TRUE(colourIs(atCanvas(-18, 302), kWhite));
     EXPECT_TRUE(colourIs(atCanvas(-50, 200), kBlue));
     EXPECT_TRUE(colourIs(atCanvas(50, 200), kRed));
     EXPECT_TRUE(colourIs(atCanvas(-145, -200), kGreen));
@@ -538,7 +547,7 @@ TEST(ArtLibraryCheck, RejectsWhatCannotBeDrawnWithAClearReason) {
         {"", "empty"},
         {"rooms\\door.svg", "forward slashes"},
         {"broken.svg", "no <svg> element"},
-        {"empty.svg", "cannot decode"},
+        {"empty.svg", "no size"},
         {"zero.svg", "zero"},
         {"fake.png", "cannot decode"},
         {"dir.svg", "not a file"},

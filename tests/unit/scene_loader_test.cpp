@@ -29,7 +29,13 @@ public:
     SoundPlayer* audioSource = nullptr;
 };
 
-const char* kWav = "RIFF\x24\x00\x00\x00WAVEfmt \x10\x00\x00\x00\x01\x00\x01\x00\x22\x56\x00\x00\x44\xac\x00\x00\x02\x00\x10\x00data\x00\x00\x00\x00";
+// A valid, silent WAV file: the 44-byte header with no samples.
+std::string silentWav() {
+    const unsigned char header[44] = {'R', 'I', 'F', 'F', 36, 0, 0, 0, 'W', 'A', 'V', 'E', 'f', 'm', 't', ' ',
+                                      16, 0, 0, 0, 1, 0, 1, 0, 0x22, 0x56, 0, 0, 0x44, 0xac, 0, 0,
+                                      2, 0, 16, 0, 'd', 'a', 't', 'a', 0, 0, 0, 0};
+    return std::string(reinterpret_cast<const char*>(header), sizeof header);
+}
 
 const std::string kGood = R"(scene: s
 sound_player: {name: audioSource}
@@ -53,7 +59,7 @@ struct LoaderFixture : ::testing::Test {
     std::unique_ptr<HeadlessEngine> headless;
 
     void SetUp() override {
-        assets.write("audio/click.wav", std::string(kWav, 44));
+        assets.write("audio/click.wav", silentWav());
         assets.write("art/door.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="20"><rect width="10" height="20" fill="#fff"/></svg>)");
         assets.write("art/bad.svg", "this is not a picture");
         headless = std::make_unique<HeadlessEngine>(assets.path());
