@@ -254,7 +254,7 @@ void Renderer::drawScene(const Scene& scene) {
     const Vec2 bottomRight = letterbox_.toPixels({kCanvasWidth * 0.5f, -kCanvasHeight * 0.5f});
     const int x0 = static_cast<int>(std::lround(topLeft.x)), y0 = static_cast<int>(std::lround(topLeft.y));
     d.clip = {x0, y0, static_cast<int>(std::lround(bottomRight.x)) - x0, static_cast<int>(std::lround(bottomRight.y)) - y0};
-    //CLIP
+    SDL_RenderSetClipRect(sdl_, &d.clip);
     SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
     const Letterbox& box = letterbox_;
     scene.forEachShown([&d, &box](Node& node) { d.drawNode(node, box); });
