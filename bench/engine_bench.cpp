@@ -2,6 +2,8 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <ctime>
 
 #include "engine_fixture.h"
 #include "platform/renderer.h"
@@ -39,24 +41,61 @@ void LoadAndBindSyntheticScene(benchmark::State& state) {
 }
 BENCHMARK(LoadAndBindSyntheticScene)->Unit(benchmark::kMillisecond);
 
-void FrameStepAndDraw(benchmark::State& state) {
+double threadCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// One frame of the game loop: every script's step, then the whole scene drawn and presented.
+void stepAndDraw(benchmark::State& state, SDL_Renderer* target) {
     auto& headless = engine();
     headless.engine().loadScene("synthetic");
-    OffscreenTarget target;
     ArtLibrary art(headless.engine().services().art->folder());
-    Renderer renderer(target.renderer(), art);
+    Renderer renderer(target, art);
     renderer.beginFrame();
     renderer.drawScene(headless.scene());  // rasterise the pictures once, as the first frame does
-    const auto begin = Clock::now();
+    const double threadBegin = threadCpuSeconds();
+    const std::clock_t processBegin = std::clock();
     for (auto _ : state) {
         headless.engine().runFrame();
         renderer.beginFrame();
         renderer.drawScene(headless.scene());
         renderer.present();
     }
-    state.counters["of_frame_budget"] = secondsPerIteration(begin, state) / kFrameBudgetSeconds;
+    const double n = static_cast<double>(state.iterations());
+    // The game's own thread; and the whole process, which also counts a software GL driver's
+    // rasteriser threads (work a phone's GPU does).
+    state.counters["of_frame_budget"] = (threadCpuSeconds() - threadBegin) / n / kFrameBudgetSeconds;
+    state.counters["process_of_budget"] =
+        static_cast<double>(std::clock() - processBegin) / CLOCKS_PER_SEC / n / kFrameBudgetSeconds;
 }
-BENCHMARK(FrameStepAndDraw)->Unit(benchmark::kMillisecond);
+
+// The game's own case: a window's accelerated renderer (under a virtual display in CI).
+void FrameStepAndDrawInWindow(benchmark::State& state) {
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    if ((driver != nullptr && std::string(driver) == "dummy") || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        state.SkipWithError((std::string("no display (") + SDL_GetError() + "): run under xvfb-run").c_str());
+        return;
+    }
+    SDL_Window* window = SDL_CreateWindow("bench", 0, 0, 450, 800, SDL_WINDOW_HIDDEN);
+    SDL_Renderer* sdl = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
+    if (sdl == nullptr) {
+        state.SkipWithError("no accelerated renderer");
+    } else {
+        stepAndDraw(state, sdl);
+        SDL_DestroyRenderer(sdl);
+    }
+    if (window != nullptr) SDL_DestroyWindow(window);
+}
+BENCHMARK(FrameStepAndDrawInWindow)->Unit(benchmark::kMillisecond);
+
+// Headless screenshots and the window's last-resort fallback: SDL's software renderer.
+void FrameStepAndDrawOffscreenSoftware(benchmark::State& state) {
+    OffscreenTarget target;
+    stepAndDraw(state, target.renderer());
+}
+BENCHMARK(FrameStepAndDrawOffscreenSoftware)->Unit(benchmark::kMillisecond);
 
 void HeadlessFramesWithoutDrawing(benchmark::State& state) {
     auto& headless = engine();

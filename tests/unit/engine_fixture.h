@@ -26,8 +26,6 @@ namespace gv::testing {
 
 struct MediaOnce {
     MediaOnce() {
-        SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
-        SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
         SDL_Init(0);
         IMG_Init(IMG_INIT_PNG);
         TTF_Init();
