@@ -1,16 +1,22 @@
-#include "app/game_definition.h"
+#include "game/register_game.h"
+
+#include "game/controller/gloamvalehomescript.h"
 #include "platform/engine.h"
+#include "title/continue_flag.h"
 
-namespace gv {
+namespace gloamvale {
 
-GameDefinition defineGame() {
-    GameDefinition game;
-    game.windowTitle = "Gloamvale Home";
-    game.registerScripts = [](Engine&) {};
-    game.starts["title"] = [](Engine& engine) { engine.loadScene("taitlegamen"); };
-    game.starts["game"] = [](Engine& engine) { engine.loadScene("gamegamen"); };
-    game.starts["continue"] = [](Engine& engine) { engine.loadScene("gamegamen"); };
-    return game;
+void registerGameScripts(gv::Engine& engine) {
+    engine.registerScript("gloamvalehomescript", [] { return std::make_unique<gloamvalehomescript>(); });
 }
 
-}  // namespace gv
+void startScene(gv::Engine& engine, std::string_view how) {
+    if (how == "title") {
+        engine.loadScene("taitlegamen");
+        return;
+    }
+    ContinueFlag::tudukikarahajimeru = how == "continue";
+    engine.loadScene("gamegamen");
+}
+
+}  // namespace gloamvale

@@ -1,0 +1,20 @@
+// Room 5: on the first return from the coffin side, the footprints appear one by one.
+#include "game/controller/gloamvalehomescript.h"
+
+namespace gloamvale {
+
+Sequence gloamvalehomescript::asiatosyutugen() {
+    Node* const trail[] = {heya5doorgawa,        heya5doorgawaasiato1, heya5doorgawaasiato2, heya5doorgawaasiato3,
+                           heya5doorgawaasiato4, heya5doorgawaasiato5, heya5doorgawaasiato6};
+    co_await wait(1.0);
+    for (size_t i = 1; i < std::size(trail); ++i) {
+        audioSource->playOneShot(tiisaioto);
+        hide(trail[i - 1]);
+        show(trail[i]);
+        if (i + 1 < std::size(trail)) co_await wait(1.0);
+    }
+    asiatodeta = true;
+    hide(uwagaki);
+}
+
+}  // namespace gloamvale

@@ -1,0 +1,78 @@
+#include "game/controller/gloamvalehomescript.h"
+
+#include "title/continue_flag.h"
+
+namespace gloamvale {
+
+const std::string& gloamvalehomescript::savedate1() { return velmarsavedatearuka; }
+
+void gloamvalehomescript::bind(gv::Binder& binder) {
+#define GV_TEXT_FIELD(name, value) GV_TEXT(name);
+#define GV_SHARED_TEXT_FIELD(name, value) GV_TEXT(name);
+#define GV_INT_FIELD(name, value) GV_INT(name);
+#define GV_FLAG_FIELD(name, value) GV_FLAG(name);
+#define GV_FLOAT_FIELD(name, value) GV_FLOAT(name);
+#define GV_NODE_FIELD(name) GV_NODE(name);
+#define GV_TOGGLE_FIELD(name) GV_TOGGLE(name);
+#define GV_CLIP_FIELD(name) GV_CLIP(name);
+#define GV_SOUND_PLAYER_FIELD(name) GV_SOUND_PLAYER(name);
+#define GV_ADVERT_FIELD(name)
+#include "game/controller/fields.inc"
+#undef GV_TEXT_FIELD
+#undef GV_SHARED_TEXT_FIELD
+#undef GV_INT_FIELD
+#undef GV_FLAG_FIELD
+#undef GV_FLOAT_FIELD
+#undef GV_NODE_FIELD
+#undef GV_TOGGLE_FIELD
+#undef GV_CLIP_FIELD
+#undef GV_SOUND_PLAYER_FIELD
+#undef GV_ADVERT_FIELD
+
+#define GV_HANDLER_ENTRY(name) GV_HANDLER(name);
+#define GV_SEQUENCE_ENTRY(name) GV_SEQUENCE(name);
+#include "game/controller/handlers.inc"
+#undef GV_HANDLER_ENTRY
+#undef GV_SEQUENCE_ENTRY
+}
+
+void gloamvalehomescript::awake() {
+    setVSyncCount(0);
+    setTargetFrameRate(30);
+}
+
+// Before the first frame, in this order: adverts, the title's choice, the overlay's opacity, the
+// start values of the moving pictures, the saved game.
+void gloamvalehomescript::start() {
+    requestAdverts();
+    const bool continuing = gettudukikara();
+    uwagakialfa = uwagaki->colour().a;
+    recordMovingPictures();
+    readSaveSlots();
+    (void)continuing;  // restoring a saved game comes with saving
+    showNewGameHall();
+}
+
+// The per-frame sections, in their fixed order.
+void gloamvalehomescript::update() {
+    overlayFadeSection();
+    heya4obake1Section();
+    heya4obake2Section();
+    heya4obake3Section();
+    hidarityoutinSection();
+    migityoutinSection();
+    ranpuSection();
+    nigeruoniSection();
+}
+
+void gloamvalehomescript::end() {
+    for (auto* advert : {&interstitial, &rewardedAd}) {
+        if (!*advert) continue;
+        (*advert)->loaded.disconnectAll();
+        (*advert)->failedToLoad.disconnectAll();
+        (*advert)->closed.disconnectAll();
+        (*advert)->earnedReward.disconnectAll();
+    }
+}
+
+}  // namespace gloamvale

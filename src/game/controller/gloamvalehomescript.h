@@ -1,0 +1,120 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/adverts.h"
+#include "platform/node.h"
+#include "platform/script.h"
+
+namespace gloamvale {
+
+using gv::Node;
+using gv::Sequence;
+
+// The game scene's one controller: every field, handler and timed sequence of the house.
+// Its code is split by area of the game (controller/, navigation/, inventory/, areas/, ...); the
+// fields are declared once, in fields.inc.
+class gloamvalehomescript : public gv::Script {
+public:
+    gloamvalehomescript() = default;
+
+    void bind(gv::Binder& binder) override;
+    void awake() override;
+    void start() override;
+    void update() override;
+    void end() override;
+
+    // The key name of "saved0", shared with the title scene.
+    static const std::string& savedate1();
+
+    // ---- Fields, grouped as the game groups them ----
+#define GV_TEXT_FIELD(name, value) std::string name = value;
+#define GV_SHARED_TEXT_FIELD(name, value) static inline std::string name = value;
+#define GV_INT_FIELD(name, value) int name = value;
+#define GV_FLAG_FIELD(name, value) bool name = value;
+#define GV_FLOAT_FIELD(name, value) float name = value;
+#define GV_NODE_FIELD(name) Node* name = nullptr;
+#define GV_TOGGLE_FIELD(name) Node* name = nullptr;
+#define GV_CLIP_FIELD(name) gv::Clip name;
+#define GV_SOUND_PLAYER_FIELD(name) gv::SoundPlayer* name = nullptr;
+#define GV_ADVERT_FIELD(name) std::shared_ptr<gv::Advert> name;
+#include "game/controller/fields.inc"
+#undef GV_TEXT_FIELD
+#undef GV_SHARED_TEXT_FIELD
+#undef GV_INT_FIELD
+#undef GV_FLAG_FIELD
+#undef GV_FLOAT_FIELD
+#undef GV_NODE_FIELD
+#undef GV_TOGGLE_FIELD
+#undef GV_CLIP_FIELD
+#undef GV_SOUND_PLAYER_FIELD
+#undef GV_ADVERT_FIELD
+
+    // ---- Handlers and timed sequences, declared and bound from handlers.inc ----
+#define GV_HANDLER_ENTRY(name) void name();
+#define GV_SEQUENCE_ENTRY(name) Sequence name();
+#include "game/controller/handlers.inc"
+#undef GV_HANDLER_ENTRY
+#undef GV_SEQUENCE_ENTRY
+
+private:
+    // Creation (controller/creation.cpp).
+    void recordMovingPictures();
+    void readSaveSlots();
+    void showNewGameHall();
+
+    // Per-frame sections (controller/overlay.cpp, animation/motions.cpp).
+    void overlayFadeSection();
+    void heya4obake1Section();
+    void heya4obake2Section();
+    void heya4obake3Section();
+    void hidarityoutinSection();
+    void migityoutinSection();
+    void ranpuSection();
+    void nigeruoniSection();
+
+    // Item bar (inventory/).
+public:
+    struct ItemSlot;  // an item's icon, toggle and enlarged view (inventory/item_bar.cpp)
+
+private:
+    void openEnlargedView(int item);
+    void hideEnlargedViewsExcept(int item);
+    void showItemPage(Node* page);
+    void joinOrShow(Node* otherHalf, Node* found);
+    void switchAllTogglesOff();
+
+    // Views (navigation/).
+    void showHallVariant();
+    void showCorridorVariant();
+    void showHeya1DoorSide();
+    void showHeya2DoorSide();
+    void showKitchenSinkSide();
+    void showRouka2Variant();
+    void showRouka2LadderSide();
+    void showHeya3DoorSide();
+    void showHeya3OppositeSide();
+    void showHeya4DoorSide();
+    void showHeya4OppositeSide();
+    void resetStatue();
+
+    // Room 3's statue (areas/heya3_statue.cpp).
+    void statueHalfStep(int direction, bool leaning);
+    void statueFace(int direction);
+
+    // Adverts (adverts/).
+    void requestAdverts();
+    void Requestinterstitial();
+    void HandleAdClosed();
+    void CreateAndLoadRewardedAd();
+    void HandleRewardedAdClosed();
+    void HandleUserEarnedReward();
+};
+
+// Whether an item is in the bar, used, found: always the own active flag (see inventory/).
+inline bool on(const Node* node) { return node->activeSelf(); }
+inline void show(Node* node) { node->setActive(true); }
+inline void hide(Node* node) { node->setActive(false); }
+
+}  // namespace gloamvale
