@@ -1,0 +1,29 @@
+#pragma once
+
+// The real game scene on the headless engine, started the way the title's buttons start it.
+#include "engine_fixture.h"
+#include "game/register_game.h"
+
+namespace gv::testing {
+
+class GameScene : public HeadlessEngine {
+public:
+    GameScene() : HeadlessEngine(GLOAMVALE_SOURCE_ASSETS) { gloamvale::registerGameScripts(engine()); }
+
+    void startNewGame() { gloamvale::startScene(engine(), "game"); }
+    // A new game with the start fade over, so every tap reaches the house.
+    void startPlaying() {
+        startNewGame();
+        frames(41);
+    }
+    // Taps the handler through the real hit-test; false when no shown button reaches it.
+    bool tap(const std::string& handler) {
+        auto point = engine().pointReachingHandler(handler);
+        if (!point) return false;
+        engine().tap(*point);
+        return true;
+    }
+    bool shown(const std::string& name) { return node(name).shownInScene(); }
+};
+
+}  // namespace gv::testing
