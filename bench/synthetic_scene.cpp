@@ -1,6 +1,7 @@
 #include "synthetic_scene.h"
 
 #include <array>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -56,7 +57,11 @@ private:
 
 std::string writeSyntheticAssets() {
     namespace fs = std::filesystem;
-    const fs::path root = fs::temp_directory_path() / ("gloamvale-synthetic-" + std::to_string(::getpid()));
+    static const fs::path root = fs::temp_directory_path() / ("gloamvale-synthetic-" + std::to_string(::getpid()));
+    std::atexit([] {
+        std::error_code ec;
+        fs::remove_all(root, ec);
+    });
     for (const char* sub : {"scenes", "art", "audio"}) fs::create_directories(root / sub);
     std::ofstream scene(root / "scenes" / "synthetic.yaml");
     scene << "scene: synthetic\ncontrollers:\n  - class: synthetic\n    fields:\n";
