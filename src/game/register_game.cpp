@@ -2,12 +2,13 @@
 
 #include "game/controller/gloamvalehomescript.h"
 #include "platform/engine.h"
-#include "title/continue_flag.h"
+#include "title/startscript.h"
 
 namespace gloamvale {
 
 void registerGameScripts(gv::Engine& engine) {
     engine.registerScript("gloamvalehomescript", [] { return std::make_unique<gloamvalehomescript>(); });
+    engine.registerScript("startscript", [] { return std::make_unique<startscript>(); });
 }
 
 void startScene(gv::Engine& engine, std::string_view how) {
@@ -15,7 +16,7 @@ void startScene(gv::Engine& engine, std::string_view how) {
         engine.loadScene("taitlegamen");
         return;
     }
-    ContinueFlag::tudukikarahajimeru = how == "continue";
+    startscript::settudukikara(how == "continue");
     engine.loadScene("gamegamen");
 }
 

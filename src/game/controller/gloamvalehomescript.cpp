@@ -1,6 +1,6 @@
 #include "game/controller/gloamvalehomescript.h"
 
-#include "title/continue_flag.h"
+#include "title/startscript.h"
 
 namespace gloamvale {
 
@@ -45,7 +45,7 @@ void gloamvalehomescript::awake() {
 // start values of the moving pictures, the saved game.
 void gloamvalehomescript::start() {
     requestAdverts();
-    const bool continuing = gettudukikara();
+    const bool continuing = startscript::gettudukikara();
     uwagakialfa = uwagaki->colour().a;
     recordMovingPictures();
     readSaveSlots();
