@@ -34,11 +34,11 @@ struct MediaOnce {
 
 class HeadlessEngine {
 public:
-    explicit HeadlessEngine(const std::string& assets)
+    explicit HeadlessEngine(const std::string& assets, std::unique_ptr<KeyValueStore> store = createMemoryStore())
         : art_(assets + "/art"),
           audio_(createRecordingAudio(&sounds)),
           adverts_(createScriptedAdvertService()),
-          store_(createMemoryStore()) {
+          store_(std::move(store)) {
         static MediaOnce media;
         EngineServices services;
         services.store = store_.get();

@@ -8,9 +8,18 @@ namespace gv::testing {
 
 class GameScene : public HeadlessEngine {
 public:
-    GameScene() : HeadlessEngine(GLOAMVALE_SOURCE_ASSETS) { gloamvale::registerGameScripts(engine()); }
+    explicit GameScene(std::unique_ptr<KeyValueStore> store = createMemoryStore())
+        : HeadlessEngine(GLOAMVALE_SOURCE_ASSETS, std::move(store)) {
+        gloamvale::registerGameScripts(engine());
+    }
 
     void startNewGame() { gloamvale::startScene(engine(), "game"); }
+    void startTitle() { gloamvale::startScene(engine(), "title"); }
+    // The saved game, with the start fade over.
+    void continueSavedGame() {
+        gloamvale::startScene(engine(), "continue");
+        frames(41);
+    }
     // A new game with the start fade over, so every tap reaches the house.
     void startPlaying() {
         startNewGame();

@@ -18,6 +18,8 @@ struct MoveCase {
     std::vector<std::string> hiddenAfter;
 };
 
+void PrintTo(const MoveCase& c, std::ostream* out) { *out << c.what; }
+
 class Moves : public ::testing::TestWithParam<MoveCase> {};
 
 TEST_P(Moves, ShowExactlyTheVariantTheStateCallsFor) {

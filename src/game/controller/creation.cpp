@@ -1,6 +1,5 @@
-// Creation steps: the start values of the moving pictures and the save-slot mirrors.
+// Creation steps: the start values of the moving pictures, and the hall of a new game.
 #include "game/controller/gloamvalehomescript.h"
-#include "platform/key_value_store.h"
 
 namespace gloamvale {
 
@@ -33,28 +32,6 @@ void gloamvalehomescript::recordMovingPictures() {
     ranpu1alfa = ranpu1akari->colour().a;
     ranpu2alfa = ranpu2akari->colour().a;
     record(nigeruonimamenasi, nigeruonix, nigeruoniy);
-}
-
-void gloamvalehomescript::readSaveSlots() {
-    gv::KeyValueStore& slots = store();
-    const std::pair<const std::string*, int*> mirrors[] = {
-        {&velmar1, &kuropenaikon1},        {&velmar2, &gosyokupenaikon1},   {&velmar3, &zoukinaikon1},
-        {&velmar4, &kulackeraikon1},       {&velmar5, &bekoneggaikon1},     {&velmar6, &flypanaikon1},
-        {&velmar7, &hasigoaikon1},         {&velmar8, &kaigaaikon1},        {&velmar9, &hasamiaikon1},
-        {&velmar10, &happaaikon1},         {&velmar11, &rimokonaikon1},     {&velmar12, &driveraikon1},
-        {&velmar13, &kagamiaikon1},        {&velmar14, &angoukamiaikon1},   {&velmar15, &mattiaikon1},
-        {&velmar16, &kagiaikon1},          {&velmar17, &mameaikon1},        {&velmar18, &kyonsymita1},
-        {&velmar19, &heya1dooraketa1},     {&velmar20, &obakenomemita1},    {&velmar21, &heya1kartenaketa1},
-        {&velmar22, &hitodamaugokimita1},  {&velmar23, &marujyunmita1},     {&velmar24, &heya2dooraketa1},
-        {&velmar25, &kabotyabousimita1},   {&velmar26, &heya2kartenaketa1}, {&velmar27, &akumamotimonomita1},
-        {&velmar28, &tablenaihunadomita1}, {&velmar29, &dartsbordmita1},    {&velmar30, &toritobuhoukoumita1},
-        {&velmar31, &hukuroumemita1},      {&velmar32, &kabotyapaneruuramita1},
-        {&velmar33, &sekizouugokimita1},   {&velmar34, &heya4dooraketa1},
-        {&velmar35, &hikidasiobakehidariberomita1}, {&velmar36, &hikidasiobakemigiberomita1},
-        {&velmar37, &roukakagamimita1},    {&velmar38, &asiatodeta1},       {&velmar39, &asiatomita1},
-        {&velmar40, &dorakyurakanokeaketa1},
-    };
-    for (const auto& [key, mirror] : mirrors) *mirror = slots.getInt(*key, 0);
 }
 
 void gloamvalehomescript::showNewGameHall() {

@@ -49,8 +49,11 @@ void gloamvalehomescript::start() {
     uwagakialfa = uwagaki->colour().a;
     recordMovingPictures();
     readSaveSlots();
-    (void)continuing;  // restoring a saved game comes with saving
-    showNewGameHall();
+    if (continuing) {
+        restoreSavedGame();
+    } else {
+        showNewGameHall();
+    }
 }
 
 // The per-frame sections, in their fixed order.

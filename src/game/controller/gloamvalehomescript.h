@@ -7,6 +7,10 @@
 #include "platform/node.h"
 #include "platform/script.h"
 
+namespace gv {
+class KeyValueStore;
+}
+
 namespace gloamvale {
 
 using gv::Node;
@@ -63,6 +67,17 @@ private:
     void recordMovingPictures();
     void readSaveSlots();
     void showNewGameHall();
+
+    // Saving and restoring (persistence/).
+public:
+    struct SaveSlot;  // one of "saved1" to "saved40": its key, its mirror, its value
+
+private:
+    static constexpr int kSaveSlots = 40;
+    static const SaveSlot* saveSlots();
+    void writeSlot(gv::KeyValueStore& slots, const SaveSlot& slot);
+    void saved0();
+    void restoreSavedGame();
 
     // Per-frame sections (controller/overlay.cpp, animation/motions.cpp).
     void overlayFadeSection();

@@ -86,9 +86,11 @@ void gloamvalehomescript::uwagakitap() {
                 break;
         }
     }
-    if (saveendtext->shownInScene()) {
+    // The save notice, or the notice that the save failed, goes with the same tap.
+    for (Node* notice : {saveendtext, savesippaitext}) {
+        if (!notice->shownInScene()) continue;
         hide(uwagaki);
-        hide(saveendtext);
+        hide(notice);
     }
 }
 

@@ -1,0 +1,217 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <random>
+
+#include "game_fixture.h"
+#include "platform/debug_log.h"
+
+namespace gv {
+namespace {
+
+using testing::GameScene;
+
+// Every code of the two slots whose items change form, saved and brought back.
+struct FormCase {
+    const char* key;
+    int code;
+    const char* shown;  // the one picture that carries the code
+};
+
+class Forms : public ::testing::TestWithParam<FormCase> {};
+
+TEST_P(Forms, AreSavedAsTheirCodeAndComeBackAsTheSamePicture) {
+    const FormCase& c = GetParam();
+    GameScene game;
+    game.startPlaying();
+    game.node(c.shown).setActive(true);
+    ASSERT_TRUE(game.tap("save"));
+    EXPECT_EQ(game.store().getInt(c.key), c.code);
+    EXPECT_EQ(game.store().getInt("saved0"), 2);
+    game.continueSavedGame();
+    EXPECT_TRUE(game.node(c.shown).activeSelf());
+    for (const char* other : {"tamagoaikon", "bekonaikon", "tamagotobekonaikon", "bekoneggaikon", "siyougobekonegg",
+                              "marumetakamiaikon", "angoukamiaikon", "siyougoangoukami"})
+        if (std::string(other) != c.shown) {
+            EXPECT_FALSE(game.node(other).activeSelf()) << other;
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(EggAndPaper, Forms,
+                         ::testing::Values(FormCase{"saved5", 1, "tamagoaikon"}, FormCase{"saved5", 2, "bekonaikon"},
+                                           FormCase{"saved5", 3, "tamagotobekonaikon"}, FormCase{"saved5", 4, "bekoneggaikon"},
+                                           FormCase{"saved5", 5, "siyougobekonegg"}, FormCase{"saved14", 1, "marumetakamiaikon"},
+                                           FormCase{"saved14", 2, "angoukamiaikon"}, FormCase{"saved14", 3, "siyougoangoukami"}),
+                         [](const auto& info) { return std::string(info.param.shown); });
+
+TEST(Save, WritesHeldUsedAndFlagsAndShowsItsNoticeUntilTheOverlayIsTapped) {
+    GameScene game;
+    game.startPlaying();
+    game.node("kuropenaikon").setActive(true);
+    game.node("siyougogosyokupen").setActive(true);
+    game.node("mameaikon").setActive(true);  // on a page not shown: still held
+    ASSERT_TRUE(game.tap("rouka1kaihe"));
+    ASSERT_TRUE(game.tap("genkanhe"));
+    ASSERT_TRUE(game.tap("save"));
+    EXPECT_TRUE(game.shown("saveendtext"));
+    EXPECT_TRUE(game.shown("uwagaki"));
+    EXPECT_FALSE(game.tap("rouka1kaihe"));
+    const std::pair<const char*, int> expected[] = {{"saved0", 2}, {"saved1", 1}, {"saved2", 2}, {"saved3", 0},
+                                                    {"saved17", 1}, {"saved18", 1}, {"saved19", 0}, {"saved40", 0}};
+    for (const auto& [key, value] : expected) EXPECT_EQ(game.store().getInt(key), value) << key;
+    EXPECT_EQ(game.field<int>("kuropenaikon1"), 1);
+    EXPECT_EQ(game.field<int>("velmarsave1"), 2);
+    ASSERT_TRUE(game.tap("uwagakitap"));
+    EXPECT_FALSE(game.shown("saveendtext"));
+    EXPECT_FALSE(game.shown("uwagaki"));
+}
+
+// A game saved after the pen drew the ghost a face but before room 2 was opened: the ghost has
+// left the left door, so the hall must not bring it back.
+TEST(Continue, ShowsTheHallAsItReallyIsAndKeepsTheDoorFlagFromItsSlot) {
+    struct Case {
+        int pen, mame, room2Open;
+        const char* hall;
+        bool demon;
+    };
+    for (const Case c : {Case{0, 0, 0, "genkan", true}, Case{2, 0, 0, "genkanhidaridoorobakenasi", true},
+                         Case{2, 0, 1, "genkanhidaridoorobakenasi", true}, Case{2, 2, 1, "genkanhidaridoorobakenasi", false}}) {
+        GameScene game;
+        game.store().setInt("saved0", 2);
+        game.store().setInt("saved2", c.pen);
+        game.store().setInt("saved17", c.mame);
+        game.store().setInt("saved24", c.room2Open);
+        game.continueSavedGame();
+        SCOPED_TRACE(std::string(c.hall) + " pen " + std::to_string(c.pen) + " beans " + std::to_string(c.mame));
+        int hallsShown = 0;
+        for (const char* hall : {"genkan", "genkanhidaridoorobakenasi", "genkanhidaridooropen", "genkandooropen"})
+            hallsShown += game.shown(hall) ? 1 : 0;
+        EXPECT_EQ(hallsShown, 1);
+        EXPECT_TRUE(game.shown(c.hall));
+        EXPECT_EQ(game.shown("oni"), c.demon);
+        EXPECT_EQ(game.field<bool>("heya2dooraketa"), c.room2Open == 1);
+    }
+}
+
+TEST(Continue, ValuesOutsideTheirCodesRestoreNothingAndANewGameRestoresNothingAtAll) {
+    GameScene game;
+    game.store().setInt("saved1", 7);
+    game.store().setInt("saved9", 1);
+    game.store().setInt("saved18", 1);
+    game.continueSavedGame();
+    EXPECT_FALSE(game.node("kuropenaikon").activeSelf());
+    EXPECT_FALSE(game.node("siyougokuropen").activeSelf());
+    EXPECT_TRUE(game.node("hasamiaikon").activeSelf());
+    EXPECT_TRUE(game.field<bool>("kyonsymita"));
+    game.startPlaying();
+    EXPECT_EQ(game.field<int>("hasamiaikon1"), 1) << "the mirrors are read for a new game too";
+    EXPECT_FALSE(game.node("hasamiaikon").activeSelf());
+    EXPECT_FALSE(game.field<bool>("kyonsymita"));
+}
+
+// A store that takes reads but refuses every write, like a full or read-only disk.
+class RefusingStore : public KeyValueStore {
+public:
+    int getInt(std::string_view key, int fallback) override { return inner_->getInt(key, fallback); }
+    bool setInt(std::string_view key, int value) override {
+        if (refuse) return fail();
+        return inner_->setInt(key, value);
+    }
+    bool flush() override { return !refuse; }
+    bool transaction(const std::function<void(KeyValueStore&)>& writes) override {
+        if (!refuse) return inner_->transaction(writes);
+        writes(*this);
+        return fail();
+    }
+    const std::string& lastError() const override { return error_; }
+    bool refuse = false;
+
+private:
+    bool fail() {
+        error_ = "disk full";
+        return false;
+    }
+    std::unique_ptr<KeyValueStore> inner_ = createMemoryStore();
+    std::string error_;
+};
+
+TEST(Save, AFailedSaveSaysSoAndLeavesThePreviousSaveWhole) {
+    auto refusing = std::make_unique<RefusingStore>();
+    RefusingStore* store = refusing.get();
+    GameScene game(std::move(refusing));
+    game.startPlaying();
+    game.node("kuropenaikon").setActive(true);
+    ASSERT_TRUE(game.tap("save"));
+    ASSERT_TRUE(game.tap("uwagakitap"));
+    store->refuse = true;
+    game.node("kuropenaikon").setActive(false);
+    game.node("siyougokuropen").setActive(true);
+    setDebugLogEcho(false);
+    ASSERT_TRUE(game.tap("save"));
+    setDebugLogEcho(true);
+    EXPECT_FALSE(game.shown("saveendtext"));
+    EXPECT_TRUE(game.shown("savesippaitext"));
+    EXPECT_EQ(store->getInt("saved1", 0), 1);
+    EXPECT_NE(debugLogLines().back().find("disk full"), std::string::npos);
+    ASSERT_TRUE(game.tap("uwagakitap"));
+    EXPECT_FALSE(game.shown("savesippaitext"));
+    EXPECT_FALSE(game.shown("uwagaki"));
+}
+
+TEST(Continue, ACorruptSaveFileStartsANewGameWithNoContinueOnTheTitle) {
+    testing::TempAssets folder;
+    folder.write("save.db", std::string(4096, '\x5a'));
+    setDebugLogEcho(false);
+    GameScene game(openSqliteStore(folder.path() + "/save.db"));
+    setDebugLogEcho(true);
+    game.startTitle();
+    EXPECT_FALSE(game.shown("loadbotan"));
+    game.continueSavedGame();
+    EXPECT_TRUE(game.shown("genkan"));
+    EXPECT_TRUE(game.shown("oni"));
+    bool keptAside = false;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+        keptAside = keptAside || entry.path().filename().string().find("corrupt") != std::string::npos;
+    EXPECT_TRUE(keptAside);
+}
+
+// A saving game killed at random moments: the file holds one whole game or the other, never a
+// mix of slots from two games.
+TEST(Save, KilledWhileSavingLeavesOneWholeGame) {
+    testing::TempAssets folder;
+    const std::string path = folder.path() + "/save.db";
+    std::mt19937 rng(0x5a7e);
+    std::uniform_int_distribution<int> delayUs(0, 40000);
+    for (int round = 0; round < 30; ++round) {
+        const pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            setDebugLogEcho(false);
+            GameScene game(openSqliteStore(path));
+            game.startPlaying();
+            // Two games that differ in every item slot: all held, then all used.
+            for (bool used = false;; used = !used) {
+                for (const char* item : {"kuropen", "gosyokupen", "zoukin", "kulacker", "flypan", "hasigo", "kaiga",
+                                         "hasami", "happa", "rimokon", "driver", "kagami", "matti", "kagi", "mame"}) {
+                    game.node(std::string(item) + "aikon").setActive(!used);
+                    game.node("siyougo" + std::string(item)).setActive(used);
+                }
+                game.field<bool>("kyonsymita") = used;
+                game.engine().tap(*game.engine().pointReachingHandler("save"));
+                game.engine().tap(*game.engine().pointReachingHandler("uwagakitap"));
+            }
+        }
+        usleep(static_cast<useconds_t>(delayUs(rng)));
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+        auto store = openSqliteStore(path);
+        const int first = store->getInt("saved1", 0);
+        for (const char* key : {"saved3", "saved9", "saved17"}) EXPECT_EQ(store->getInt(key, 0), first) << key << " round " << round;
+        EXPECT_EQ(store->getInt("saved18", 0), first == 2 ? 1 : 0) << "round " << round;
+    }
+}
+
+}  // namespace
+}  // namespace gv
