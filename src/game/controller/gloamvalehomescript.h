@@ -114,6 +114,11 @@ private:
     void showHeya4OppositeSide();
     void resetStatue();
 
+    // The entrance hall's panels (areas/genkan_hall.cpp).
+    void tapBar(int bar);
+    void clearCircleOrder();
+    void advanceCircleOrder(bool& done, bool& next);
+
     // Room 3's statue (areas/heya3_statue.cpp).
     void statueHalfStep(int direction, bool leaning);
     void statueFace(int direction);

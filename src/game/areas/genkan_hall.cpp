@@ -1,0 +1,224 @@
+// The entrance hall: the demon, the front door, the right door's bar panel, the ghost at the left
+// door and its circle panel.
+#include "game/areas/shared_steps.h"
+
+namespace gloamvale {
+
+using G = gloamvalehomescript;
+
+// ---- The demon ----
+
+void G::onitap() {
+    show(uwagaki);
+    if (selected(mameaikon, mametoggle)) {
+        audioSource->playOneShot(mamemakuoto);
+        use(mameaikon, siyougomame);
+        startSequence("oninigeru");
+        return;
+    }
+    audioSource->playOneShot(onisakebigoe);
+    startSequence("onisakebu");
+    hide(oni);
+    show(okottaoni);
+}
+
+Sequence G::onisakebu() {
+    co_await wait(1.5);
+    hide(okottaoni);
+    show(oni);
+    hide(uwagaki);
+}
+
+// Hit by the beans, the demon runs out through the left door, which slams behind it.
+Sequence G::oninigeru() {
+    co_await wait(1.0);
+    audioSource->playOneShot(onisakebigoe);
+    hide(oni);
+    show(nigeruoni);
+    co_await wait(0.5);
+    hide(nigeruoni);
+    show(nigeruonimamenasi);
+    co_await wait(1.0);
+    audioSource->playOneShot(dooropen);
+    hide(genkanhidaridoorobakenasi);
+    show(genkanhidaridooropen);
+    co_await wait(1.5);
+    audioSource->playOneShot(doorclose);
+    hide(genkanhidaridooropen);
+    show(genkanhidaridoorobakenasi);
+    hide(uwagaki);
+}
+
+// ---- The front door: the way out, once the demon is gone ----
+
+// The door opens once, over the hall that is shown: every hall picture and the demon go first,
+// so nothing of the hall is left under the open door and no second ending can start.
+void G::genkandoortap() {
+    if (!on(siyougomame) || on(genkandooropen)) return;
+    audioSource->stop();
+    audioSource->playOneShot(dooropen);
+    for (Node* hall : {genkan, genkanhidaridoorobakenasi, genkanhidaridooropen, oni}) hide(hall);
+    show(genkandooropen);
+    show(uwagaki);
+    startSequence("endhinguhe");
+}
+
+// ---- The right door and its bars ----
+
+void G::genkanmigidoortap() {
+    if (heya1dooraketa) {
+        audioSource->playOneShot(dooropen);
+        hide(genkan);
+        hide(oni);
+        show(heya1kartenaketa ? heya1doorgawakartenopen : heya1doorgawa);
+        return;
+    }
+    show(genkanmigidoornyuryoku);
+}
+
+// A bar steps through heights 1, 2, 3 and round again; a fresh bar (no height shown) goes to 1.
+// The lock is checked only on the tap that brings this bar to its own solution height.
+void G::tapBar(int bar) {
+    Node* const heights[4][3] = {{bar1takasa1, bar1takasa2, bar1takasa3},
+                                 {bar2takasa1, bar2takasa2, bar2takasa3},
+                                 {bar3takasa1, bar3takasa2, bar3takasa3},
+                                 {bar4takasa1, bar4takasa2, bar4takasa3}};
+    constexpr int kSolution[4] = {3, 2, 1, 3};
+    Node* const* h = heights[bar];
+    audioSource->playOneShot(selecton);
+    int reached;
+    if (h[0]->shownInScene()) {
+        hide(h[0]);
+        show(h[1]);
+        reached = 2;
+    } else if (h[1]->shownInScene()) {
+        hide(h[1]);
+        show(h[2]);
+        reached = 3;
+    } else {
+        hide(h[2]);
+        show(h[0]);
+        reached = 1;
+    }
+    if (reached != kSolution[bar]) return;
+    for (int other = 0; other < 4; ++other)
+        if (other != bar && !heights[other][kSolution[other] - 1]->shownInScene()) return;
+    if (!kyonsymita) return;  // the talismans on the corridor wall have to be seen first
+    show(uwagaki);
+    startSequence("heya1doorhiraku");
+}
+
+void G::bar1tap() { tapBar(0); }
+void G::bar2tap() { tapBar(1); }
+void G::bar3tap() { tapBar(2); }
+void G::bar4tap() { tapBar(3); }
+
+Sequence G::heya1doorhiraku() {
+    co_await wait(0.5);
+    audioSource->playOneShot(itemgetnado);
+    heya1dooraketa = true;
+    co_await wait(1.3);
+    audioSource->playOneShot(dooropen);
+    hide(genkanmigidoornyuryoku);
+    hide(genkan);
+    show(heya1doorgawa);
+    hide(uwagaki);
+}
+
+// ---- The left door: the ghost, then the circles ----
+
+void G::genkanhidaridoortap() {
+    if (heya2dooraketa) {
+        if (on(siyougomame)) return;  // the demon fled through it; it stays shut
+        audioSource->playOneShot(dooropen);
+        hide(genkan);
+        hide(genkanhidaridoorobakenasi);
+        hide(oni);
+        show(heya2kartenaketa ? heya2doorgawakartenopen : heya2doorgawa);
+        return;
+    }
+    show(on(siyougogosyokupen) ? genkanhidaridoornyuryoku : genkanhidaridoorup);
+}
+
+void G::genkanhidaridoorobaketap() {
+    if (!selected(gosyokupenaikon, gosyokupentoggle)) return;
+    show(uwagaki);
+    use(gosyokupenaikon, siyougogosyokupen);
+    startSequence("genkanhidaridoorobakeidousuru");
+}
+
+// Given a pen, the ghost leaves the door and draws the circles' order on the corridor wall.
+Sequence G::genkanhidaridoorobakeidousuru() {
+    co_await wait(0.8);
+    hide(genkanhidaridoorup);
+    show(genkanhidaridoorupobakeidou);
+    co_await wait(5.0);
+    hide(genkanhidaridoorupobakeidou);
+    show(rouka1kaikyonsynasi);
+    show(rouka1kaiobake);
+    co_await wait(0.8);
+    audioSource->playOneShot(pendekakuoto);
+    co_await wait(3.0);
+    hide(rouka1kaikyonsynasi);
+    show(rouka1kaieari);
+    co_await wait(3.0);
+    hide(uwagaki);
+}
+
+// The answer is 3, 2, 5, 1, 4, once the drawing has been seen; circle 3 always starts it afresh.
+void G::clearCircleOrder() { marujyun1kaime = marujyun2kaime = marujyun3kaime = marujyun4kaime = false; }
+
+void G::advanceCircleOrder(bool& done, bool& next) {
+    if (!done) {
+        clearCircleOrder();
+        return;
+    }
+    done = false;
+    next = true;
+}
+
+void G::marujyun3tap() {
+    audioSource->playOneShot(selecton);
+    if (!marujyunmita) return;
+    clearCircleOrder();
+    marujyun1kaime = true;
+}
+
+void G::marujyun2tap() {
+    audioSource->playOneShot(selecton);
+    advanceCircleOrder(marujyun1kaime, marujyun2kaime);
+}
+
+void G::marujyun5tap() {
+    audioSource->playOneShot(selecton);
+    advanceCircleOrder(marujyun2kaime, marujyun3kaime);
+}
+
+void G::marujyun1tap() {
+    audioSource->playOneShot(selecton);
+    advanceCircleOrder(marujyun3kaime, marujyun4kaime);
+}
+
+void G::marujyun4tap() {
+    audioSource->playOneShot(selecton);
+    if (!marujyun4kaime) {
+        clearCircleOrder();
+        return;
+    }
+    show(uwagaki);
+    startSequence("heya2doorhiraku");
+}
+
+Sequence G::heya2doorhiraku() {
+    co_await wait(0.5);
+    audioSource->playOneShot(itemgetnado);
+    heya2dooraketa = true;
+    co_await wait(1.3);
+    audioSource->playOneShot(dooropen);
+    hide(genkanhidaridoornyuryoku);
+    hide(genkanhidaridoorobakenasi);
+    show(heya2doorgawa);
+    hide(uwagaki);
+}
+
+}  // namespace gloamvale
