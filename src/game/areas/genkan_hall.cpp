@@ -113,16 +113,25 @@ void G::bar2tap() { tapBar(1); }
 void G::bar3tap() { tapBar(2); }
 void G::bar4tap() { tapBar(3); }
 
+// A door's lock gives way, and a moment later the player walks through into the room.
+void G::lockGivesWay(bool& opened) {
+    audioSource->playOneShot(itemgetnado);
+    opened = true;
+}
+
+void G::walkThrough(Node* panel, Node* hall, Node* room) {
+    audioSource->playOneShot(dooropen);
+    hide(panel);
+    hide(hall);
+    show(room);
+    hide(uwagaki);
+}
+
 Sequence G::heya1doorhiraku() {
     co_await wait(0.5);
-    audioSource->playOneShot(itemgetnado);
-    heya1dooraketa = true;
+    lockGivesWay(heya1dooraketa);
     co_await wait(1.3);
-    audioSource->playOneShot(dooropen);
-    hide(genkanmigidoornyuryoku);
-    hide(genkan);
-    show(heya1doorgawa);
-    hide(uwagaki);
+    walkThrough(genkanmigidoornyuryoku, genkan, heya1doorgawa);
 }
 
 // ---- The left door: the ghost, then the circles ----
@@ -211,14 +220,9 @@ void G::marujyun4tap() {
 
 Sequence G::heya2doorhiraku() {
     co_await wait(0.5);
-    audioSource->playOneShot(itemgetnado);
-    heya2dooraketa = true;
+    lockGivesWay(heya2dooraketa);
     co_await wait(1.3);
-    audioSource->playOneShot(dooropen);
-    hide(genkanhidaridoornyuryoku);
-    hide(genkanhidaridoorobakenasi);
-    show(heya2doorgawa);
-    hide(uwagaki);
+    walkThrough(genkanhidaridoornyuryoku, genkanhidaridoorobakenasi, heya2doorgawa);
 }
 
 }  // namespace gloamvale

@@ -18,16 +18,7 @@ void gloamvalehomescript::bind(gv::Binder& binder) {
 #define GV_SOUND_PLAYER_FIELD(name) GV_SOUND_PLAYER(name);
 #define GV_ADVERT_FIELD(name)
 #include "game/controller/fields.inc"
-#undef GV_TEXT_FIELD
-#undef GV_SHARED_TEXT_FIELD
-#undef GV_INT_FIELD
-#undef GV_FLAG_FIELD
-#undef GV_FLOAT_FIELD
-#undef GV_NODE_FIELD
-#undef GV_TOGGLE_FIELD
-#undef GV_CLIP_FIELD
-#undef GV_SOUND_PLAYER_FIELD
-#undef GV_ADVERT_FIELD
+#include "game/controller/field_macros_end.inc"
 
 #define GV_HANDLER_ENTRY(name) GV_HANDLER(name);
 #define GV_SEQUENCE_ENTRY(name) GV_SEQUENCE(name);

@@ -44,16 +44,7 @@ public:
 #define GV_SOUND_PLAYER_FIELD(name) gv::SoundPlayer* name = nullptr;
 #define GV_ADVERT_FIELD(name) std::shared_ptr<gv::Advert> name;
 #include "game/controller/fields.inc"
-#undef GV_TEXT_FIELD
-#undef GV_SHARED_TEXT_FIELD
-#undef GV_INT_FIELD
-#undef GV_FLAG_FIELD
-#undef GV_FLOAT_FIELD
-#undef GV_NODE_FIELD
-#undef GV_TOGGLE_FIELD
-#undef GV_CLIP_FIELD
-#undef GV_SOUND_PLAYER_FIELD
-#undef GV_ADVERT_FIELD
+#include "game/controller/field_macros_end.inc"
 
     // ---- Handlers and timed sequences, declared and bound from handlers.inc ----
 #define GV_HANDLER_ENTRY(name) void name();
@@ -118,6 +109,8 @@ private:
     void tapBar(int bar);
     void clearCircleOrder();
     void advanceCircleOrder(bool& done, bool& next);
+    void lockGivesWay(bool& opened);
+    void walkThrough(Node* panel, Node* hall, Node* room);
 
     // Room 3's statue (areas/heya3_statue.cpp).
     void statueHalfStep(int direction, bool leaning);
