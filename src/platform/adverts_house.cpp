@@ -158,6 +158,9 @@ public:
         }
         advert.loaded_ = false;  // one showing per load
         cardOwner_ = &advert;
+        // A card on screen stays until the player closes it, even when the scene that showed it
+        // has ended and let go of its advert (the game leaves for the title under the card).
+        cardHold_ = advert.shared_from_this();
         if (advert.kind() == AdvertKind::Interstitial) cards_.showInterstitial(config_.closeAfterFrames);
         else cards_.showRewarded(config_.rewardFrames);
     }
@@ -167,6 +170,7 @@ public:
         if (cardOwner_ == &advert) {
             cards_.hideCard();
             cardOwner_ = nullptr;
+            cardHold_.reset();
         }
         if (bannerOwner_ == &advert) {
             cards_.hideBanner();
@@ -228,6 +232,7 @@ private:
         cards_.hideCard();
         cardOwner_ = nullptr;
         if (owner != nullptr) queue_.push(owner->weak_from_this(), [](Advert& a) { a.closed.emit(); });
+        cardHold_.reset();  // a game that still holds the advert hears the close; a gone one does not
     }
 
     HouseConfig config_;
@@ -236,6 +241,7 @@ private:
     NotificationQueue queue_;
     std::vector<std::weak_ptr<HouseAdvert>> adverts_;
     HouseAdvert* cardOwner_ = nullptr;    // cleared by the advert when it is destroyed or freed
+    std::shared_ptr<HouseAdvert> cardHold_;  // keeps the advert of the card on screen alive
     HouseAdvert* bannerOwner_ = nullptr;
     float screenWidth_ = kCanvasWidth;
     float screenHeight_ = kCanvasHeight;

@@ -106,7 +106,9 @@ public:
                 });
                 break;
             case Word::Closed:
-                queue_.push(target, [](Advert& a) { a.closed.emit(); });
+                // Off the screen: the service lets go of it once the close has been delivered.
+                queue_.push(target, [hold = advert](Advert& a) { a.closed.emit(); });
+                std::erase(onScreen_, advert);
                 break;
             case Word::Reward:
                 queue_.push(target, [](Advert& a) { a.earnedReward.emit(Reward{}); });
@@ -118,7 +120,14 @@ public:
     int shows(AdvertKind kind) const override { return shows_[static_cast<int>(kind)]; }
 
     void noteLoad(AdvertKind kind) { countLoadRequest(kind); }
-    void noteShow(AdvertKind kind) { ++shows_[static_cast<int>(kind)]; }
+    // A shown card stays on screen, and its advert alive, until it is closed, even when the scene
+    // that showed it has ended in the meantime.
+    void noteShow(const ScriptedAdvert& shown) {
+        ++shows_[static_cast<int>(shown.kind())];
+        if (shown.kind() == AdvertKind::Banner) return;
+        for (const auto& weak : adverts_)
+            if (auto advert = weak.lock(); advert.get() == &shown) onScreen_.push_back(advert);
+    }
 
 protected:
     void countsReset() override { shows_ = {}; }
@@ -141,6 +150,7 @@ private:
 
     NotificationQueue queue_;
     std::vector<std::weak_ptr<ScriptedAdvert>> adverts_;
+    std::vector<std::shared_ptr<ScriptedAdvert>> onScreen_;
     std::array<int, kAdvertKindCount> shows_{};
 };
 
@@ -149,7 +159,7 @@ void ScriptedAdvert::load(const AdRequest&) {
 }
 
 void ScriptedAdvert::show() {
-    if (service_ != nullptr) service_->noteShow(kind());
+    if (service_ != nullptr) service_->noteShow(*this);
     if (kind() != AdvertKind::Banner) loaded_ = false;
 }
 

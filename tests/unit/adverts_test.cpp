@@ -299,10 +299,15 @@ TEST_F(HouseAdverts, DestroyedAdvertHearsNothingMore) {
     EXPECT_EQ(*heard, Events{"loaded"});
     EXPECT_EQ(service().overlay(), nullptr);
 
-    // Freed while its card is up: the card goes with it.
+    // Let go of while its card is up (the game has left for the title): the card stays until the
+    // player closes it, and destroying it still takes it down.
     auto inter = loadedAdvert(AdvertKind::Interstitial);
+    std::weak_ptr<Advert> held = inter;
     inter->show();
     inter.reset();
+    EXPECT_NE(service().overlay(), nullptr);
+    ASSERT_FALSE(held.expired());
+    held.lock()->destroy();
     EXPECT_EQ(service().overlay(), nullptr);
 }
 

@@ -49,6 +49,7 @@ void gloamvalehomescript::start() {
 
 // The per-frame sections, in their fixed order.
 void gloamvalehomescript::update() {
+    retryFailedAdverts();
     overlayFadeSection();
     heya4obake1Section();
     heya4obake2Section();
@@ -59,14 +60,6 @@ void gloamvalehomescript::update() {
     nigeruoniSection();
 }
 
-void gloamvalehomescript::end() {
-    for (auto* advert : {&interstitial, &rewardedAd}) {
-        if (!*advert) continue;
-        (*advert)->loaded.disconnectAll();
-        (*advert)->failedToLoad.disconnectAll();
-        (*advert)->closed.disconnectAll();
-        (*advert)->earnedReward.disconnectAll();
-    }
-}
+void gloamvalehomescript::end() { disconnectAdverts(); }
 
 }  // namespace gloamvale

@@ -123,6 +123,19 @@ private:
     void CreateAndLoadRewardedAd();
     void HandleRewardedAdClosed();
     void HandleUserEarnedReward();
+    void retryFailedAdverts();
+    void disconnectAdverts();
+
+public:
+    // The wait before a failed advert load is asked for again.
+    struct AdvertRetry {
+        int framesLeft = 0;
+        int nextWaitSeconds = 5;
+    };
+
+private:
+    AdvertRetry interstitialRetry;
+    AdvertRetry rewardedRetry;
 };
 
 // Whether an item is in the bar, used, found: always the own active flag (see inventory/).

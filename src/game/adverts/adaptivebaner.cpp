@@ -1,0 +1,47 @@
+#include "game/adverts/adaptivebaner.h"
+
+#include <charconv>
+
+#include "platform/debug_log.h"
+#include "platform/settings.h"
+
+namespace gloamvale {
+
+namespace {
+// A float in its shortest exact text: 108, 54.5.
+std::string plainNumber(float value) {
+    char text[32];
+    const auto result = std::to_chars(text, text + sizeof text, value);
+    return std::string(text, result.ptr);
+}
+}  // namespace
+
+void adaptivebaner::awake() {
+    adverts().initialise([] {});
+    RequestBanner();
+}
+
+void adaptivebaner::RequestBanner() {
+    if (bannerView) bannerView->destroy();
+    const gv::AdSize size = adverts().adaptiveBannerSizeFullWidth();
+    bannerView = adverts().createBanner(settings().text("adverts.banner_unit"), size, gv::AdPosition::Bottom);
+    bannerView->loaded.connect([this] { HandleAdLoaded(); });
+    bannerView->load(gv::AdRequest{});
+}
+
+void adaptivebaner::HandleAdLoaded() {
+    gv::debugLog("HandleAdLoaded event received");
+    gv::debugLog("Ad Height: " + plainNumber(bannerView->heightInPixels()) + ", width: " +
+                 plainNumber(bannerView->widthInPixels()));
+}
+
+// The banner goes with its scene, so banners do not pile up across scene changes and no
+// notification reaches a behaviour that has ended.
+void adaptivebaner::end() {
+    if (!bannerView) return;
+    bannerView->loaded.disconnectAll();
+    bannerView->destroy();
+    bannerView.reset();
+}
+
+}  // namespace gloamvale
