@@ -1,5 +1,6 @@
 #include "game/register_game.h"
 
+#include "behaviours/register_behaviours.h"
 #include "game/adverts/adaptivebaner.h"
 #include "game/controller/gloamvalehomescript.h"
 #include "platform/engine.h"
@@ -11,6 +12,7 @@ void registerGameScripts(gv::Engine& engine) {
     engine.registerScript("gloamvalehomescript", [] { return std::make_unique<gloamvalehomescript>(); });
     engine.registerScript("startscript", [] { return std::make_unique<startscript>(); });
     engine.registerScript("adaptivebaner", [] { return std::make_unique<adaptivebaner>(); });
+    registerBehaviours(engine);
 }
 
 void startScene(gv::Engine& engine, std::string_view how) {

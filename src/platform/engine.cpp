@@ -116,6 +116,8 @@ void Engine::runUpdates() {
             slot.script->start();
         }
         slot.script->update();
+        // A behaviour that hid its own picture sees it become shown again, even within a frame.
+        if (!slot.script->node()->shownInScene()) slot.wasShown = false;
     }
 }
 
