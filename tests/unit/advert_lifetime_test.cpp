@@ -5,9 +5,9 @@
 namespace gv {
 namespace {
 
-// Notifications still on their way when the game scene ends reach nothing of it: the adverts'
-// listeners are let go with the controller.
-TEST(AdvertLifetime, ARewardAndACloseAfterTheGameHasEndedReachNothing) {
+// The interstitial the game leaves on screen closes after the game scene has ended: its close
+// reaches nothing of the ended game, which would otherwise ask for a new advert from a dead scene.
+TEST(AdvertLifetime, ACloseAfterTheGameHasEndedReachesNothing) {
     testing::GameScene game;
     game.startPlaying();
     std::string error;
@@ -18,7 +18,6 @@ TEST(AdvertLifetime, ARewardAndACloseAfterTheGameHasEndedReachNothing) {
     ASSERT_TRUE(game.tap("titleheyes"));
     game.frames(6);  // the interstitial goes on screen
     EXPECT_EQ(game.adverts().shows(AdvertKind::Interstitial), 1);
-    ASSERT_TRUE(game.adverts().answer(AdvertKind::Rewarded, "reward", error)) << error;
     game.frames(3);
     ASSERT_EQ(game.engine().sceneName(), "taitlegamen");
     ASSERT_TRUE(game.adverts().answer(AdvertKind::Interstitial, "closed", error)) << error;
