@@ -6,6 +6,7 @@
 #include <ctime>
 
 #include "engine_fixture.h"
+#include "bench_clock.h"
 #include "platform/renderer.h"
 #include "synthetic_scene.h"
 
@@ -40,12 +41,6 @@ void LoadAndBindSyntheticScene(benchmark::State& state) {
     state.counters["nodes"] = static_cast<double>(headless.scene().nodeCount() - 1);
 }
 BENCHMARK(LoadAndBindSyntheticScene)->Unit(benchmark::kMillisecond);
-
-double threadCpuSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
 
 // One frame of the game loop: every script's step, then the whole scene drawn and presented.
 void stepAndDraw(benchmark::State& state, SDL_Renderer* target) {

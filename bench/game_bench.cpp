@@ -5,6 +5,7 @@
 #include <ctime>
 
 #include "game_fixture.h"
+#include "bench_clock.h"
 #include "platform/renderer.h"
 
 namespace gv::bench {
@@ -26,12 +27,6 @@ void LoadAndBindTheGameScene(benchmark::State& state) {
     state.counters["nodes"] = static_cast<double>(g.scene().nodeCount() - 1);
 }
 BENCHMARK(LoadAndBindTheGameScene)->Unit(benchmark::kMillisecond);
-
-double threadCpuSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
 
 // The hall with the demon, as after the start fade; everything drawn every frame.
 void GameFrameStepAndDrawOffscreen(benchmark::State& state) {
