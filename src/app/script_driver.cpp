@@ -280,7 +280,9 @@ private:
         }
         if (what == "nosound") {
             needWords(w, 2, "expect nosound");
-            check(describeSounds() == "nothing", "no sound", describeSounds());
+            // Clips only: the music track going on again is the track, not a sound of the game's.
+            const std::string clips = describeSounds(/*clipsOnly=*/true);
+            check(clips == "nothing", "no sound", clips);
             return;
         }
         if (what == "running" || what == "notrunning") {
@@ -418,11 +420,12 @@ private:
         return std::filesystem::path(e.clip).stem().string();
     }
 
-    std::string describeSounds() const {
+    std::string describeSounds(bool clipsOnly = false) const {
         std::string heard;
         for (size_t i = soundsSeen_; i < c_.sounds->size(); ++i) {
             const SoundEvent& e = (*c_.sounds)[i];
             if (e.kind == SoundEvent::Kind::MusicStop) continue;
+            if (clipsOnly && e.kind != SoundEvent::Kind::OneShot) continue;
             heard += (heard.empty() ? "" : ", ") + soundName(e);
         }
         return heard.empty() ? "nothing" : heard;
