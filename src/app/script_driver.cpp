@@ -411,6 +411,9 @@ private:
         renderer_->drawScene(scene());
         if (const Scene* overlay = c_.adverts->overlay()) renderer_->drawScene(*overlay);
         std::string error;
+        const std::filesystem::path parent = std::filesystem::path(file).parent_path();
+        std::error_code ec;
+        if (!parent.empty()) std::filesystem::create_directories(parent, ec);
         if (!renderer_->saveScreenshot(file, error)) throw ScriptError{"cannot save screenshot " + file + ": " + error};
     }
 
