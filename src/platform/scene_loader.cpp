@@ -181,7 +181,6 @@ private:
         if (entry["loop"]) music.loop = readFlag(file, entry["loop"], "loop");
         if (entry["play_on_load"]) music.playOnLoad = readFlag(file, entry["play_on_load"], "play_on_load");
         music_ = music;
-        soundPlayerPlace_ = placeOf(file, entry);
     }
 
     void readControllers(const std::string& file, const YAML::Node& list) {
@@ -374,7 +373,6 @@ private:
     std::vector<std::string> includeStack_;
     Node* currentParent_ = nullptr;
     std::string soundPlayerName_;
-    Place soundPlayerPlace_;
     MusicDef music_;
     std::vector<SoundPlayer**> soundPlayerFields_;
 };
