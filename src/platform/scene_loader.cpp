@@ -211,15 +211,15 @@ private:
         if (!list.IsSequence()) fail(placeOf(file, list), "nodes must be a list");
         for (const YAML::Node& entry : list) {
             if (entry.IsMap() && entry["include"]) {
-                readInclude(file, entry);
+                readInclude(file, entry, parent);
             } else {
                 readNode(file, entry, parent);
             }
         }
-        (void)parent;
     }
 
-    void readInclude(const std::string& file, const YAML::Node& entry) {
+    // An included file's nodes take the include's place, under the same parent.
+    void readInclude(const std::string& file, const YAML::Node& entry, Node* parent) {
         requireKnownKeys(file, entry, {"include"}, "an include");
         const std::string relative = readText(file, entry["include"], "include");
         if (relative.empty() || relative[0] == '/' || relative.find("..") != std::string::npos)
@@ -230,7 +230,7 @@ private:
         if (!fs::exists(included)) fail(placeOf(file, entry), "included file " + inQuotes(relative) + " is missing");
         includeStack_.push_back(included);
         const YAML::Node nodes = loadYaml(included);
-        readNodes(included, nodes, currentParent_);
+        readNodes(included, nodes, parent);
         includeStack_.pop_back();
     }
 
@@ -289,10 +289,7 @@ private:
         if (!def.handler.empty()) handlerUses_.push_back({def.handler, place, def.name});
         if (entry["behaviours"]) readBehaviours(file, entry["behaviours"], node);
         if (entry["children"]) {
-            Node* saved = currentParent_;
-            currentParent_ = &node;
             readNodes(file, entry["children"], &node);
-            currentParent_ = saved;
         }
     }
 
@@ -371,7 +368,6 @@ private:
     std::vector<ScriptEntry> behaviours_;
     std::vector<HandlerUse> handlerUses_;
     std::vector<std::string> includeStack_;
-    Node* currentParent_ = nullptr;
     std::string soundPlayerName_;
     MusicDef music_;
     std::vector<SoundPlayer**> soundPlayerFields_;
