@@ -1,5 +1,7 @@
 // The entrance hall: the demon, the front door, the right door's bar panel, the ghost at the left
 // door and its circle panel.
+#include <array>
+
 #include "game/areas/shared_steps.h"
 
 namespace gloamvale {
@@ -76,42 +78,35 @@ void G::genkanmigidoortap() {
     show(genkanmigidoornyuryoku);
 }
 
-// A bar steps through heights 1, 2, 3 and round again; a fresh bar (no height shown) goes to 1.
-// The lock is checked only on the tap that brings this bar to its own solution height.
-void G::tapBar(int bar) {
-    Node* const heights[4][3] = {{bar1takasa1, bar1takasa2, bar1takasa3},
-                                 {bar2takasa1, bar2takasa2, bar2takasa3},
-                                 {bar3takasa1, bar3takasa2, bar3takasa3},
-                                 {bar4takasa1, bar4takasa2, bar4takasa3}};
-    constexpr int kSolution[4] = {3, 2, 1, 3};
-    Node* const* h = heights[bar];
+// A tap on one button of a ring panel: the tap sound, the next picture of its ring and — only on
+// the tap that has just brought this button to its answer — the check of the other buttons' answers
+// and of what the player must have seen first. Wrong input earns only the tap sound.
+void G::ringPanelTap(std::span<Node* const> ring, size_t answer, std::initializer_list<const Node*> otherAnswers,
+                     bool seenTheClue, std::string_view sequence) {
     audioSource->playOneShot(selecton);
-    int reached;
-    if (h[0]->shownInScene()) {
-        hide(h[0]);
-        show(h[1]);
-        reached = 2;
-    } else if (h[1]->shownInScene()) {
-        hide(h[1]);
-        show(h[2]);
-        reached = 3;
-    } else {
-        hide(h[2]);
-        show(h[0]);
-        reached = 1;
-    }
-    if (reached != kSolution[bar]) return;
-    for (int other = 0; other < 4; ++other)
-        if (other != bar && !heights[other][kSolution[other] - 1]->shownInScene()) return;
-    if (!kyonsymita) return;  // the talismans on the corridor wall have to be seen first
+    if (stepRing(ring) != answer || !allShown(otherAnswers) || !seenTheClue) return;
     show(uwagaki);
-    startSequence("heya1doorhiraku");
+    startSequence(sequence);
 }
 
-void G::bar1tap() { tapBar(0); }
-void G::bar2tap() { tapBar(1); }
-void G::bar3tap() { tapBar(2); }
-void G::bar4tap() { tapBar(3); }
+// The bars step through heights 1, 2, 3 and round again; the answer is 3, 2, 1, 3, once the
+// talismans on the corridor wall have been seen.
+void G::bar1tap() {
+    ringPanelTap(std::array{bar1takasa1, bar1takasa2, bar1takasa3}, 2, {bar2takasa2, bar3takasa1, bar4takasa3},
+                 kyonsymita, "heya1doorhiraku");
+}
+void G::bar2tap() {
+    ringPanelTap(std::array{bar2takasa1, bar2takasa2, bar2takasa3}, 1, {bar1takasa3, bar3takasa1, bar4takasa3},
+                 kyonsymita, "heya1doorhiraku");
+}
+void G::bar3tap() {
+    ringPanelTap(std::array{bar3takasa1, bar3takasa2, bar3takasa3}, 0, {bar1takasa3, bar2takasa2, bar4takasa3},
+                 kyonsymita, "heya1doorhiraku");
+}
+void G::bar4tap() {
+    ringPanelTap(std::array{bar4takasa1, bar4takasa2, bar4takasa3}, 2, {bar1takasa3, bar2takasa2, bar3takasa1},
+                 kyonsymita, "heya1doorhiraku");
+}
 
 // A door's lock gives way, and a moment later the player walks through into the room.
 void G::lockGivesWay(bool& opened) {

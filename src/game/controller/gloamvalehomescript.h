@@ -1,7 +1,10 @@
 #pragma once
 
+#include <initializer_list>
 #include <memory>
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "platform/adverts.h"
 #include "platform/node.h"
@@ -105,8 +108,11 @@ private:
     void showHeya4OppositeSide();
     void resetStatue();
 
+    // Panels whose buttons each step through a ring of pictures (areas/genkan_hall.cpp).
+    void ringPanelTap(std::span<Node* const> ring, size_t answer, std::initializer_list<const Node*> otherAnswers,
+                      bool seenTheClue, std::string_view sequence);
+
     // The entrance hall's panels (areas/genkan_hall.cpp).
-    void tapBar(int bar);
     void clearCircleOrder();
     void advanceCircleOrder(bool& done, bool& next);
     void lockGivesWay(bool& opened);
