@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <initializer_list>
 #include <memory>
 #include <span>
@@ -117,6 +118,14 @@ private:
     void advanceCircleOrder(bool& done, bool& next);
     void lockGivesWay(bool& opened);
     void walkThrough(Node* panel, Node* hall, Node* room);
+
+    // Room 1 (areas/heya1_room.cpp).
+    std::array<Node*, 40> eyeCountDigits() const;
+    void eyeCounterTap(int counter, size_t answer, std::initializer_list<const Node*> otherAnswers);
+    void faceTap(std::span<Node* const> ring, size_t answer, std::initializer_list<const Node*> otherAnswers);
+    // Containers open in steps and end on the item's pop-up (shared by every drawer and cupboard).
+    void containerOpens(Node* panel, Node* openWithItem);
+    void itemTakenOut(Node* openWithItem, Node* openEmpty, Node* popup);
 
     // Room 3's statue (areas/heya3_statue.cpp).
     void statueHalfStep(int direction, bool leaning);
