@@ -127,6 +127,13 @@ private:
     void containerOpens(Node* panel, Node* openWithItem);
     void itemTakenOut(Node* openWithItem, Node* openEmpty, Node* popup);
 
+    // Room 2 (areas/heya2_room.cpp).
+    void tapHat(int pumpkin);
+    std::array<Node*, 32> dartPictures() const;
+    std::array<Node*, 12> birdPictures() const;
+    void dartTap(int dart, size_t answer, std::initializer_list<const Node*> otherAnswers);
+    void birdTap(int bird, size_t answer, std::initializer_list<const Node*> otherAnswers);
+
     // Room 3's statue (areas/heya3_statue.cpp).
     void statueHalfStep(int direction, bool leaning);
     void statueFace(int direction);
