@@ -172,15 +172,6 @@ Sequence G::genkanhidaridoorobakeidousuru() {
 // The answer is 3, 2, 5, 1, 4, once the drawing has been seen; circle 3 always starts it afresh.
 void G::clearCircleOrder() { marujyun1kaime = marujyun2kaime = marujyun3kaime = marujyun4kaime = false; }
 
-void G::advanceCircleOrder(bool& done, bool& next) {
-    if (!done) {
-        clearCircleOrder();
-        return;
-    }
-    done = false;
-    next = true;
-}
-
 void G::marujyun3tap() {
     audioSource->playOneShot(selecton);
     if (!marujyunmita) return;
@@ -190,17 +181,17 @@ void G::marujyun3tap() {
 
 void G::marujyun2tap() {
     audioSource->playOneShot(selecton);
-    advanceCircleOrder(marujyun1kaime, marujyun2kaime);
+    advanceOrClear(marujyun1kaime, marujyun2kaime, [this] { clearCircleOrder(); });
 }
 
 void G::marujyun5tap() {
     audioSource->playOneShot(selecton);
-    advanceCircleOrder(marujyun2kaime, marujyun3kaime);
+    advanceOrClear(marujyun2kaime, marujyun3kaime, [this] { clearCircleOrder(); });
 }
 
 void G::marujyun1tap() {
     audioSource->playOneShot(selecton);
-    advanceCircleOrder(marujyun3kaime, marujyun4kaime);
+    advanceOrClear(marujyun3kaime, marujyun4kaime, [this] { clearCircleOrder(); });
 }
 
 void G::marujyun4tap() {

@@ -115,7 +115,6 @@ private:
 
     // The entrance hall's panels (areas/genkan_hall.cpp).
     void clearCircleOrder();
-    void advanceCircleOrder(bool& done, bool& next);
     void lockGivesWay(bool& opened);
     void walkThrough(Node* panel, Node* hall, Node* room);
 
@@ -133,6 +132,23 @@ private:
     std::array<Node*, 12> birdPictures() const;
     void dartTap(int dart, size_t answer, std::initializer_list<const Node*> otherAnswers);
     void birdTap(int bird, size_t answer, std::initializer_list<const Node*> otherAnswers);
+
+    // The kitchen (areas/kitchen_room.cpp).
+    void clearOwlOrder();
+    void clearShapeOrder();
+    void fridgeDoorOpens(Node* panel, Node* openWithItem);
+    std::array<Node*, 40> lockDigits() const;
+    void lockWheelTap(int wheel, size_t answer, std::initializer_list<const Node*> otherAnswers);
+    // An ordered input's step: done moves on to next; anything else clears the whole order.
+    template <typename Clear>
+    static void advanceOrClear(bool& done, bool& next, Clear clear) {
+        if (!done) {
+            clear();
+            return;
+        }
+        done = false;
+        next = true;
+    }
 
     // Room 3's statue (areas/heya3_statue.cpp).
     void statueHalfStep(int direction, bool leaning);
