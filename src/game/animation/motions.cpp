@@ -111,6 +111,28 @@ void G::migityoutinSection() {
     lanternTongue(migityoutinsita, migityoutinx, migityoutiny, migityoutinsyokitiy, migiberohanten, uwagaki);
 }
 
+// The upper corridor's ghost rises by its own motion; past 200 it lets the crumpled paper go.
+void G::rouka2kaiobakeSection() {
+    if (!rouka2kaiobakeidou->shownInScene() || kamisyutugen) return;
+    rouka2kaiobakeidouy = rouka2kaiobakeidou->position().y;
+    if (rouka2kaiobakeidouy <= 200.0f) return;
+    show(marumetakami);
+    kamisyutugen = true;
+}
+
+// The paper falls 10 units a frame to the floor, once per game.
+void G::marumetakamiSection() {
+    if (!marumetakami->shownInScene() || kamiotita) return;
+    if (marumetakamiy > -200.0f) {
+        marumetakamiy -= 10.0f;
+        place(marumetakami, marumetakamix, marumetakamiy);
+        return;
+    }
+    kamiotita = true;
+    audioSource->playOneShot(kamiotiruoto);
+    startSequence("otitakamihirou");
+}
+
 // Room 5's two lamps cycle through their colours while both are shown; the counter keeps its
 // place while they are hidden.
 void G::ranpuSection() {

@@ -56,6 +56,8 @@ void gloamvalehomescript::update() {
     heya4obake3Section();
     hidarityoutinSection();
     migityoutinSection();
+    rouka2kaiobakeSection();
+    marumetakamiSection();
     ranpuSection();
     nigeruoniSection();
 }

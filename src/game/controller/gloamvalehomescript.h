@@ -81,6 +81,8 @@ private:
     void heya4obake3Section();
     void hidarityoutinSection();
     void migityoutinSection();
+    void rouka2kaiobakeSection();
+    void marumetakamiSection();
     void ranpuSection();
     void nigeruoniSection();
 
@@ -149,6 +151,12 @@ private:
         done = false;
         next = true;
     }
+
+    // The upper corridor (areas/rouka2kai_corridor.cpp).
+    void clearGraveOrder();
+    void clearItemPositions();
+    std::array<Node*, 20> arrowPictures() const;
+    void arrowTap(int position, size_t answer, std::initializer_list<const Node*> otherAnswers);
 
     // Room 3's statue (areas/heya3_statue.cpp).
     void statueHalfStep(int direction, bool leaning);
