@@ -158,7 +158,9 @@ private:
     std::array<Node*, 20> arrowPictures() const;
     void arrowTap(int position, size_t answer, std::initializer_list<const Node*> otherAnswers);
 
-    // Room 3's statue (areas/heya3_statue.cpp).
+    // Room 3 (areas/heya3_room.cpp, areas/heya3_statue.cpp).
+    void clearFigureOrder();
+    void showPaintingCloseUp(Node* closeUp);
     void statueHalfStep(int direction, bool leaning);
     void statueFace(int direction);
 
