@@ -158,6 +158,11 @@ private:
     std::array<Node*, 20> arrowPictures() const;
     void arrowTap(int position, size_t answer, std::initializer_list<const Node*> otherAnswers);
 
+    // Room 4 (areas/heya4_room.cpp).
+    std::array<Node*, 26> dialLetters(int dial) const;
+    void dialTap(int dial, bool forward);
+    void clearTailOrder();
+
     // Room 3 (areas/heya3_room.cpp, areas/heya3_statue.cpp).
     void clearFigureOrder();
     void showPaintingCloseUp(Node* closeUp);
