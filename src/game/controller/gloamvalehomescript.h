@@ -163,6 +163,12 @@ private:
     void dialTap(int dial, bool forward);
     void clearTailOrder();
 
+    // Room 5 (areas/heya5_room.cpp).
+    std::array<Node*, 17> footprintFrames() const;
+    void clearFootprintOrder();
+    void clearColourOrder();
+    void cupboardKey(int key);
+
     // Room 3 (areas/heya3_room.cpp, areas/heya3_statue.cpp).
     void clearFigureOrder();
     void showPaintingCloseUp(Node* closeUp);

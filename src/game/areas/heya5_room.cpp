@@ -1,0 +1,283 @@
+// Room 5: the footprints' walk gives the right coffin's order (the matches); the matches light the
+// ghost's lamps, whose colours open the left coffin; then the bats' 4, 3, 8 open the cupboard (the
+// key), and the key opens the treasure box (the beans). The footprints' appearing is in
+// heya5_footprints.cpp.
+#include <array>
+
+#include "game/areas/shared_steps.h"
+
+namespace gloamvale {
+
+using G = gloamvalehomescript;
+
+void G::heya5doortap() {
+    audioSource->playOneShot(dooropen);
+    for (Node* n : {heya5doorgawadai, heya5doorgawa, heya5doorgawaasiato6, heya5doorgawakoumoritenmetu,
+                    heya5doorgawaobakekakusi, heya5obake, heya5obakeranpu1, heya5obakeranpu2})
+        hide(n);
+    show(rouka2kaihasigogawaobakenasi);
+}
+
+// ---- The footprints' close-up: a walk of 17 frames, forwards or back ----
+
+std::array<Node*, 17> G::footprintFrames() const { return {asiatoup1, asiatoup2, asiatoup3, asiatoup4, asiatoup5, asiatoup6, asiatoup7, asiatoup8, asiatoup9, asiatoup10, asiatoup11, asiatoup12, asiatoup13, asiatoup14, asiatoup15, asiatoup16, asiatoup17}; }
+
+void G::asiatotap() {
+    if (found(mattiaikon, siyougomatti)) return;
+    show(asiatoup1);
+}
+
+void G::asiatosusumu() {
+    show(uwagaki);
+    startSequence("asiatomigini");
+}
+
+void G::asiatomodoru() {
+    show(uwagaki);
+    startSequence("asiatohidarini");
+}
+
+Sequence G::asiatomigini() {
+    const auto walk = footprintFrames();
+    co_await wait(0.1);
+    for (size_t k = 0; k + 1 < walk.size(); ++k) {
+        hide(walk[k]);
+        show(walk[k + 1]);
+        if (k + 2 < walk.size()) co_await wait(0.1);
+    }
+    asiatomita = true;
+    hide(uwagaki);
+}
+
+Sequence G::asiatohidarini() {
+    const auto walk = footprintFrames();
+    co_await wait(0.1);
+    for (size_t k = walk.size() - 1; k > 0; --k) {
+        hide(walk[k]);
+        show(walk[k - 1]);
+        if (k > 1) co_await wait(0.1);
+    }
+    hide(uwagaki);
+}
+
+// ---- The right coffin: left, right, right, left, right, left, once the walk has been watched ----
+
+void G::migikanoketap() {
+    if (found(mattiaikon, siyougomatti)) return;
+    show(migikanokenyuryoku);
+}
+
+void G::clearFootprintOrder() { asiato1kaime = asiato2kaime = asiato3kaime = asiato4kaime = asiato5kaime = false; }
+
+void G::asiatohidaritap() {
+    audioSource->playOneShot(selecton);
+    if (asiato5kaime) {
+        show(uwagaki);
+        startSequence("migikanokehiraku");
+    } else if (asiato3kaime) {
+        asiato3kaime = false;
+        asiato4kaime = true;
+    } else if (asiatomita) {
+        clearFootprintOrder();
+        asiato1kaime = true;
+    }
+}
+
+void G::asiatomigitap() {
+    audioSource->playOneShot(selecton);
+    if (asiato4kaime) {
+        asiato4kaime = false;
+        asiato5kaime = true;
+    } else if (asiato2kaime) {
+        asiato2kaime = false;
+        asiato3kaime = true;
+    } else {
+        advanceOrClear(asiato1kaime, asiato2kaime, [this] { clearFootprintOrder(); });
+    }
+}
+
+Sequence G::migikanokehiraku() {
+    co_await wait(0.5);
+    audioSource->playOneShot(itemgetnado);
+    co_await wait(1.3);
+    hide(migikanokenyuryoku);
+    co_await wait(1.5);
+    audioSource->playOneShot(karuimonookuoto);
+    hide(heya5kanokegawa);
+    show(heya5kanokegawasinigamiari);
+    show(sinigami);
+    co_await wait(4.0);
+    show(migikanokeopenitemari);
+    co_await wait(1.5);
+    itemTakenOut(migikanokeopenitemari, migikanokeopenitemnasi, mattiget);
+}
+
+// ---- The ghost and its lamps ----
+
+void G::heya5obaketap() {
+    if (!selected(mattiaikon, mattitoggle)) return;
+    use(mattiaikon, siyougomatti);
+    show(uwagaki);
+    hide(heya5obake);
+    show(heya5obakeidou);
+    startSequence("obakeniranpu");
+}
+
+Sequence G::obakeniranpu() {
+    co_await wait(3.0);
+    show(heya5obakeranpu1);
+    show(heya5obakeranpu2);
+    co_await wait(7.0);
+    hide(uwagaki);
+}
+
+// ---- The left coffin: red, green, purple, purple, yellow, once the lamps are lit ----
+
+void G::hidarikanoketap() {
+    if (dorakyurakanokeaketa) return;
+    show(hidarikanokenyuryoku);
+}
+
+void G::clearColourOrder() { iroawase1kaime = iroawase2kaime = iroawase3kaime = iroawase4kaime = false; }
+
+void G::iroawaseakatap() {
+    audioSource->playOneShot(selecton);
+    if (!on(siyougomatti)) return;
+    clearColourOrder();
+    iroawase1kaime = true;
+}
+
+void G::iroawasemidoritap() {
+    audioSource->playOneShot(selecton);
+    advanceOrClear(iroawase1kaime, iroawase2kaime, [this] { clearColourOrder(); });
+}
+
+void G::iroawasemurasakitap() {
+    audioSource->playOneShot(selecton);
+    if (iroawase3kaime) {
+        iroawase3kaime = false;
+        iroawase4kaime = true;
+    } else {
+        advanceOrClear(iroawase2kaime, iroawase3kaime, [this] { clearColourOrder(); });
+    }
+}
+
+void G::iroawasekiirotap() {
+    audioSource->playOneShot(selecton);
+    if (!iroawase4kaime) {
+        clearColourOrder();
+        return;
+    }
+    show(uwagaki);
+    startSequence("hidarikanokehiraku");
+}
+
+void G::iroawaseaotap() {
+    audioSource->playOneShot(selecton);
+    clearColourOrder();
+}
+
+void G::iroawaseorenjitap() {
+    audioSource->playOneShot(selecton);
+    clearColourOrder();
+}
+
+Sequence G::hidarikanokehiraku() {
+    co_await wait(0.5);
+    audioSource->playOneShot(itemgetnado);
+    co_await wait(1.3);
+    hide(hidarikanokenyuryoku);
+    co_await wait(1.5);
+    audioSource->playOneShot(karuimonookuoto);
+    hide(heya5kanokegawasinigamiari);
+    show(heya5kanokegawadorakyuraari);
+    dorakyurakanokeaketa = true;
+    hide(uwagaki);
+}
+
+// ---- The cupboard: 4, 3, 8 ----
+
+void G::heya5todanatap() {
+    if (!dorakyurakanokeaketa || found(kagiaikon, siyougokagi)) return;
+    audioSource->playOneShot(todanaakeruoto);
+    show(heya5tanaup);
+}
+
+void G::cupboardKey(int key) {
+    audioSource->playOneShot(tiisaioto);
+    if (key == 4) {
+        kanokekousa1kaime = true;
+        kanokekousa2kaime = false;
+    } else if (key == 3) {
+        if (!kanokekousa1kaime) return;
+        kanokekousa1kaime = false;
+        kanokekousa2kaime = true;
+    } else if (key == 8 && kanokekousa2kaime) {
+        hide(heya5tanaup);
+        show(heya5tanaopenitemari);
+        show(uwagaki);
+        startSequence("heya5todanahiraku");
+    } else {
+        kanokekousa1kaime = kanokekousa2kaime = false;
+    }
+}
+
+void G::kanokekousa1tap() { cupboardKey(1); }
+void G::kanokekousa2tap() { cupboardKey(2); }
+void G::kanokekousa3tap() { cupboardKey(3); }
+void G::kanokekousa4tap() { cupboardKey(4); }
+void G::kanokekousa5tap() { cupboardKey(5); }
+void G::kanokekousa6tap() { cupboardKey(6); }
+void G::kanokekousa7tap() { cupboardKey(7); }
+void G::kanokekousa8tap() { cupboardKey(8); }
+void G::kanokekousa9tap() { cupboardKey(9); }
+
+Sequence G::heya5todanahiraku() {
+    co_await wait(1.5);
+    itemTakenOut(heya5tanaopenitemari, heya5tanaopenitemnasi, kagiget);
+}
+
+// ---- The treasure box ----
+
+void G::takarabakotap() {
+    if (found(mameaikon, siyougomame)) return;
+    show(takarabakoup);
+}
+
+void G::takarabakouptap() {
+    if (!selected(kagiaikon, kagitoggle)) return;
+    show(uwagaki);
+    audioSource->playOneShot(kagiakeruoto);
+    use(kagiaikon, siyougokagi);
+    startSequence("takarabakohiraku");
+}
+
+Sequence G::takarabakohiraku() {
+    co_await wait(1.3);
+    audioSource->playOneShot(dooropen);
+    hide(takarabakoup);
+    show(takarabakoopenitemari);
+    co_await wait(1.5);
+    itemTakenOut(takarabakoopenitemari, takarabakoopenitemnasi, mameget);
+    hide(heya5kanokegawadorakyuraari);
+    show(heya5kanokegawatakarabakoopen);
+}
+
+// ---- Back ----
+
+void G::heya5doorgawanimodoru() {
+    for (Node* n : {asiatoup1, asiatoup17, heya5tanaup, heya5tanaopenitemnasi}) hide(n);
+    kanokekousa1kaime = kanokekousa2kaime = false;
+}
+
+void G::heya5gyakugawanimodoru() {
+    hide(hidarikanokenyuryoku);
+    clearColourOrder();
+    hide(migikanokenyuryoku);
+    hide(migikanokeopenitemnasi);
+    clearFootprintOrder();
+    hide(takarabakoup);
+    hide(takarabakoopenitemnasi);
+}
+
+}  // namespace gloamvale
