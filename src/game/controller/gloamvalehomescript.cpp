@@ -60,6 +60,7 @@ void gloamvalehomescript::update() {
     marumetakamiSection();
     ranpuSection();
     nigeruoniSection();
+    hintSection();
 }
 
 void gloamvalehomescript::end() { disconnectAdverts(); }

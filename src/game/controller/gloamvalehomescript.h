@@ -163,6 +163,17 @@ private:
     void dialTap(int dial, bool forward);
     void clearTailOrder();
 
+    // Hints (hints/hints.cpp).
+public:
+    struct HintTexts;
+
+private:
+    std::array<HintTexts, 27> hintTexts() const;
+    int currentHintStage() const;
+    bool& hintSeen(int hint);
+    void openHintPanel(int hint);
+    void hintSection();
+
     // Room 5 (areas/heya5_room.cpp).
     std::array<Node*, 17> footprintFrames() const;
     void clearFootprintOrder();
