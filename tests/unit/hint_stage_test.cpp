@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include "game_fixture.h"
+
+namespace gv {
+namespace {
+
+// The first step of the route not done yet picks the hint; it is worked out afresh each time.
+struct StageCase {
+    const char* what;
+    std::vector<std::string> flags;
+    std::vector<std::string> shown;  // icons and used markers on
+    int stage;
+};
+
+void PrintTo(const StageCase& c, std::ostream* out) { *out << c.what; }
+
+class HintStage : public ::testing::TestWithParam<StageCase> {};
+
+TEST_P(HintStage, TheFirstStepNotDoneYetPicksTheHint) {
+    const StageCase& c = GetParam();
+    testing::GameScene game;
+    game.startPlaying();
+    for (int n = 1; n <= 27; ++n) game.field<bool>("hint" + std::to_string(n) + "mita") = true;
+    for (const auto& flag : c.flags) game.field<bool>(flag) = true;
+    for (const auto& name : c.shown) game.node(name).setActive(true);
+    ASSERT_TRUE(game.tap("hintbotantap"));
+    for (int n = 1; n <= 27; ++n) {
+        const std::string card = "hint" + std::to_string(n);
+        EXPECT_EQ(game.shown(card), n == c.stage) << card;
+    }
+    EXPECT_EQ(game.shown("hintkotaekirikaebotan"), c.stage != 13 && c.stage != 14 && c.stage != 18 && c.stage != 22 &&
+                                                       c.stage != 27);
+}
+
+const std::vector<std::string> kGroundFloor = {"heya1dooraketa", "heya1kartenaketa", "heya2dooraketa", "heya2kartenaketa"};
+const std::vector<std::string> kItemsToLadder = {"siyougokuropen", "siyougogosyokupen", "siyougozoukin", "siyougokulacker",
+                                                 "siyougobekonegg", "siyougoflypan"};
+
+std::vector<std::string> plus(std::vector<std::string> a, const std::vector<std::string>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Progress, HintStage,
+    ::testing::Values(
+        StageCase{"a new game", {}, {}, 1},
+        StageCase{"room 1 open", {"heya1dooraketa"}, {}, 2},
+        StageCase{"the black pen held", {"heya1dooraketa", "heya1kartenaketa"}, {"kuropenaikon"}, 4},
+        StageCase{"the egg alone is not the bacon", kGroundFloor,
+                  {"siyougokuropen", "siyougogosyokupen", "siyougozoukin", "siyougokulacker", "tamagoaikon"}, 11},
+        StageCase{"the ladder held, not used", kGroundFloor, plus(kItemsToLadder, {"hasigoaikon"}), 14},
+        StageCase{"the ladder used, the painting not found", kGroundFloor, plus(kItemsToLadder, {"siyougohasigo"}), 15},
+        StageCase{"the crumpled paper held", plus(kGroundFloor, {"sekizouugokimita"}),
+                  plus(kItemsToLadder, {"siyougohasigo", "siyougokaiga", "siyougohasami", "siyougorimokon", "siyougodriver",
+                                        "marumetakamiaikon"}),
+                  22},
+        StageCase{"the coded paper held", plus(kGroundFloor, {"sekizouugokimita"}),
+                  plus(kItemsToLadder, {"siyougohasigo", "siyougokaiga", "siyougohasami", "siyougorimokon", "siyougodriver",
+                                        "angoukamiaikon"}),
+                  23},
+        StageCase{"everything done", plus(kGroundFloor, {"sekizouugokimita", "dorakyurakanokeaketa"}),
+                  plus(kItemsToLadder, {"siyougohasigo", "siyougokaiga", "siyougohasami", "siyougorimokon", "siyougodriver",
+                                        "siyougoangoukami", "siyougomatti", "kagiaikon"}),
+                  27}),
+    [](const ::testing::TestParamInfo<StageCase>& info) {
+        std::string name = info.param.what;
+        for (char& ch : name)
+            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+        return name;
+    });
+
+}  // namespace
+}  // namespace gv
