@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <utility>
 
 #include "app/tree_dump.h"
 #include "platform/adverts.h"
@@ -20,6 +21,9 @@ namespace gv {
 namespace {
 
 // A line that cannot be run at all: the script is wrong, not the game.
+// An included script stopped with an error that it has already reported.
+struct IncludedScriptStopped {};
+
 struct ScriptError {
     std::string message;
 };
@@ -72,7 +76,17 @@ public:
             std::printf("0 passed, 0 failed\n");
             return 2;
         }
-        int status = 0;
+        const bool finished = runLines(in);
+        std::printf("%d passed, %d failed\n", passed_, failed_);
+        std::fflush(stdout);
+        if (!finished) return 2;
+        return failed_ > 0 ? 1 : 0;
+    }
+
+private:
+    // Runs the commands of one script file. False when a script error stopped the run; the error
+    // has been reported by then with the file and line it came from.
+    bool runLines(std::istream& in) {
         std::string raw;
         while (std::getline(in, raw)) {
             ++line_;
@@ -81,28 +95,43 @@ public:
             if (words.empty()) continue;
             try {
                 runCommand(words, text);
+            } catch (const IncludedScriptStopped&) {
+                return false;
             } catch (const ScriptError& e) {
                 report(e.message);
-                status = 2;
-                break;
+                return false;
             } catch (const SceneError& e) {
                 report(std::string("scene error: ") + e.what());
-                status = 2;
-                break;
+                return false;
             } catch (const std::exception& e) {
                 report(std::string("the game stopped with an error: ") + e.what());
-                status = 2;
-                break;
+                return false;
             }
             if (stopped_) break;
         }
-        std::printf("%d passed, %d failed\n", passed_, failed_);
-        std::fflush(stdout);
-        if (status != 0) return status;
-        return failed_ > 0 ? 1 : 0;
+        return true;
     }
 
-private:
+    // `include FILE`: the commands of FILE run here, as if written in place. A relative path is
+    // taken from the folder of the script that names it, so a walkthrough can be cut into parts.
+    void include(const std::string& name) {
+        if (includeDepth_ >= kMaxIncludeDepth)
+            throw ScriptError{"includes nest deeper than " + std::to_string(kMaxIncludeDepth) +
+                              ": does a script include itself?"};
+        std::filesystem::path target(name);
+        if (target.is_relative()) target = std::filesystem::path(path_).parent_path() / target;
+        std::ifstream in(target);
+        if (!in) throw ScriptError{"cannot read the included script " + target.string()};
+        const std::string outerPath = std::exchange(path_, target.string());
+        const int outerLine = std::exchange(line_, 0);
+        ++includeDepth_;
+        const bool finished = runLines(in);
+        --includeDepth_;
+        path_ = outerPath;
+        line_ = outerLine;
+        if (!finished) throw IncludedScriptStopped{};
+    }
+
     void report(const std::string& message) { std::printf("%s:%d: %s\n", path_.c_str(), line_, message.c_str()); }
 
     void check(bool ok, const std::string& expected, const std::string& found) {
@@ -158,6 +187,10 @@ private:
             if (s < 0) throw ScriptError{"wait must not be negative, found '" + w[1] + "'"};
             beginGameCode();
             return runFrames(static_cast<long>(std::ceil(s * kFramesPerSecond - 1e-6)));
+        }
+        if (verb == "include") {
+            needWords(w, 2, "include FILE");
+            return include(w[1]);
         }
         if (verb == "expect") return expect(w, text);
         if (verb == "set") return set(w);
@@ -440,6 +473,8 @@ private:
     int passed_ = 0;
     int failed_ = 0;
     bool stopped_ = false;
+    int includeDepth_ = 0;
+    static constexpr int kMaxIncludeDepth = 16;
     size_t soundsSeen_ = 0;
     std::unique_ptr<OffscreenTarget> offscreen_;
     std::unique_ptr<Renderer> renderer_;

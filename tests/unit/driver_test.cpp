@@ -86,6 +86,30 @@ TEST_F(ScriptRun, CommentsAndBlankLinesAreIgnored) {
     EXPECT_TRUE(contains(run.output, "1 passed, 0 failed")) << run.output;
 }
 
+TEST_F(ScriptRun, IncludedScriptsRunInPlaceAndNameTheirOwnLines) {
+    folder.write("parts/open.gv", "tap doortap\nexpect field taps 9   # wrong on purpose\n");
+    folder.write("parts/broken.gv", "expect field taps 1\njump high\n");
+    folder.write("parts/loop.gv", "include loop.gv\n");
+
+    const ProgramRun run = play("start game\ninclude parts/open.gv\nexpect field taps 1\n");
+    EXPECT_EQ(run.status, 1) << run.output;
+    EXPECT_TRUE(contains(run.output, "parts/open.gv:2: expected taps = 9, found 1")) << run.output;
+    EXPECT_TRUE(contains(run.output, "2 passed, 1 failed")) << run.output;
+
+    struct Case {
+        const char* script;
+        const char* says;
+    };
+    for (const Case c : {Case{"start game\ninclude parts/broken.gv\nexpect field taps 7\n", "parts/broken.gv:2: unknown command 'jump'"},
+                         Case{"start game\ninclude parts/missing.gv\nexpect field taps 7\n", "s.gv:2: cannot read the included script"},
+                         Case{"start game\ninclude parts/loop.gv\nexpect field taps 7\n", "includes nest deeper than 16"}}) {
+        const ProgramRun stopped = play(c.script);
+        EXPECT_EQ(stopped.status, 2) << c.script << stopped.output;
+        EXPECT_TRUE(contains(stopped.output, c.says)) << c.script << "\n" << stopped.output;
+        EXPECT_FALSE(contains(stopped.output, "s.gv:3")) << "nothing after the stop runs: " << stopped.output;
+    }
+}
+
 TEST(CommandLine, BadInvocationsSayWhatIsWrongAndExitTwo) {
     TempAssets folder;
     struct Case {
