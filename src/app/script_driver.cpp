@@ -65,6 +65,8 @@ std::string formatNumber(double v) {
 
 std::string formatPoint(Vec2 p) { return "(" + formatNumber(p.x) + ", " + formatNumber(p.y) + ")"; }
 
+bool isCheckpoint(const std::string& verb) { return verb == "tap" || verb == "tapat" || verb == "frames" || verb == "wait"; }
+
 class Driver {
 public:
     Driver(const std::string& path, DriverContext& context) : path_(path), c_(context) {}
@@ -95,6 +97,7 @@ private:
             if (words.empty()) continue;
             try {
                 runCommand(words, text);
+                if (c_.atCheckpoint && isCheckpoint(words[0])) c_.atCheckpoint(path_ + ":" + std::to_string(line_));
             } catch (const IncludedScriptStopped&) {
                 return false;
             } catch (const ScriptError& e) {

@@ -130,11 +130,22 @@ TEST(CommandLine, BadInvocationsSayWhatIsWrongAndExitTwo) {
     }
 }
 
+// Without a display the window says so in one line and exits 2, whether SDL is pointed at X11 or
+// left to choose a driver by itself (it would otherwise fall back to one that draws nowhere).
 TEST(CommandLine, WithoutADisplayTheWindowSaysSoInOneLineAndExitsTwo) {
-    const ProgramRun run = runTestbed("--frames 1", "-u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy");
-    EXPECT_EQ(run.status, 2) << run.output;
-    EXPECT_TRUE(contains(run.output, "no display")) << run.output;
-    EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << run.output;
+    for (const char* environment : {"-u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy",
+                                    "-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy"}) {
+        const ProgramRun run = runTestbed("--frames 1", environment);
+        EXPECT_EQ(run.status, 2) << environment << "\n" << run.output;
+        EXPECT_TRUE(contains(run.output, "no display")) << environment << "\n" << run.output;
+        EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << environment << "\n" << run.output;
+    }
+}
+
+// A driver the user names is honoured, even one that draws nowhere.
+TEST(CommandLine, AVideoDriverTheUserNamesIsHonoured) {
+    const ProgramRun run = runTestbed("--frames 3", "-u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy");
+    EXPECT_EQ(run.status, 0) << run.output;
 }
 
 TEST(CommandLine, HeadlessFramesRunTheTitleAndExitCleanly) {
