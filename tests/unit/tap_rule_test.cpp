@@ -21,7 +21,8 @@ namespace {
 // - a picture marked as letting taps through is a layer over a base of the same screen: taps through
 //   it reach that base's buttons and nothing from beneath the base;
 // - on a close-up or panel, a tap on its empty area runs nothing;
-// - no picture of a screen covers one of that screen's own buttons.
+// - no picture of a screen covers one of that screen's own buttons;
+// - nothing of a place the player has left stays shown under the place they are in.
 class TapRuleAudit {
 public:
     explicit TapRuleAudit(Engine& engine) : engine_(engine) {}
@@ -35,18 +36,23 @@ public:
         numberInDrawOrder(*scene);
         std::vector<Node*> pictures;
         std::vector<Node*> buttons;
+        std::vector<Node*> drawn;
         scene->forEachShown([&](Node& n) {
             if (n.size().x <= 0 || n.size().y <= 0) return;
-            if (n.kind() == NodeKind::Picture && (n.takesTaps() || n.passthrough())) pictures.push_back(&n);
+            if (n.kind() == NodeKind::Picture && drawsSomething(n)) pictures.push_back(&n);
+            if (n.kind() != NodeKind::Text && drawsSomething(n)) drawn.push_back(&n);
             if (n.kind() == NodeKind::Button || n.kind() == NodeKind::Toggle) buttons.push_back(&n);
         });
         for (Node* picture : pictures) checkPicture(place, *picture, pictures);
+        for (Node* node : drawn) checkNotLeftBehind(place, *node, pictures);
         for (Node* button : buttons) checkOwnScreenDoesNotCover(place, *button);
     }
 
     const std::vector<std::string>& faults() const { return faults_; }
 
 private:
+    static bool drawsSomething(const Node& n) { return !n.art().empty() || n.shape().kind != ShapeDef::Kind::None; }
+
     static bool isAncestor(const Node& ancestor, const Node& node) {
         for (const Node* n = node.parent(); n != nullptr; n = n->parent())
             if (n == &ancestor) return true;
@@ -133,6 +139,29 @@ private:
                 fault(place, "a tap on the empty area of " + picture.name() + " runs " + handler->handler() + " (" + handler->name() + ")", p);
             else
                 fault(place, "a tap on " + picture.name() + " reaches " + handler->name() + " (" + handler->handler() + ") beneath " + level->name(), p);
+        }
+    }
+
+    // The part of the house a node is drawn in: the area group at the top of its tree.
+    static const Node* areaOf(const Node& node) {
+        const Node* top = &node;
+        while (top->parent() != nullptr && top->parent()->parent() != nullptr) top = top->parent();
+        return top->name().ends_with("area") ? top : nullptr;
+    }
+
+    // A place the player has left is hidden with everything in it: nothing of one area stays shown
+    // whole under a view of another, where a later change could bring it back into reach.
+    void checkNotLeftBehind(const std::string& place, const Node& node, const std::vector<Node*>& pictures) {
+        const Node* area = areaOf(node);
+        if (area == nullptr) return;
+        for (const Node* cover : pictures) {
+            const Node* coverArea = areaOf(*cover);
+            if (cover->passthrough() || coverArea == nullptr || coverArea == area) continue;
+            if (order_.at(cover) > order_.at(&node) && liesWithin(node, *cover)) {
+                fault(place, node.name() + " of " + area->name() + " is left shown under " + cover->name() + " of " + coverArea->name(),
+                      node.worldTransform().apply({0, 0}));
+                return;
+            }
         }
     }
 

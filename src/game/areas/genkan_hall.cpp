@@ -59,7 +59,7 @@ void G::genkandoortap() {
     if (!on(siyougomame) || on(genkandooropen)) return;
     audioSource->stop();
     audioSource->playOneShot(dooropen);
-    for (Node* hall : {genkan, genkanhidaridoorobakenasi, genkanhidaridooropen, oni}) hide(hall);
+    leaveHall();
     show(genkandooropen);
     show(uwagaki);
     startSequence("endhinguhe");
@@ -70,8 +70,7 @@ void G::genkandoortap() {
 void G::genkanmigidoortap() {
     if (heya1dooraketa) {
         audioSource->playOneShot(dooropen);
-        hide(genkan);
-        hide(oni);
+        leaveHall();
         show(heya1kartenaketa ? heya1doorgawakartenopen : heya1doorgawa);
         return;
     }
@@ -114,10 +113,15 @@ void G::lockGivesWay(bool& opened) {
     opened = true;
 }
 
-void G::walkThrough(Node* panel, Node* hall, Node* room) {
+// Every hall picture goes with the demon, so nothing of the hall is left shown under the next place.
+void G::leaveHall() {
+    for (Node* hall : {genkan, genkanhidaridoorobakenasi, genkanhidaridooropen, oni}) hide(hall);
+}
+
+void G::walkThrough(Node* panel, Node* room) {
     audioSource->playOneShot(dooropen);
     hide(panel);
-    hide(hall);
+    leaveHall();
     show(room);
     hide(uwagaki);
 }
@@ -126,7 +130,7 @@ Sequence G::heya1doorhiraku() {
     co_await wait(0.5);
     lockGivesWay(heya1dooraketa);
     co_await wait(1.3);
-    walkThrough(genkanmigidoornyuryoku, genkan, heya1doorgawa);
+    walkThrough(genkanmigidoornyuryoku, heya1doorgawa);
 }
 
 // ---- The left door: the ghost, then the circles ----
@@ -135,9 +139,7 @@ void G::genkanhidaridoortap() {
     if (heya2dooraketa) {
         if (on(siyougomame)) return;  // the demon fled through it; it stays shut
         audioSource->playOneShot(dooropen);
-        hide(genkan);
-        hide(genkanhidaridoorobakenasi);
-        hide(oni);
+        leaveHall();
         show(heya2kartenaketa ? heya2doorgawakartenopen : heya2doorgawa);
         return;
     }
@@ -158,6 +160,7 @@ Sequence G::genkanhidaridoorobakeidousuru() {
     show(genkanhidaridoorupobakeidou);
     co_await wait(5.0);
     hide(genkanhidaridoorupobakeidou);
+    leaveHall();  // the ghost leads the player out into the corridor
     show(rouka1kaikyonsynasi);
     show(rouka1kaiobake);
     co_await wait(0.8);
@@ -208,7 +211,7 @@ Sequence G::heya2doorhiraku() {
     co_await wait(0.5);
     lockGivesWay(heya2dooraketa);
     co_await wait(1.3);
-    walkThrough(genkanhidaridoornyuryoku, genkanhidaridoorobakenasi, heya2doorgawa);
+    walkThrough(genkanhidaridoornyuryoku, heya2doorgawa);
 }
 
 }  // namespace gloamvale

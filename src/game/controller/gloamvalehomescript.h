@@ -118,7 +118,8 @@ private:
     // The entrance hall's panels (areas/genkan_hall.cpp).
     void clearCircleOrder();
     void lockGivesWay(bool& opened);
-    void walkThrough(Node* panel, Node* hall, Node* room);
+    void leaveHall();
+    void walkThrough(Node* panel, Node* room);
 
     // Room 1 (areas/heya1_room.cpp).
     std::array<Node*, 40> eyeCountDigits() const;

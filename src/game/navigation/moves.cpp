@@ -80,7 +80,8 @@ void G::genkanhe() {
 
 void G::rouka1kaihe() {
     kyonsymita = true;
-    hideAll({genkan, genkanhidaridoorobakenasi, oni, rouka2kaihasigogawa, rouka2kaihasigogawaobakenasi});
+    leaveHall();
+    hideAll({rouka2kaihasigogawa, rouka2kaihasigogawaobakenasi});
     showCorridorVariant();
 }
 
