@@ -184,6 +184,12 @@ private:
     std::vector<std::string> faults_;
 };
 
+bool isInside(const Node& node, const Node& ancestor) {
+    for (const Node* n = node.parent(); n != nullptr; n = n->parent())
+        if (n == &ancestor) return true;
+    return false;
+}
+
 TEST(TapRule, EveryTapOfTheWholeGameLandsOnlyOnWhatThePlayerSees) {
     testing::GameScene game;
     GameDefinition definition;
@@ -204,6 +210,43 @@ TEST(TapRule, EveryTapOfTheWholeGameLandsOnlyOnWhatThePlayerSees) {
     std::ostringstream report;
     for (const std::string& fault : audit.faults()) report << fault << "\n";
     EXPECT_TRUE(audit.faults().empty()) << audit.faults().size() << " taps reach what the player cannot see:\n" << report.str();
+}
+
+// Every screen of the house on its own, as it first opens: each of its shown buttons can be tapped
+// somewhere, so no picture of the screen lies over the whole of one of its own buttons.
+TEST(TapRule, NoScreenHidesOneOfItsOwnButtonsUnderItsPictures) {
+    testing::GameScene game;
+    game.startPlaying();
+    std::vector<Node*> screens;
+    for (Node* area : game.scene().root().children()) {
+        if (!area->name().ends_with("area")) continue;
+        for (Node* child : area->children())
+            if (child->kind() == NodeKind::Picture && !child->passthrough()) screens.push_back(child);
+    }
+    ASSERT_FALSE(screens.empty());
+    for (Node* area : game.scene().root().children())
+        if (area->name().ends_with("area"))
+            for (Node* child : area->children()) child->setActive(false);
+    game.node("uwagaki").setActive(false);
+    std::vector<std::string> faults;
+    for (Node* screen : screens) {
+        screen->setActive(true);
+        game.scene().forEachShown([&](Node& n) {
+            if (n.kind() != NodeKind::Button || !isInside(n, *screen)) return;
+            bool reached = false;
+            for (float fx : {0.0f, -0.3f, 0.3f})
+                for (float fy : {0.0f, -0.3f, 0.3f})
+                    reached = reached || game.engine().handlerNodeAt(n.worldTransform().apply({fx * n.size().x, fy * n.size().y})) == &n;
+            if (!reached) {
+                const Node* top = game.engine().tappableAt(n.worldTransform().apply({0, 0}));
+                faults.push_back(screen->name() + ": " + n.name() + " (" + n.handler() + ") lies under " + (top ? top->name() : "nothing"));
+            }
+        });
+        screen->setActive(false);
+    }
+    std::ostringstream report;
+    for (const std::string& fault : faults) report << fault << "\n";
+    EXPECT_TRUE(faults.empty()) << report.str();
 }
 
 }  // namespace
