@@ -142,9 +142,10 @@ TEST(CommandLine, WithoutADisplayTheWindowSaysSoInOneLineAndExitsTwo) {
     }
 }
 
-// A driver the user names is honoured, even one that draws nowhere.
+// A driver the user names is honoured, even one that draws nowhere. (Its EGL libraries keep
+// allocations to the end on purpose: no leak check for that program.)
 TEST(CommandLine, AVideoDriverTheUserNamesIsHonoured) {
-    const ProgramRun run = runTestbed("--frames 3", "-u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy");
+    const ProgramRun run = runTestbed("--frames 3", "-u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0");
     EXPECT_EQ(run.status, 0) << run.output;
 }
 
