@@ -14,7 +14,7 @@ Sequence gloamvalehomescript::asiatosyutugen() {
         if (i + 1 < std::size(trail)) co_await wait(1.0);
     }
     asiatodeta = true;
-    hide(uwagaki);
+    releaseOverlay(Action);
 }
 
 }  // namespace gloamvale

@@ -114,7 +114,7 @@ bool& G::hintSeen(int hint) {
 // The panel always opens in Japanese and on the hint.
 void G::openHintPanel(int hint) {
     const HintTexts texts = hintTexts()[static_cast<size_t>(hint - 1)];
-    show(uwagaki);
+    holdOverlay(Hint);
     if (hasAnswer(hint)) {
         show(hintkotaekirikaebotan);
         show(nihongokotaebotan);
@@ -132,21 +132,21 @@ void G::hintbotantap() {
     if (hintSeen(stage)) {
         openHintPanel(stage);
     } else if (rewardedAd && rewardedAd->isLoaded()) {
-        show(uwagaki);
+        holdOverlay(Hint);
         show(hintkakunin);
     }
 }
 
 void G::hintno() {
     audioSource->playOneShot(ketteikuriaon);
-    hide(uwagaki);
+    releaseOverlay(Hint);
     hide(hintkakunin);
 }
 
 void G::hintyes() {
     audioSource->playOneShot(ketteikuriaon);
     if (!rewardedAd || !rewardedAd->isLoaded()) return;
-    hide(uwagaki);
+    releaseOverlay(Hint);
     hide(hintkakunin);
     rewardedAd->show();
 }
@@ -155,14 +155,7 @@ void G::hintyes() {
 void G::hintSection() {
     if (!hinthyouji) return;
     const int stage = currentHintStage();
-    const HintTexts texts = hintTexts()[static_cast<size_t>(stage - 1)];
-    for (Node* n : {uwagaki, gengobotan, eigobotan, hintkesubotan}) show(n);
-    if (hasAnswer(stage)) {
-        show(hintkotaekirikaebotan);
-        show(nihongokotaebotan);
-    }
-    show(texts.card);
-    show(texts.ja);
+    openHintPanel(stage);
     hintSeen(stage) = true;
     hinthyouji = false;
 }
@@ -229,7 +222,7 @@ void G::gengobotantap() {
 }
 
 void G::hintkesu() {
-    hide(uwagaki);
+    releaseOverlay(Hint);
     for (const HintTexts& t : hintTexts()) hide(t.card);
     for (const HintTexts& t : hintTexts()) hide(t.ja);
     for (const HintTexts& t : hintTexts()) hide(t.en);
