@@ -151,9 +151,12 @@ void G::hintyes() {
     rewardedAd->show();
 }
 
-// The last per-frame section: a reward unlocks and shows the hint of the stage it arrives in.
+// The last per-frame section: a reward unlocks and shows the hint of the stage the panel opens
+// in. A reward may come late, after its advert has closed and the player has gone on playing, so
+// it waits while anything holds the overlay (a scene playing, a pop-up waiting for its tap, a
+// dialog); once the ending has begun it is never shown.
 void G::hintSection() {
-    if (!hinthyouji) return;
+    if (!hinthyouji || overlayHeld() || endingBegun()) return;
     const int stage = currentHintStage();
     openHintPanel(stage);
     hintSeen(stage) = true;
