@@ -11,7 +11,7 @@ using G = gloamvalehomescript;
 // ---- The demon ----
 
 void G::onitap() {
-    show(uwagaki);
+    holdOverlay(Action);
     if (selected(mameaikon, mametoggle)) {
         audioSource->playOneShot(mamemakuoto);
         use(mameaikon, siyougomame);
@@ -28,7 +28,7 @@ Sequence G::onisakebu() {
     co_await wait(1.5);
     hide(okottaoni);
     show(oni);
-    hide(uwagaki);
+    releaseOverlay(Action);
 }
 
 // Hit by the beans, the demon runs out through the left door, which slams behind it.
@@ -48,7 +48,7 @@ Sequence G::oninigeru() {
     audioSource->playOneShot(doorclose);
     hide(genkanhidaridooropen);
     show(genkanhidaridoorobakenasi);
-    hide(uwagaki);
+    releaseOverlay(Action);
 }
 
 // ---- The front door: the way out, once the demon is gone ----
@@ -56,12 +56,12 @@ Sequence G::oninigeru() {
 // The door opens once, over the hall that is shown: every hall picture and the demon go first,
 // so nothing of the hall is left under the open door and no second ending can start.
 void G::genkandoortap() {
-    if (!on(siyougomame) || on(genkandooropen)) return;
+    if (!on(siyougomame) || endingBegun()) return;
     audioSource->stop();
     audioSource->playOneShot(dooropen);
     leaveHall();
     show(genkandooropen);
-    show(uwagaki);
+    holdOverlay(Curtain);  // the ending fade lets go of it
     startSequence("endhinguhe");
 }
 
@@ -84,7 +84,7 @@ void G::ringPanelTap(std::span<Node* const> ring, size_t answer, std::initialize
                      bool seenTheClue, std::string_view sequence) {
     audioSource->playOneShot(selecton);
     if (stepRing(ring) != answer || !allShown(otherAnswers) || !seenTheClue) return;
-    show(uwagaki);
+    holdOverlay(Action);
     startSequence(sequence);
 }
 
@@ -123,7 +123,7 @@ void G::walkThrough(Node* panel, Node* room) {
     hide(panel);
     leaveHall();
     show(room);
-    hide(uwagaki);
+    releaseOverlay(Action);
 }
 
 Sequence G::heya1doorhiraku() {
@@ -148,7 +148,7 @@ void G::genkanhidaridoortap() {
 
 void G::genkanhidaridoorobaketap() {
     if (!selected(gosyokupenaikon, gosyokupentoggle)) return;
-    show(uwagaki);
+    holdOverlay(Action);
     use(gosyokupenaikon, siyougogosyokupen);
     startSequence("genkanhidaridoorobakeidousuru");
 }
@@ -169,7 +169,7 @@ Sequence G::genkanhidaridoorobakeidousuru() {
     hide(rouka1kaikyonsynasi);
     show(rouka1kaieari);
     co_await wait(3.0);
-    hide(uwagaki);
+    releaseOverlay(Action);
 }
 
 // The answer is 3, 2, 5, 1, 4, once the drawing has been seen; circle 3 always starts it afresh.
@@ -203,7 +203,7 @@ void G::marujyun4tap() {
         clearCircleOrder();
         return;
     }
-    show(uwagaki);
+    holdOverlay(Action);
     startSequence("heya2doorhiraku");
 }
 

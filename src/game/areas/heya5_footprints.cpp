@@ -16,7 +16,7 @@ Sequence gloamvalehomescript::asiatosyutugen() {
     // The ghost's hiding place is drawn in every state after the footprints, as on every later entry.
     show(heya5doorgawaobakekakusi);
     asiatodeta = true;
-    hide(uwagaki);
+    releaseOverlay(Action);
 }
 
 }  // namespace gloamvale

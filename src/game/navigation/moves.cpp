@@ -175,7 +175,7 @@ void G::heya3gyakugawahe() {
 void G::heya4doorgawahe() {
     hideAll({heya4gyakugawa, heya4gyakugawahappanose, heya4gyakugawatvon, heya4gyakugawakagaminasi});
     if (!on(hasamiaikon) && !on(siyougohasami)) {
-        show(uwagaki);
+        holdOverlay(Action);
         show(heya4obake1);
         show(heya4obake2);
         show(heya4obake3);
@@ -207,7 +207,7 @@ void G::heya5doorgawahe() {
             show(heya5doorgawaobakekakusi);
         } else {
             show(heya5doorgawa);
-            show(uwagaki);
+            holdOverlay(Action);
             startSequence("asiatosyutugen");
         }
     }

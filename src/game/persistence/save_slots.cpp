@@ -110,7 +110,7 @@ void G::saved0() {
 // previous save whole.
 void G::save() {
     audioSource->playOneShot(ketteikuriaon);
-    show(uwagaki);
+    holdOverlay(Action);
     const bool saved = store().transaction([this](gv::KeyValueStore& slots) {
         saved0();
         const SaveSlot* all = saveSlots();
