@@ -366,7 +366,11 @@ public:
         return false;
     }
 
-    const std::string& lastError() const override { return error_; }
+    // A store on a file that can only be read always has something to say about saving.
+    const std::string& lastError() const override {
+        static const std::string readOnly = "the save file can only be read; saves will not persist this run";
+        return error_.empty() && !persists_ ? readOnly : error_;
+    }
     // A file SQLite could open only for reading keeps its values readable but takes no save.
     bool persists() const override { return persists_; }
     const std::string& keptAsideAs() const override { return keptAsideAs_; }
@@ -427,10 +431,12 @@ private:
     bool unflushedFailure_ = false;
 };
 
-std::unique_ptr<KeyValueStore> makeStore(OpenAttempt& attempt, const std::string& keptAsideAs, std::string& why) {
+std::unique_ptr<KeyValueStore> makeStore(OpenAttempt& attempt, const std::string& path, const std::string& keptAsideAs,
+                                         std::string& why) {
     auto store = std::make_unique<SqliteStore>(attempt.db, keptAsideAs);
     attempt.db = nullptr;  // the store owns it now
     if (!store->prepare(why)) return nullptr;
+    if (!store->persists()) debugLog("save: " + path + ": " + store->lastError());
     return store;
 }
 
@@ -449,7 +455,7 @@ std::unique_ptr<KeyValueStore> openOrFallBack(const std::string& path) {
     std::string why;
     OpenAttempt first = tryOpen(path);
     if (first.problem == OpenProblem::None) {
-        if (auto store = makeStore(first, {}, why)) return store;
+        if (auto store = makeStore(first, path, {}, why)) return store;
         return fallBackToMemory(path, why);
     }
     if (first.problem == OpenProblem::Unavailable) return fallBackToMemory(path, first.reason);
@@ -463,7 +469,7 @@ std::unique_ptr<KeyValueStore> openOrFallBack(const std::string& path) {
 
     OpenAttempt fresh = tryOpen(path);
     if (fresh.problem != OpenProblem::None) return fallBackToMemory(path, fresh.reason, aside);
-    if (auto store = makeStore(fresh, aside, why)) return store;
+    if (auto store = makeStore(fresh, path, aside, why)) return store;
     return fallBackToMemory(path, why, aside);
 }
 

@@ -652,9 +652,11 @@ TEST_F(Unprivileged, ReadOnlyFileKeepsItsValuesReadableAndRefusesWrites) {
 
     expectHeld([&] {
         Complaints c;
+        LogMarker log;
         auto store = openSqliteStore(path_);
         c.check(holdsGeneration(*store, 5), "values readable after open");
         c.check(!store->persists(), "a file that can only be read does not persist");
+        c.check(anyLineHas(log.lines(), path_.string(), "will not persist"), "the log says so");
         c.check(!store->setInt("saved0", 6), "setInt refused");
         c.check(store->lastError().find("readonly") != std::string::npos, "reason given: " + store->lastError());
         c.check(!saveGeneration(*store, 6), "save refused");
