@@ -3,6 +3,9 @@
 
 #include <array>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "engine_fixture.h"
@@ -135,6 +138,33 @@ TEST(CommandLine, WithoutADisplayTheWindowSaysSoInOneLineAndExitsTwo) {
     EXPECT_EQ(run.status, 2) << run.output;
     EXPECT_TRUE(contains(run.output, "no display")) << run.output;
     EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << run.output;
+}
+
+// A scene the loader refuses stops the program with status 2 and the loader's own file:line,
+// whether it is the first scene or one reached later from a script.
+TEST(CommandLine, ABrokenSceneStopsWithItsFileAndLine) {
+    TempAssets broken;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(GLOAMVALE_TESTBED_ASSETS)) {
+        const std::filesystem::path to = broken.path() / std::filesystem::relative(entry.path(), GLOAMVALE_TESTBED_ASSETS);
+        if (entry.is_directory()) std::filesystem::create_directories(to);
+        else std::filesystem::copy_file(entry.path(), to, std::filesystem::copy_options::overwrite_existing);
+    }
+    for (const char* scene : {"testtitle", "testbed"}) {
+        std::ifstream in(broken.path() + "/scenes/" + scene + ".yaml");
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        broken.write(std::string("scenes/") + scene + ".yaml", text + "? [a, b]\n: 1\n");
+    }
+    broken.write("s.gv", "start game\n");
+    struct Case {
+        std::string arguments;
+        std::string says;
+    };
+    for (const Case& c : {Case{"--headless --frames 1", "testtitle.yaml:"}, Case{"--headless --script " + broken.path() + "/s.gv", "s.gv:1: scene error: "}}) {
+        const ProgramRun run = runTestbed(c.arguments + " --assets " + broken.path());
+        EXPECT_EQ(run.status, 2) << c.arguments << "\n" << run.output;
+        EXPECT_TRUE(contains(run.output, c.says)) << run.output;
+        EXPECT_TRUE(contains(run.output, "plain word")) << run.output;
+    }
 }
 
 TEST(CommandLine, HeadlessFramesRunTheTitleAndExitCleanly) {
