@@ -122,7 +122,7 @@ struct Renderer::Impl {
         if (const TextureCache::Texture* held = cache.find(key)) return held;
         ++picturesMade;
         std::string error;
-        SDL_Surface* surface = art.decode(path, width, height, error);
+        SDL_Surface* surface = art.decode(path, width, height, largestTexture, error);
         SDL_Texture* texture = surface != nullptr ? makeTexture(surface) : nullptr;
         if (surface != nullptr && texture == nullptr) error = "cannot make a texture of " + path + " (" + SDL_GetError() + ")";
         if (texture == nullptr) reportOnce("cannot draw " + path + ": " + error);
