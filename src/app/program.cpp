@@ -163,6 +163,9 @@ int runProgram(int argc, char** argv, const GameDefinition& game) {
     try {
         if (window) return window->run(engine, *adverts);
         for (long i = 0; i < line.frames.value_or(0); ++i) engine.runFrame();
+    } catch (const SceneError& e) {
+        // A later scene (the game after the title) that cannot be loaded: the loader's own line.
+        return failWith(e.what());
     } catch (const std::exception& e) {
         return failWith(std::string("the game stopped with an error: ") + e.what());
     }

@@ -1,13 +1,15 @@
 #include "app/script_driver.h"
 
+#include <cfloat>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <sstream>
 #include <utility>
 
+#include "app/script_parser.h"
 #include "app/tree_dump.h"
 #include "platform/adverts.h"
 #include "platform/debug_log.h"
@@ -20,42 +22,13 @@ namespace gv {
 
 namespace {
 
-// A line that cannot be run at all: the script is wrong, not the game.
 // An included script stopped with an error that it has already reported.
 struct IncludedScriptStopped {};
 
-struct ScriptError {
-    std::string message;
-};
-
-std::string stripComment(const std::string& line) {
-    for (size_t i = 0; i < line.size(); ++i)
-        if (line[i] == '#' && (i == 0 || std::isspace(static_cast<unsigned char>(line[i - 1])))) return line.substr(0, i);
-    return line;
-}
-
-std::vector<std::string> splitWords(const std::string& text) {
-    std::istringstream in(text);
-    std::vector<std::string> words;
-    for (std::string w; in >> w;) words.push_back(w);
-    return words;
-}
-
-double parseNumber(const std::string& word, std::string_view what) {
-    try {
-        size_t used = 0;
-        const double v = std::stod(word, &used);
-        if (used == word.size() && std::isfinite(v)) return v;
-    } catch (const std::exception&) {
-    }
-    throw ScriptError{std::string(what) + " must be a number, found '" + word + "'"};
-}
-
-long parseWhole(const std::string& word, std::string_view what) {
-    const double v = parseNumber(word, what);
-    if (v < 0 || v != std::floor(v)) throw ScriptError{std::string(what) + " must be a whole number of 0 or more, found '" + word + "'"};
-    return static_cast<long>(v);
-}
+// The most frames one command may run: about nine hours of play, far past any script's need,
+// and a bound on how long a mistyped number can keep a run going.
+constexpr long long kMostFrames = 1000000;
+constexpr double kLargestTapCoordinate = 1e9;
 
 std::string formatNumber(double v) {
     std::ostringstream out;
@@ -72,13 +45,16 @@ public:
     Driver(const std::string& path, DriverContext& context) : path_(path), c_(context) {}
 
     int run() {
-        std::ifstream in(path_);
-        if (!in) {
-            std::printf("%s: cannot read the script\n", path_.c_str());
+        std::vector<ScriptLine> lines;
+        ScriptReadError error;
+        if (!readScriptFile(path_, lines, error)) {
+            line_ = error.line;
+            if (error.line == 0) std::printf("%s\n", printable(path_ + ": cannot read the script (" + error.message + ")").c_str());
+            else report(error.message);
             std::printf("0 passed, 0 failed\n");
             return 2;
         }
-        const bool finished = runLines(in);
+        const bool finished = runLines(lines);
         std::printf("%d passed, %d failed\n", passed_, failed_);
         std::fflush(stdout);
         if (!finished) return 2;
@@ -88,16 +64,12 @@ public:
 private:
     // Runs the commands of one script file. False when a script error stopped the run; the error
     // has been reported by then with the file and line it came from.
-    bool runLines(std::istream& in) {
-        std::string raw;
-        while (std::getline(in, raw)) {
-            ++line_;
-            const std::string text = stripComment(raw);
-            const std::vector<std::string> words = splitWords(text);
-            if (words.empty()) continue;
+    bool runLines(const std::vector<ScriptLine>& lines) {
+        for (const ScriptLine& line : lines) {
+            line_ = line.number;
             try {
-                runCommand(words, text);
-                if (c_.atCheckpoint && isCheckpoint(words[0])) c_.atCheckpoint(path_ + ":" + std::to_string(line_));
+                runCommand(line.words, line.text);
+                if (c_.atCheckpoint && isCheckpoint(line.words[0])) c_.atCheckpoint(path_ + ":" + std::to_string(line_));
             } catch (const IncludedScriptStopped&) {
                 return false;
             } catch (const ScriptError& e) {
@@ -123,19 +95,30 @@ private:
                               ": does a script include itself?"};
         std::filesystem::path target(name);
         if (target.is_relative()) target = std::filesystem::path(path_).parent_path() / target;
-        std::ifstream in(target);
-        if (!in) throw ScriptError{"cannot read the included script " + target.string()};
+        std::vector<ScriptLine> lines;
+        ScriptReadError error;
+        if (!readScriptFile(target.string(), lines, error) && error.line == 0)
+            throw ScriptError{"cannot read the included script " + target.string() + " (" + error.message + ")"};
         const std::string outerPath = std::exchange(path_, target.string());
-        const int outerLine = std::exchange(line_, 0);
+        const int outerLine = std::exchange(line_, error.line);
+        if (error.line != 0) {
+            report(error.message);
+            path_ = outerPath;
+            line_ = outerLine;
+            throw IncludedScriptStopped{};
+        }
         ++includeDepth_;
-        const bool finished = runLines(in);
+        const bool finished = runLines(lines);
         --includeDepth_;
         path_ = outerPath;
         line_ = outerLine;
         if (!finished) throw IncludedScriptStopped{};
     }
 
-    void report(const std::string& message) { std::printf("%s:%d: %s\n", path_.c_str(), line_, message.c_str()); }
+    // Everything the script wrote is shown escaped: a stray byte is seen, not sent to the terminal.
+    void report(const std::string& message) {
+        std::printf("%s\n", printable(path_ + ":" + std::to_string(line_) + ": " + message).c_str());
+    }
 
     void check(bool ok, const std::string& expected, const std::string& found) {
         if (ok) {
@@ -166,8 +149,8 @@ private:
     // Commands that run game code clear what was heard before them.
     void beginGameCode() { soundsSeen_ = c_.sounds->size(); }
 
-    void runFrames(long count) {
-        for (long i = 0; i < count && !stopped_; ++i) {
+    void runFrames(long long count) {
+        for (long long i = 0; i < count && !stopped_; ++i) {
             engine().runFrame();
             if (c_.afterFrame && !c_.afterFrame()) stopped_ = true;
         }
@@ -180,16 +163,18 @@ private:
         if (verb == "tapat") return tapAt(w);
         if (verb == "frames") {
             needWords(w, 2, "frames N");
-            const long n = parseWhole(w[1], "frames");
+            const long long n = wholeNumberIn(w[1], "frames", 0, kMostFrames);
             beginGameCode();
             return runFrames(n);
         }
         if (verb == "wait") {
             needWords(w, 2, "wait SECONDS");
-            const double s = parseNumber(w[1], "wait");
+            const double longest = static_cast<double>(kMostFrames) / kFramesPerSecond;
+            const double s = numberIn(w[1], "wait", -HUGE_VAL, HUGE_VAL);
             if (s < 0) throw ScriptError{"wait must not be negative, found '" + w[1] + "'"};
+            if (s > longest) throw ScriptError{"wait must be at most " + formatNumber(longest) + " seconds, found '" + w[1] + "'"};
             beginGameCode();
-            return runFrames(static_cast<long>(std::ceil(s * kFramesPerSecond - 1e-6)));
+            return runFrames(static_cast<long long>(std::ceil(s * kFramesPerSecond - 1e-6)));
         }
         if (verb == "include") {
             needWords(w, 2, "include FILE");
@@ -199,9 +184,8 @@ private:
         if (verb == "set") return set(w);
         if (verb == "store") {
             needWords(w, 3, "store KEY VALUE");
-            const double v = parseNumber(w[2], "store value");
-            if (v != std::floor(v)) throw ScriptError{"store value must be a whole number, found '" + w[2] + "'"};
-            if (!c_.store->setInt(w[1], static_cast<int>(v))) throw ScriptError{"the store refused the write: " + c_.store->lastError()};
+            const int v = static_cast<int>(wholeNumberIn(w[2], "store value", INT_MIN, INT_MAX));
+            if (!c_.store->setInt(w[1], v)) throw ScriptError{"the store refused the write: " + c_.store->lastError()};
             return;
         }
         if (verb == "show" || verb == "hide") {
@@ -252,7 +236,8 @@ private:
     void tapAt(const std::vector<std::string>& w) {
         needWords(w, 3, "tapat X Y");
         scene();
-        const Vec2 p{static_cast<float>(parseNumber(w[1], "x")), static_cast<float>(parseNumber(w[2], "y"))};
+        const Vec2 p{static_cast<float>(numberIn(w[1], "x", -kLargestTapCoordinate, kLargestTapCoordinate)),
+                     static_cast<float>(numberIn(w[2], "y", -kLargestTapCoordinate, kLargestTapCoordinate))};
         const bool inside = std::fabs(p.x) <= kCanvasWidth / 2 && std::fabs(p.y) <= kCanvasHeight / 2;
         check(inside, "a point on the canvas (-360..360, -640..640)", formatPoint(p));
         if (inside) tapPoint(p);
@@ -301,7 +286,7 @@ private:
         if (what == "field") return expectField(w);
         if (what == "store") {
             needWords(w, 4, "expect store KEY VALUE");
-            const double want = parseNumber(w[3], "store value");
+            const long long want = wholeNumberIn(w[3], "store value", INT_MIN, INT_MAX);
             const int got = c_.store->getInt(w[2], 0);
             check(got == want, "store " + w[2] + " = " + w[3], std::to_string(got));
             return;
@@ -349,7 +334,7 @@ private:
             needWords(w, 4, "expect requests KIND N");
             AdvertKind kind;
             if (!parseAdvertKind(w[2], kind)) throw ScriptError{"unknown advert kind '" + w[2] + "' (banner, interstitial or rewarded)"};
-            const long want = parseWhole(w[3], "requests");
+            const long long want = wholeNumberIn(w[3], "requests", 0, INT_MAX);
             const int got = c_.adverts->loadRequests(kind);
             check(got == want, std::to_string(want) + " " + w[2] + " requests", std::to_string(got));
             return;
@@ -396,10 +381,9 @@ private:
             if (word == "0" || word == "false") return 0;
             throw ScriptError{"a flag is 0 or 1, found '" + word + "'"};
         }
-        const double v = parseNumber(word, "field value");
-        if (std::holds_alternative<int*>(ref) && v != std::floor(v))
-            throw ScriptError{"a whole-number field needs a whole number, found '" + word + "'"};
-        return v;
+        // Checked against the field's own type, so that setting it converts without loss.
+        if (std::holds_alternative<int*>(ref)) return static_cast<double>(wholeNumberIn(word, "field value", INT_MIN, INT_MAX));
+        return numberIn(word, "field value", -FLT_MAX, FLT_MAX);
     }
 
     void set(const std::vector<std::string>& w) {

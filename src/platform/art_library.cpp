@@ -4,10 +4,13 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <cstdio>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "platform/art_library_impl.h"
+#include "platform/svg_document.h"
 #include "platform/svg_size.h"
 
 namespace gv {
@@ -37,12 +40,95 @@ SDL_Surface* rasterise(const std::string& document, int width, int height) {
     return surface;
 }
 
-// The shapes the SVG rasteriser draws. A document with none and no declared size has nothing to
-// show, and is turned away before the rasteriser sees it (which also loses a little memory on it).
-bool drawsAnything(std::string_view document) {
-    for (std::string_view tag : {"<rect", "<circle", "<ellipse", "<line", "<polyline", "<polygon", "<path"})
-        if (document.find(tag) != std::string_view::npos) return true;
-    return false;
+std::string svgNumber(double v) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.9g", v);
+    return text;
+}
+
+// How far a drawing with no declared size may reach from the origin to be measured.
+constexpr int kMeasuredReach = 65536;
+
+// One edge of a drawing that declares no size, found without letting the rasteriser size the
+// picture from an empty or a huge drawing: a point that draws nothing (a path with neither fill
+// nor stroke) is put far out on the axis, so the extent of the drawing with it is never zero and
+// is read off a one-pixel-wide strip. With the point at -reach, that extent is the far edge plus
+// the reach; with it at +reach, the reach minus the near edge. Empty when the strip is not tall
+// enough (the drawing reaches too far).
+std::optional<float> measureEdge(const std::string& cleanDocument, bool horizontal, bool farEdge) {
+    const int reach = kMeasuredReach;
+    const int at = farEdge ? -reach : reach - 1;
+    const std::string point = horizontal ? "M" + std::to_string(at) + " 0 L" + std::to_string(at + 1) + " 0"
+                                         : "M0 " + std::to_string(at) + " L0 " + std::to_string(at + 1);
+    // The other axis is pinned to one pixel; on this one the rasteriser sizes the picture itself.
+    const std::string size = horizontal ? "width=\"0\" height=\"1\"" : "width=\"1\" height=\"0\"";
+    const std::string document = "<path d=\"" + point + "\" fill=\"none\" stroke=\"none\"/>" +
+                                 withRootAttributes(cleanDocument, size + " viewBox=\"0 0 0 0\"");
+    const int strip = 2 * reach + 2;
+    SDL_Surface* surface = horizontal ? rasterise(document, strip, 1) : rasterise(document, 1, strip);
+    if (surface == nullptr) return std::nullopt;
+    const int extent = horizontal ? surface->w : surface->h;
+    SDL_FreeSurface(surface);
+    if (extent >= strip) return std::nullopt;
+    return farEdge ? static_cast<float>(extent - reach) : static_cast<float>(reach - extent);
+}
+
+// The box a drawing with no declared size covers, in its own units; false with a reason when it
+// draws nothing or reaches too far to measure.
+bool measureDrawing(const std::string& cleanDocument, float box[4], std::string& why) {
+    const std::optional<float> left = measureEdge(cleanDocument, true, false), right = measureEdge(cleanDocument, true, true);
+    const std::optional<float> top = measureEdge(cleanDocument, false, false), bottom = measureEdge(cleanDocument, false, true);
+    const float limit = static_cast<float>(kMeasuredReach - 1);
+    for (const std::optional<float>& edge : {left, right, top, bottom}) {
+        if (!edge || *edge < -limit || *edge > limit) {
+            why = "it declares no size and its drawing reaches beyond " + std::to_string(kMeasuredReach - 1) + " px from the origin";
+            return false;
+        }
+    }
+    if (*right <= *left || *bottom <= *top) {
+        why = "it declares no size and draws nothing";
+        return false;
+    }
+    box[0] = *left, box[1] = *top, box[2] = *right - *left, box[3] = *bottom - *top;
+    return true;
+}
+
+// Declared sizes outside these are refused rather than rasterised at absurd scales.
+constexpr float kSmallestDeclaredSide = 0.01f;
+constexpr float kLargestDeclaredSide = 1e6f;
+
+// Reads, cleans and sizes an SVG file: the document as the rasteriser will be given it, with the
+// picture's size (and, when the file declares none, the box its drawing covers) in its root tag.
+bool prepareSvg(const std::string& path, Vec2& natural, std::string& framed, std::string& error) {
+    std::string document;
+    if (!readWholeFile(path, document)) {
+        error = "cannot read " + path;
+        return false;
+    }
+    std::string why;
+    if (!cleanSvgDocument(document, why) || !readSvgSize(document, natural, why)) {
+        error = "cannot use SVG " + path + ": " + why;
+        return false;
+    }
+    std::string frame;
+    if (natural.x <= 0) {
+        float box[4];
+        if (!measureDrawing(document, box, why)) {
+            error = "cannot use SVG " + path + ": " + why;
+            return false;
+        }
+        natural = {box[2], box[3]};
+        frame = " viewBox=\"" + svgNumber(box[0]) + " " + svgNumber(box[1]) + " " + svgNumber(box[2]) + " " + svgNumber(box[3]) + "\"";
+    }
+    for (float side : {natural.x, natural.y}) {
+        if (!(side >= kSmallestDeclaredSide && side <= kLargestDeclaredSide)) {
+            error = "cannot use SVG " + path + ": its size " + svgNumber(natural.x) + " x " + svgNumber(natural.y) + " is outside " +
+                    svgNumber(kSmallestDeclaredSide) + " to " + svgNumber(kLargestDeclaredSide) + " px";
+            return false;
+        }
+    }
+    framed = withRootAttributes(document, "width=\"" + svgNumber(natural.x) + "\" height=\"" + svgNumber(natural.y) + "\"" + frame);
+    return true;
 }
 
 std::string sdlError() {
@@ -100,27 +186,14 @@ ArtLibrary::Impl::Picture ArtLibrary::Impl::examine(const std::string& relativeP
     picture.svg = endsWithIgnoringCase(relativePath, ".svg");
     if (picture.svg) {
         std::string document;
-        if (!readWholeFile(path, document)) {
-            picture.error = "cannot read " + path;
-            return picture;
-        }
-        std::string why;
-        if (!readSvgSize(document, picture.natural, why)) {
-            picture.error = "cannot use SVG " + path + ": " + why;
-            return picture;
-        }
-        if (picture.natural.x <= 0 && !drawsAnything(document)) {
-            picture.error = "cannot use SVG " + path + ": it declares no size and draws nothing";
-            return picture;
-        }
-        // A small raster proves the rasteriser takes it; with no declared size, its own size is the natural one.
-        SDL_Surface* probe = picture.natural.x > 0 ? rasterise(document, 32, 32) : rasterise(document, 0, 0);
+        if (!prepareSvg(path, picture.natural, document, picture.error)) return picture;
+        // A small raster proves the rasteriser takes it.
+        SDL_Surface* probe = rasterise(document, 32, 32);
         if (probe == nullptr || probe->w <= 0 || probe->h <= 0) {
             picture.error = "cannot decode SVG " + path + " (" + (probe == nullptr ? sdlError() : "it has no size") + ")";
             SDL_FreeSurface(probe);
             return picture;
         }
-        if (picture.natural.x <= 0) picture.natural = {static_cast<float>(probe->w), static_cast<float>(probe->h)};
         SDL_FreeSurface(probe);
     } else {
         SDL_Surface* surface = IMG_Load(path.c_str());
@@ -139,7 +212,7 @@ ArtLibrary::Impl::Picture ArtLibrary::Impl::examine(const std::string& relativeP
     return picture;
 }
 
-SDL_Surface* ArtLibrary::Impl::decode(const std::string& relativePath, int width, int height, std::string& error) {
+SDL_Surface* ArtLibrary::Impl::decode(const std::string& relativePath, int width, int height, int largestSide, std::string& error) {
     const Picture& picture = inspect(relativePath);
     if (!picture.ok) {
         error = picture.error;
@@ -148,30 +221,27 @@ SDL_Surface* ArtLibrary::Impl::decode(const std::string& relativePath, int width
     const std::string path = fullPath(relativePath);
     SDL_Surface* surface = nullptr;
     if (picture.svg) {
+        Vec2 natural;
         std::string document;
-        if (!readWholeFile(path, document)) {
-            error = "cannot read " + path;
-            return nullptr;
-        }
-        // The rasteriser keeps the picture's shape and fits it in the box it is given. Ask for the
-        // side that needs the larger scale so the texture is never enlarged when stretched to the node.
-        int askW = width, askH = height;
-        if (picture.natural.x > 0 && picture.natural.y > 0) {
-            const float sx = static_cast<float>(width) / picture.natural.x;
-            const float sy = static_cast<float>(height) / picture.natural.y;
-            const float fitW = picture.natural.x * std::min(sx, sy), fitH = picture.natural.y * std::min(sx, sy);
-            const bool fills = std::fabs(fitW - static_cast<float>(width)) < 1.0f && std::fabs(fitH - static_cast<float>(height)) < 1.0f;
-            if (!fills) {
-                if (sx >= sy) askH = 0;
-                else askW = 0;
-            }
-        }
-        surface = rasterise(document, askW, askH);
+        if (!prepareSvg(path, natural, document, error)) return nullptr;
+        const Vec2 raster = svgRasterSize(natural, width, height, largestSide);
+        surface = rasterise(document, static_cast<int>(raster.x), static_cast<int>(raster.y));
     } else {
         surface = IMG_Load(path.c_str());
     }
     if (surface == nullptr) error = "cannot decode " + path + " (" + sdlError() + ")";
     return surface;
+}
+
+Vec2 svgRasterSize(Vec2 natural, int width, int height, int largestSide) {
+    // The raster keeps the picture's shape. It takes the larger of the two scales, so that it is
+    // never enlarged when stretched over the node, but no side may pass the largest texture; one
+    // pixel is kept spare for the rasteriser rounding its sides up.
+    const float largest = static_cast<float>(std::max(largestSide - 1, 1));
+    const float fill = std::max(static_cast<float>(width) / natural.x, static_cast<float>(height) / natural.y);
+    const float scale = std::min({fill, largest / natural.x, largest / natural.y});
+    auto side = [&](float length) { return std::clamp(std::round(length * scale), 1.0f, largest); };
+    return {side(natural.x), side(natural.y)};
 }
 
 ArtLibrary::ArtLibrary(std::string artDir) : folder_(std::move(artDir)), impl_(std::make_unique<Impl>(folder_)) {}

@@ -13,12 +13,16 @@ namespace gv {
 // Whether a path given by a scene stays inside the art folder; fills `error` when not.
 bool isSafeArtPath(std::string_view relativePath, std::string& error);
 
+// The pixel size an SVG of `natural` size is rasterised at for a node drawn `width` x `height`
+// pixels: the picture's own shape, covering the node, no side over `largestSide`.
+Vec2 svgRasterSize(Vec2 natural, int width, int height, int largestSide);
+
 struct ArtLibrary::Impl {
     struct Picture {
         bool ok = false;
         std::string error;
         bool svg = false;
-        Vec2 natural;  // {0, 0} when an SVG declares no size and it was not needed yet
+        Vec2 natural;  // an SVG that declares no size: the box its drawing covers
     };
 
     std::string folder;
@@ -28,10 +32,10 @@ struct ArtLibrary::Impl {
 
     // Checks a picture once and remembers the answer.
     const Picture& inspect(const std::string& relativePath);
-    // Decodes a checked picture for drawing: an SVG rasterised to fit `width` x `height` pixels
-    // (stretching to the other side is the caller's business), a PNG at its own size.
-    // Returns null with a reason on failure; the caller owns the surface.
-    SDL_Surface* decode(const std::string& relativePath, int width, int height, std::string& error);
+    // Decodes a checked picture for drawing: an SVG rasterised in its own shape for a node of
+    // `width` x `height` pixels, no side over `largestSide` (stretching to the node is the caller's
+    // business), a PNG at its own size. Returns null with a reason on failure; the caller owns the surface.
+    SDL_Surface* decode(const std::string& relativePath, int width, int height, int largestSide, std::string& error);
 
 private:
     Picture examine(const std::string& relativePath);

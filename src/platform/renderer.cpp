@@ -5,6 +5,9 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <cmath>
 #include <filesystem>
 #include <stdexcept>
@@ -54,6 +57,52 @@ Affine letterboxMap(const Letterbox& box) {
 }
 
 float length(Vec2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
+
+// PNG bytes are made in memory and then written to the file with every error checked: the PNG
+// writer does not pass on a failed write, and a full disk often shows only at the flush or close.
+size_t appendToBuffer(SDL_RWops* rw, const void* data, size_t size, size_t count) {
+    static_cast<std::string*>(rw->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+    return count;
+}
+size_t readNothing(SDL_RWops*, void*, size_t, size_t) { return 0; }
+Sint64 bufferPosition(SDL_RWops* rw, Sint64 offset, int whence) {
+    if (offset != 0 || whence != RW_SEEK_CUR) return SDL_SetError("the PNG buffer only grows");
+    return static_cast<Sint64>(static_cast<std::string*>(rw->hidden.unknown.data1)->size());
+}
+Sint64 unknownSize(SDL_RWops*) { return -1; }
+int freeBuffer(SDL_RWops* rw) {
+    SDL_FreeRW(rw);
+    return 0;
+}
+
+bool encodePng(SDL_Surface* surface, std::string& bytes) {
+    SDL_RWops* rw = SDL_AllocRW();
+    if (rw == nullptr) return false;
+    rw->type = SDL_RWOPS_UNKNOWN;
+    rw->hidden.unknown.data1 = &bytes;
+    rw->write = appendToBuffer;
+    rw->read = readNothing;
+    rw->seek = bufferPosition;
+    rw->size = unknownSize;
+    rw->close = freeBuffer;
+    return IMG_SavePNG_RW(surface, rw, 1) == 0 && !bytes.empty();
+}
+
+bool writeWholeFile(const std::string& path, const std::string& bytes, std::string& error) {
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (file == nullptr) {
+        error = "cannot write " + path + " (" + std::strerror(errno) + ")";
+        return false;
+    }
+    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() && std::fflush(file) == 0;
+    int why = ok ? 0 : errno;
+    if (std::fclose(file) != 0 && ok) {
+        ok = false;
+        why = errno;
+    }
+    if (!ok) error = "cannot write " + path + " (" + std::strerror(why) + ")";
+    return ok;
+}
 
 }  // namespace
 
@@ -122,7 +171,7 @@ struct Renderer::Impl {
         if (const TextureCache::Texture* held = cache.find(key)) return held;
         ++picturesMade;
         std::string error;
-        SDL_Surface* surface = art.decode(path, width, height, error);
+        SDL_Surface* surface = art.decode(path, width, height, largestTexture, error);
         SDL_Texture* texture = surface != nullptr ? makeTexture(surface) : nullptr;
         if (surface != nullptr && texture == nullptr) error = "cannot make a texture of " + path + " (" + SDL_GetError() + ")";
         if (texture == nullptr) reportOnce("cannot draw " + path + ": " + error);
@@ -288,10 +337,12 @@ bool Renderer::saveScreenshot(const std::string& path, std::string& error) {
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 24, SDL_PIXELFORMAT_RGB24);
     bool ok = shot != nullptr && SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_RGB24, shot->pixels, shot->pitch) == 0;
     if (!ok) error = std::string("cannot read the drawn pixels (") + SDL_GetError() + ")";
-    if (ok && IMG_SavePNG(shot, path.c_str()) != 0) {
+    std::string png;
+    if (ok && !encodePng(shot, png)) {
         ok = false;
-        error = "cannot write " + path + " (" + SDL_GetError() + ")";
+        error = std::string("cannot make the PNG (") + SDL_GetError() + ")";
     }
+    if (ok) ok = writeWholeFile(path, png, error);
     SDL_FreeSurface(shot);
     if (clipped) SDL_RenderSetClipRect(sdl_, &kept);
     return ok;

@@ -111,10 +111,17 @@ bool parseKind(std::string_view word, NodeKind& kind) {
     return false;
 }
 
+// A map key as text. Keys are plain words; YAML also allows a list or a map as a key (`? [a, b]`),
+// which no scene means, so it is refused here rather than failing to convert later.
+std::string keyText(const std::string& file, const YAML::Node& key, std::string_view owner) {
+    if (!key.IsScalar()) fail(placeOf(file, key), "a key in " + std::string(owner) + " must be a plain word, found a list or map");
+    return key.Scalar();
+}
+
 void requireKnownKeys(const std::string& file, const YAML::Node& map, std::initializer_list<std::string_view> known,
                       std::string_view owner) {
     for (const auto& entry : map) {
-        const std::string key = entry.first.as<std::string>();
+        const std::string key = keyText(file, entry.first, owner);
         if (std::find(known.begin(), known.end(), key) == known.end())
             fail(placeOf(file, entry.first), "unknown key " + inQuotes(key) + " in " + std::string(owner));
     }
@@ -134,7 +141,24 @@ class SceneReader {
 public:
     SceneReader(const std::string& name, const SceneSources& sources) : name_(name), sources_(sources) {}
 
+    // Whatever goes wrong while reading, the caller gets one SceneError naming the file and line:
+    // yaml-cpp's own exceptions (a node of the wrong type, a conversion) are turned into one too.
     std::unique_ptr<LoadedScene> read() {
+        try {
+            return readTop();
+        } catch (const SceneError&) {
+            throw;
+        } catch (const YAML::Exception& e) {
+            throw SceneError(readingFile() + ":" + std::to_string(e.mark.is_null() ? 0 : e.mark.line + 1) + ": malformed scene: " + e.msg);
+        } catch (const std::exception& e) {
+            throw SceneError(readingFile() + ":0: cannot read the scene: " + e.what());
+        }
+    }
+
+private:
+    std::string readingFile() const { return includeStack_.empty() ? sceneFile(name_ + ".yaml") : includeStack_.back(); }
+
+    std::unique_ptr<LoadedScene> readTop() {
         loaded_ = std::make_unique<LoadedScene>();
         loaded_->scene = std::make_unique<Scene>(name_);
         const std::string file = sceneFile(name_ + ".yaml");
@@ -152,7 +176,6 @@ public:
         return std::move(loaded_);
     }
 
-private:
     std::string sceneFile(const std::string& relative) const { return sources_.sceneDir + "/" + relative; }
 
     YAML::Node loadYaml(const std::string& file) {
@@ -442,7 +465,7 @@ public:
         for (const auto& [values, used, what] : {std::tuple{entry_.fields, &usedFields_, "field"}, std::tuple{entry_.clips, &usedClips_, "clip"}}) {
             if (!values) continue;
             for (const auto& item : values) {
-                const std::string key = item.first.as<std::string>();
+                const std::string key = keyText(entry_.file, item.first, entry_.className);
                 if (!used->contains(key))
                     fail(placeOf(entry_.file, item.first), inQuotes(key) + " is not a " + what + " of " + entry_.className);
             }

@@ -3,8 +3,12 @@
 
 #include <array>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
+#include "app/script_parser.h"
 #include "engine_fixture.h"
 
 namespace gv {
@@ -110,6 +114,70 @@ TEST_F(ScriptRun, IncludedScriptsRunInPlaceAndNameTheirOwnLines) {
     }
 }
 
+// Every number is checked against what it becomes before it is converted, and every file a
+// script names must be a script: a regular file of a sane size with sane lines.
+TEST_F(ScriptRun, NumbersAndFilesOutOfRangeStopTheScriptAtTheirLine) {
+    folder.write("parts/huge.gv", std::string(kLargestScriptBytes + 1, '\n'));
+    struct Case {
+        std::string script;
+        std::string says;
+    };
+    const Case cases[] = {
+        {"start game\nframes 1e300\n", "s.gv:2: frames must be from 0 to 1000000, found '1e300'"},
+        {"start game\nframes 2.5\n", "s.gv:2: frames must be a whole number from 0 to 1000000"},
+        {"start game\nwait 1e300\n", "s.gv:2: wait must be at most"},
+        {"store saved1 1e10\n", "s.gv:1: store value must be from -2147483648 to 2147483647, found '1e10'"},
+        {"start game\nexpect store saved1 1e10\n", "s.gv:2: store value must be from -2147483648 to 2147483647"},
+        {"start game\nset taps 3e9\n", "s.gv:2: field value must be from -2147483648 to 2147483647, found '3e9'"},
+        {"start game\nexpect field taps -3e9\n", "s.gv:2: field value must be from -2147483648"},
+        {"start game\nset speed 1e39\n", "s.gv:2: field value must be from"},
+        {"start game\nexpect requests banner 1e19\n", "s.gv:2: requests must be from 0 to 2147483647, found '1e19'"},
+        {"start game\ntapat 1e300 0\n", "s.gv:2: x must be from"},
+        {"start game\nframes 1e400\n", "s.gv:2: frames must be a number, found '1e400'"},
+        {"include .\n", "s.gv:1: cannot read the included script"},
+        {"include /dev/zero\n", "s.gv:1: cannot read the included script /dev/zero (not a regular file)"},
+        {"include parts/huge.gv\n", "larger than 1048576 bytes"},
+        {"start game\n#" + std::string(kLongestScriptLine, 'x') + "\n", "s.gv:2: the line is longer than 4096 bytes"},
+        {"start game\nscreenshot /dev/full\n", "s.gv:2: cannot save screenshot /dev/full"},
+    };
+    for (const Case& c : cases) {
+        const ProgramRun run = play(c.script);
+        EXPECT_EQ(run.status, 2) << c.script.substr(0, 80) << "\n" << run.output;
+        EXPECT_TRUE(contains(run.output, c.says)) << c.script.substr(0, 80) << "\n" << run.output;
+    }
+}
+
+TEST_F(ScriptRun, AByteOrderMarkIsSkippedAndStrayBytesAreShownEscaped) {
+    const ProgramRun marked = play("\xEF\xBB\xBFstart game\nexpect scene testbed\n");
+    EXPECT_EQ(marked.status, 0) << marked.output;
+    EXPECT_TRUE(contains(marked.output, "1 passed, 0 failed")) << marked.output;
+
+    const ProgramRun stray = play(std::string("start game\nju") + '\0' + "mp\x01\xff\x1b[2J\n");
+    EXPECT_EQ(stray.status, 2) << stray.output;
+    EXPECT_TRUE(contains(stray.output, "s.gv:2: unknown command 'ju\\x00mp\\x01\\xFF\\x1B[2J'")) << stray.output;
+    for (char raw : {'\0', '\x01', '\xff', '\x1b'}) EXPECT_EQ(stray.output.find(raw), std::string::npos) << int(raw);
+}
+
+// What the screen shows is escaped too, but text that is printable stays as it is.
+TEST(ScriptParser, PrintableKeepsTextAndEscapesTheRest) {
+    struct Case {
+        std::string text;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"plain words", "plain words"},
+        {"\xE3\x81\x8A\xE3\x81\xB0\xE3\x81\x91", "\xE3\x81\x8A\xE3\x81\xB0\xE3\x81\x91"},  // Japanese stays
+        {std::string("a\0b", 3), "a\\x00b"},
+        {"\xC0\xAF", "\\xC0\\xAF"},                   // an overlong '/'
+        {"\xED\xA0\x80", "\\xED\\xA0\\x80"},          // a lone surrogate
+        {"\xE3\x81", "\\xE3\\x81"},                   // cut short
+        {"\xC2\x85", "\\u{0085}"},                    // a C1 control
+        {"\xE2\x80\xAE" "evil", "\\u{202E}evil"},     // right-to-left override
+        {"tab\there", "tab\\x09here"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(printable(c.text), c.shown);
+}
+
 TEST(CommandLine, BadInvocationsSayWhatIsWrongAndExitTwo) {
     TempAssets folder;
     struct Case {
@@ -147,6 +215,33 @@ TEST(CommandLine, WithoutADisplayTheWindowSaysSoInOneLineAndExitsTwo) {
 TEST(CommandLine, AVideoDriverTheUserNamesIsHonoured) {
     const ProgramRun run = runTestbed("--frames 3", "-u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0");
     EXPECT_EQ(run.status, 0) << run.output;
+}
+
+// A scene the loader refuses stops the program with status 2 and the loader's own file:line,
+// whether it is the first scene or one reached later from a script.
+TEST(CommandLine, ABrokenSceneStopsWithItsFileAndLine) {
+    TempAssets broken;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(GLOAMVALE_TESTBED_ASSETS)) {
+        const std::filesystem::path to = broken.path() / std::filesystem::relative(entry.path(), GLOAMVALE_TESTBED_ASSETS);
+        if (entry.is_directory()) std::filesystem::create_directories(to);
+        else std::filesystem::copy_file(entry.path(), to, std::filesystem::copy_options::overwrite_existing);
+    }
+    for (const char* scene : {"testtitle", "testbed"}) {
+        std::ifstream in(broken.path() + "/scenes/" + scene + ".yaml");
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        broken.write(std::string("scenes/") + scene + ".yaml", text + "? [a, b]\n: 1\n");
+    }
+    broken.write("s.gv", "start game\n");
+    struct Case {
+        std::string arguments;
+        std::string says;
+    };
+    for (const Case& c : {Case{"--headless --frames 1", "testtitle.yaml:"}, Case{"--headless --script " + broken.path() + "/s.gv", "s.gv:1: scene error: "}}) {
+        const ProgramRun run = runTestbed(c.arguments + " --assets " + broken.path());
+        EXPECT_EQ(run.status, 2) << c.arguments << "\n" << run.output;
+        EXPECT_TRUE(contains(run.output, c.says)) << run.output;
+        EXPECT_TRUE(contains(run.output, "plain word")) << run.output;
+    }
 }
 
 TEST(CommandLine, HeadlessFramesRunTheTitleAndExitCleanly) {

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/art_library_impl.h"
 #include "platform/debug_log.h"
 #include "platform/font_library.h"
 #include "platform/renderer.h"
@@ -593,6 +594,101 @@ TEST(ArtLibraryCheck, GoodPicturesPassAndKnowTheirNaturalSize) {
     std::filesystem::remove(folder.path() + "/sized.svg");
     std::string error;
     EXPECT_TRUE(art.check("sized.svg", error));
+}
+
+// Pictures a careless or hostile art file could bring: each is refused at load, with the reason,
+// before the rasteriser sees it (an empty drawing loses it memory, a huge one is allocated whole).
+TEST(ArtLibraryCheck, RefusesHostileSvgsAtLoad) {
+    ArtFolder folder;
+    const std::string svg = "<svg xmlns='http://www.w3.org/2000/svg'";
+    struct Case {
+        const char* path;
+        std::string document;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"commented.svg", svg + "><!-- <rect width='5' height='5'/> --></svg>", "draws nothing"},
+        {"selfclosed.svg", svg + "/>", "draws nothing"},
+        {"flatline.svg", svg + "><line x1='0' y1='5' x2='10' y2='5' stroke='red'/></svg>", "draws nothing"},
+        {"defsonly.svg", svg + "><defs><rect width='5' height='5'/></defs></svg>", "draws nothing"},
+        {"far.svg", svg + "><circle cx='0' cy='0' r='100000'/></svg>", "reaches beyond"},
+        {"huge.svg", svg + " width='1e30' height='1'><rect width='1' height='1'/></svg>", "outside"},
+        {"nul.svg", svg + std::string(" width='5'") + '\0' + " height='5'><rect width='5' height='5'/></svg>", "NUL"},
+        {"nested.svg", svg + " width='5' height='5'><svg width='0' height='0'/></svg>", "inside another"},
+        {"opencomment.svg", svg + " width='5' height='5'><!-- <rect width='5' height='5'/></svg>", "never closed"},
+        {"badtag.svg", svg + " width='5' height=\"5><rect width='5' height='5'/></svg>", "never closed"},
+        {"barevalue.svg", svg + " width=5 height=5><rect width='5' height='5'/></svg>", "without quotes"},
+    };
+    for (const Case& c : cases) folder.write(c.path, c.document);
+    ArtLibrary art(folder.path());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        std::string error;
+        EXPECT_FALSE(art.check(c.path, error));
+        EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+        EXPECT_NE(error.find(c.path), std::string::npos) << "names the file: " << error;
+    }
+}
+
+TEST(ArtLibraryCheck, AnUnsizedSvgIsMeasuredByWhatItDraws) {
+    ArtFolder folder;
+    const std::string svg = "<svg xmlns='http://www.w3.org/2000/svg'>";
+    folder.write("offset.svg", svg + "<rect x='-30' y='-20' width='40' height='20'/></svg>");
+    folder.write("bigcircle.svg", svg + "<circle cx='0' cy='0' r='30000'/></svg>");
+    folder.write("afterthought.svg", svg + "<!-- a note --><g transform='translate(5 5)'><rect width='10' height='30'/></g></svg>");
+    ArtLibrary art(folder.path());
+    struct Case {
+        const char* path;
+        Vec2 size;
+    };
+    for (const Case& c : {Case{"offset.svg", {40, 20}}, Case{"bigcircle.svg", {60000, 60000}}, Case{"afterthought.svg", {10, 30}}}) {
+        SCOPED_TRACE(c.path);
+        std::string error;
+        EXPECT_TRUE(art.check(c.path, error)) << error;
+        Vec2 size;
+        ASSERT_TRUE(art.naturalSize(c.path, size));
+        EXPECT_NEAR(size.x, c.size.x, 1);
+        EXPECT_NEAR(size.y, c.size.y, 1);
+    }
+}
+
+TEST(SvgRasterSize, KeepsTheShapeCoversTheNodeAndNeverPassesTheLargestTexture) {
+    struct Case {
+        Vec2 natural;
+        int width, height, largest;
+        Vec2 raster;
+    };
+    const Case cases[] = {
+        {{10, 20}, 100, 200, 4096, {100, 200}},       // same shape: exactly the node
+        {{20, 10}, 300, 60, 4096, {300, 150}},        // wider node than picture: covers it
+        {{60000, 60000}, 720, 1280, 4096, {1280, 1280}},
+        {{1, 2000}, 680, 510, 4096, {2, 4095}},       // would be 680 x 1,360,000
+        {{2000, 1}, 4096, 4096, 16384, {16383, 8}},
+        {{4, 4}, 8000, 8000, 4096, {4095, 4095}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.natural.x) + " x " + std::to_string(c.natural.y) + " in " + std::to_string(c.width) + " x " +
+                     std::to_string(c.height));
+        const Vec2 raster = svgRasterSize(c.natural, c.width, c.height, c.largest);
+        EXPECT_FLOAT_EQ(raster.x, c.raster.x);
+        EXPECT_FLOAT_EQ(raster.y, c.raster.y);
+    }
+}
+
+// A picture of one shape drawn into a node of a very different one is rasterised within the
+// largest texture, and still drawn.
+TEST_F(Drawing, AnOddlyShapedSvgIsRasterisedWithinTheLargestTexture) {
+    folder_.write("thin.svg", "<svg xmlns='http://www.w3.org/2000/svg' width='1' height='2000'><rect width='1' height='2000' fill='#ffffff'/></svg>");
+    folder_.write("bigcircle.svg", "<svg xmlns='http://www.w3.org/2000/svg'><circle cx='0' cy='0' r='30000' fill='#ffffff'/></svg>");
+    for (const char* picture : {"thin.svg", "bigcircle.svg"}) {
+        SCOPED_TRACE(picture);
+        Scene scene("s");
+        scene.add(pictureNode("odd", picture, {0, 0}, {680, 510}));
+        draw(scene);
+        EXPECT_LE(renderer_.cacheStats().bytes, 4096u * 4096u * 4u);
+        EXPECT_GT(litPixels(0, 0, width_, height_), 0);
+        renderer_.setCacheBudget(0);
+    }
 }
 
 // ---- Text -----------------------------------------------------------------------------------

@@ -1,0 +1,125 @@
+#include "platform/svg_document.h"
+
+#include <cctype>
+#include <optional>
+
+namespace gv {
+namespace {
+
+// More than this many attributes on the root and the rasteriser drops the ones added last.
+constexpr int kMostRootAttributes = 64;
+
+bool isSpace(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
+
+bool startsElement(std::string_view doc, size_t at) {
+    const size_t after = at + 4;
+    return after < doc.size() && (isSpace(doc[after]) || doc[after] == '>' || doc[after] == '/');
+}
+
+// Where the root tag's attribute text ends: before "/>" or ">". The rasteriser ends a tag at its
+// first '>', quoted or not, and so does this.
+struct RootTag {
+    size_t attributesBegin = 0;
+    size_t attributesEnd = 0;
+};
+
+std::optional<RootTag> findRootTag(std::string_view doc) {
+    size_t at = doc.find("<svg");
+    while (at != std::string_view::npos && !startsElement(doc, at)) at = doc.find("<svg", at + 4);
+    if (at == std::string_view::npos) return std::nullopt;
+    const size_t close = doc.find('>', at);
+    if (close == std::string_view::npos) return std::nullopt;
+    RootTag tag{at + 4, close};
+    size_t end = close;
+    while (end > tag.attributesBegin && isSpace(doc[end - 1])) --end;
+    if (end > tag.attributesBegin && doc[end - 1] == '/') tag.attributesEnd = end - 1;
+    return tag;
+}
+
+// name="value" or name='value', separated by white space, nothing else.
+bool plainAttributes(std::string_view text, std::string& error) {
+    size_t i = 0;
+    int count = 0;
+    auto skipSpace = [&] {
+        while (i < text.size() && isSpace(text[i])) ++i;
+    };
+    for (skipSpace(); i < text.size(); skipSpace()) {
+        const size_t nameStart = i;
+        while (i < text.size() && !isSpace(text[i]) && text[i] != '=' && text[i] != '"' && text[i] != '\'' && text[i] != '/') ++i;
+        const bool named = i > nameStart;
+        skipSpace();
+        if (!named || i >= text.size() || text[i] != '=') {
+            error = "its <svg> tag is not a plain list of name=\"value\" attributes";
+            return false;
+        }
+        ++i;
+        skipSpace();
+        if (i >= text.size() || (text[i] != '"' && text[i] != '\'')) {
+            error = "its <svg> tag has an attribute value without quotes";
+            return false;
+        }
+        const size_t close = text.find(text[i], i + 1);
+        if (close == std::string_view::npos) {
+            error = "its <svg> tag has an attribute value that is never closed";
+            return false;
+        }
+        i = close + 1;
+        if (++count > kMostRootAttributes) {
+            error = "its <svg> tag has more than " + std::to_string(kMostRootAttributes) + " attributes";
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+bool cleanSvgDocument(std::string& document, std::string& error) {
+    // The rasteriser reads up to the first NUL and would miss the size written in after it.
+    if (document.find('\0') != std::string::npos) {
+        error = "it is not text (it holds a NUL byte)";
+        return false;
+    }
+    std::string kept;
+    kept.reserve(document.size());
+    size_t at = 0;
+    for (size_t open; (open = document.find("<!--", at)) != std::string::npos;) {
+        const size_t close = document.find("-->", open + 4);
+        if (close == std::string::npos) {
+            error = "a comment in it is never closed";
+            return false;
+        }
+        kept.append(document, at, open - at);
+        at = close + 3;
+    }
+    kept.append(document, at);
+    document = std::move(kept);
+
+    const std::optional<RootTag> root = findRootTag(document);
+    if (!root) {
+        error = "not an SVG picture (no <svg> element)";
+        return false;
+    }
+    // A second <svg> would set the size again, behind the one written into the root.
+    for (size_t next = document.find("<svg", root->attributesBegin); next != std::string::npos; next = document.find("<svg", next + 4)) {
+        if (startsElement(document, next)) {
+            error = "it has an <svg> element inside another, which is not supported";
+            return false;
+        }
+    }
+    return plainAttributes(std::string_view(document).substr(root->attributesBegin, root->attributesEnd - root->attributesBegin), error);
+}
+
+std::string withRootAttributes(std::string_view cleanDocument, std::string_view attributes) {
+    const std::optional<RootTag> root = findRootTag(cleanDocument);
+    if (!root) return std::string(cleanDocument);
+    std::string framed;
+    framed.reserve(cleanDocument.size() + attributes.size() + 1);
+    framed.append(cleanDocument.substr(0, root->attributesEnd));
+    framed += ' ';
+    framed.append(attributes);
+    framed.append(cleanDocument.substr(root->attributesEnd));
+    return framed;
+}
+
+}  // namespace gv
