@@ -50,6 +50,9 @@ constexpr int kLargestTexture = 4096;
 constexpr float kSelectionFrameWidth = 4.0f;
 constexpr Colour kSelectionFrameColour{1.0f, 0.80f, 0.25f, 1.0f};
 constexpr int kLargestFontPixels = 1024;
+constexpr Colour kPressLightColour{1.0f, 0.95f, 0.80f, 0.28f};
+constexpr Colour kPressRimColour{1.0f, 0.85f, 0.45f, 0.85f};
+constexpr float kPressRimWidth = 4.0f;
 
 // Canvas layout units to target pixels, as an affine map (pixel y grows downwards).
 Affine letterboxMap(const Letterbox& box) {
@@ -250,6 +253,19 @@ struct Renderer::Impl {
         flush(texture->texture);
     }
 
+    // A pressed button: a soft light over its rectangle.
+    void drawPress(const Node& button) {
+        const Vec2 size = button.size();
+        if (size.x <= 0 || size.y <= 0) return;
+        ShapeDef light;
+        light.kind = ShapeDef::Kind::RoundRect;
+        light.radius = std::min(size.x, size.y) * 0.2f;
+        const Affine m = toPixels.then(button.worldTransform());
+        mesh.addFill(m, light, size, toVertexColour(kPressLightColour));
+        mesh.addStroke(m, light, size, kPressRimWidth, toVertexColour(kPressRimColour));
+        flush(nullptr);
+    }
+
     void drawNode(const Node& node, const Letterbox& box) {
         Colour tint = node.colour();
         if (tint.a <= 0.0f) return;
@@ -306,7 +322,12 @@ void Renderer::drawScene(const Scene& scene) {
     SDL_RenderSetClipRect(sdl_, &d.clip);
     SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
     const Letterbox& box = letterbox_;
-    scene.forEachShown([&d, &box](Node& node) { d.drawNode(node, box); });
+    // The press light goes right over its button, so whatever the tap opened on top covers it.
+    const Node* pressed = scene.pressed();
+    scene.forEachShown([&d, &box, pressed](Node& node) {
+        d.drawNode(node, box);
+        if (&node == pressed) d.drawPress(node);
+    });
 }
 
 void Renderer::present() {
