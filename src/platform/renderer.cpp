@@ -18,6 +18,7 @@
 #include "platform/font_library.h"
 #include "platform/scene.h"
 #include "platform/shape_mesh.h"
+#include "platform/text_layout.h"
 #include "platform/texture_cache.h"
 
 namespace gv {
@@ -199,21 +200,37 @@ struct Renderer::Impl {
         flush(texture->texture);
     }
 
-    const TextureCache::Texture* text(const Node& node, int pixelSize, int wrapPixels) {
+    // The text's lines, broken where they fall at its own size in layout units, so a text wraps
+    // the same way at every pixel size.
+    std::string laidOutLines(const Node& node, int wrapUnits) {
         const TextStyle& style = node.textStyle();
-        const TextureKey key{TextureKey::Kind::Text, node.text(), style.font, pixelSize, wrapPixels, static_cast<int>(style.align)};
+        if (wrapUnits <= 0) return node.text();
+        std::string error;
+        TTF_Font* layoutFont = fonts.open(style.font, std::clamp(static_cast<int>(std::lround(style.size)), 1, kLargestFontPixels), error);
+        if (layoutFont == nullptr) return node.text();
+        std::string joined;
+        for (const std::string& line : breakLines(layoutFont, node.text(), wrapUnits)) joined += line + '\n';
+        joined.pop_back();  // breakLines gives at least one line
+        return joined;
+    }
+
+    const TextureCache::Texture* text(const Node& node, int pixelSize, int wrapUnits) {
+        const TextStyle& style = node.textStyle();
+        const TextureKey key{TextureKey::Kind::Text, node.text(), style.font, pixelSize, wrapUnits, static_cast<int>(style.align)};
         if (const TextureCache::Texture* held = cache.find(key)) return held;
         ++textsMade;
         std::string error;
         SDL_Texture* texture = nullptr;
         int w = 0, h = 0;
+        const std::string lines = laidOutLines(node, wrapUnits);
         if (TTF_Font* font = fonts.open(style.font, pixelSize, error)) {
             TTF_SetFontWrappedAlign(font, style.align == TextStyle::Align::Left    ? TTF_WRAPPED_ALIGN_LEFT
                                           : style.align == TextStyle::Align::Right ? TTF_WRAPPED_ALIGN_RIGHT
                                                                                    : TTF_WRAPPED_ALIGN_CENTER);
             // Rendered white and tinted when drawn, so a colour change or fade needs no new texture.
             const SDL_Color white{255, 255, 255, 255};
-            SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, node.text().c_str(), white, static_cast<Uint32>(wrapPixels));
+            // Wrapped at its own line breaks only: the lines are already laid out.
+            SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, lines.c_str(), white, 0);
             if (surface != nullptr) {
                 texture = makeTexture(surface);
                 w = surface->w;
@@ -236,8 +253,7 @@ struct Renderer::Impl {
         const int pixelSize = static_cast<int>(std::lround(style.size * unitsToPixelsY));
         if (pixelSize < 1) return;
         const float wrapUnits = style.wrapWidth > 0 ? style.wrapWidth : std::max(node.size().x, 0.0f);
-        const int wrapPixels = static_cast<int>(std::lround(wrapUnits * unitsToPixelsX));
-        const TextureCache::Texture* texture = text(node, std::min(pixelSize, kLargestFontPixels), wrapPixels);
+        const TextureCache::Texture* texture = text(node, std::min(pixelSize, kLargestFontPixels), static_cast<int>(std::lround(wrapUnits)));
         if (texture == nullptr || texture->texture == nullptr) return;
         const float w = static_cast<float>(texture->width) / unitsToPixelsX;
         const float h = static_cast<float>(texture->height) / unitsToPixelsY;
