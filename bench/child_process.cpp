@@ -7,10 +7,11 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+
+#include "scratch_folder.h"
 
 namespace gv::bench {
 
@@ -83,22 +84,6 @@ double median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     const size_t middle = values.size() / 2;
     return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
-
-std::string scratchFolder(const std::string& name) {
-    namespace fs = std::filesystem;
-    static const fs::path root = fs::temp_directory_path() / ("gloamvale-bench-" + std::to_string(::getpid()));
-    static const bool cleaned = [] {
-        std::atexit([] {
-            std::error_code ec;
-            fs::remove_all(root, ec);
-        });
-        return true;
-    }();
-    (void)cleaned;
-    const fs::path folder = root / name;
-    fs::create_directories(folder);
-    return folder.string();
 }
 
 }  // namespace gv::bench

@@ -37,7 +37,4 @@ ChildRun runChild(const std::vector<std::string>& argv, const ChildOptions& opti
 // The middle value (of a copy).
 double median(std::vector<double> values);
 
-// A temporary folder, removed with its contents when the program ends.
-std::string scratchFolder(const std::string& name);
-
 }  // namespace gv::bench

@@ -6,6 +6,8 @@
 #include <map>
 #include <sstream>
 
+#include "scratch_folder.h"
+
 namespace gv::bench {
 
 namespace fs = std::filesystem;

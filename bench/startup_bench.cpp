@@ -28,6 +28,9 @@ bool started(const ChildRun& run, benchmark::State& state, const char* what) {
 // (possibly missing) sound device.
 void TitleFirstPresentAgainstBareWindow(benchmark::State& state, Audio audio) {
     std::vector<double> title, bare, exits;
+    // A first start of each, not counted: the display server and the file cache settle.
+    runBareWindow();
+    runTitleToFirstPresent(audio);
     for (auto _ : state) {
         const ChildRun b = runBareWindow();
         const ChildRun g = runTitleToFirstPresent(audio);

@@ -92,7 +92,7 @@ void HeadlessWholeGameSpeed(benchmark::State& state) {
     const double speed = played / median(walls);
     state.counters["game_seconds"] = played;
     state.counters["times_real_time"] = speed;
-    state.counters["of_target"] = kHeadlessSpeedTarget / speed;
+    state.counters["of_target"] = speed / kHeadlessSpeedTarget;  // a speed: 1 or more meets it
 }
 BENCHMARK(HeadlessWholeGameSpeed)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
