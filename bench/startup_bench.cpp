@@ -27,7 +27,7 @@ bool started(const ChildRun& run, benchmark::State& state, const char* what) {
 // Fork to the first present of the title, with the dummy audio driver or the machine's own
 // (possibly missing) sound device.
 void TitleFirstPresentAgainstBareWindow(benchmark::State& state, Audio audio) {
-    std::vector<double> title, bare, exits;
+    std::vector<double> title, bare, exits, ratios;
     // A first start of each, not counted: the display server and the file cache settle.
     runBareWindow();
     runTitleToFirstPresent(audio);
@@ -38,9 +38,11 @@ void TitleFirstPresentAgainstBareWindow(benchmark::State& state, Audio audio) {
         bare.push_back(b.presents.front().atSeconds);
         title.push_back(g.presents.front().atSeconds);
         exits.push_back(g.wallSeconds);
+        ratios.push_back(title.back() / bare.back());
         state.SetIterationTime(g.presents.front().atSeconds);
     }
-    const double ratio = median(title) / median(bare);
+    // Each pair ran back to back, so the median of their ratios rides out a busy machine.
+    const double ratio = median(ratios);
     state.counters["title_first_present_ms"] = ms(median(title));
     state.counters["bare_window_first_present_ms"] = ms(median(bare));
     state.counters["title_process_exit_ms"] = ms(median(exits));
@@ -48,16 +50,16 @@ void TitleFirstPresentAgainstBareWindow(benchmark::State& state, Audio audio) {
     state.counters["of_target"] = ratio / kTitleTarget;
 }
 BENCHMARK_CAPTURE(TitleFirstPresentAgainstBareWindow, dummy_audio, Audio::Dummy)
-    ->UseManualTime()->Iterations(9)->Unit(benchmark::kMillisecond);
+    ->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(TitleFirstPresentAgainstBareWindow, default_audio, Audio::DefaultDevice)
-    ->UseManualTime()->Iterations(9)->Unit(benchmark::kMillisecond);
+    ->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
 
 // The title waits two seconds, as a player would before tapping, then new game is tapped. The
 // switch is the slowest frame after the title's first: from the pacer letting the frame start to
 // its present, it holds the tap's frame that loads the game scene and the game's first draw.
 void SwitchFromTitleToGameAgainstBareWindow(benchmark::State& state) {
     const std::string script = "start title\nwait 2\ntap newgametap\nwait 1\nexpect scene gamegamen\n";
-    std::vector<double> switches, bare;
+    std::vector<double> switches, bare, ratios;
     for (auto _ : state) {
         const ChildRun b = runBareWindow();
         const ChildRun g = runScriptInWindow("switch", script, false);
@@ -66,15 +68,16 @@ void SwitchFromTitleToGameAgainstBareWindow(benchmark::State& state) {
         for (size_t i = 1; i < g.presents.size(); ++i) slowest = std::max(slowest, g.presents[i].workSeconds);
         bare.push_back(b.presents.front().atSeconds);
         switches.push_back(slowest);
+        ratios.push_back(slowest / bare.back());
         state.SetIterationTime(slowest);
     }
-    const double ratio = median(switches) / median(bare);
+    const double ratio = median(ratios);
     state.counters["switch_ms"] = ms(median(switches));
     state.counters["bare_window_first_present_ms"] = ms(median(bare));
     state.counters["ratio_to_bare"] = ratio;
     state.counters["of_target"] = ratio / kSwitchTarget;
 }
-BENCHMARK(SwitchFromTitleToGameAgainstBareWindow)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(SwitchFromTitleToGameAgainstBareWindow)->UseManualTime()->Iterations(7)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace gv::bench

@@ -46,6 +46,7 @@ void WholeGameWalkInWindow(benchmark::State& state) {
     state.counters["frames_over_33ms"] =
         static_cast<double>(std::count_if(work.begin(), work.end(), [](double w) { return w > kFrameBudgetSeconds; }));
     state.counters["presents"] = static_cast<double>(work.size());
+    state.counters["game_seconds"] = gameSeconds(walk);
     state.counters["worst_of_budget"] = work.front() / kFrameBudgetSeconds;
     // CPU per second of game time is CPU per frame as a fraction of the frame budget.
     state.counters["process_cpu_of_budget"] = walk.cpuSeconds / gameSeconds(walk);
