@@ -5,6 +5,8 @@
 //
 // With GV_PROBE_FAST=1 the pacer's sleeps are skipped and SDL's clocks run ahead by what was
 // skipped, so a paced walk of minutes plays in seconds while every frame's own work stays real.
+// The game paces with SDL_Delay; a pacer that slept some other way would have its sleep counted as
+// frame work (and not skipped), which makes the figures worse, never better.
 #include <SDL.h>
 #include <dlfcn.h>
 #include <cstdio>
