@@ -106,8 +106,8 @@ void gloamvalehomescript::uwagakitap() {
                 break;
         }
     }
-    // The save notice, or the notice that the save failed, goes with the same tap.
-    for (Node* notice : {saveendtext, savesippaitext}) {
+    // The save notices and the notice that no hint video is ready go with the same tap.
+    for (Node* notice : {saveendtext, savesippaitext, hintmadatext}) {
         if (!notice->shownInScene()) continue;
         releaseOverlay(Action);
         hide(notice);
