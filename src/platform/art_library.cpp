@@ -185,16 +185,11 @@ ArtLibrary::Impl::Picture ArtLibrary::Impl::examine(const std::string& relativeP
     }
     picture.svg = endsWithIgnoringCase(relativePath, ".svg");
     if (picture.svg) {
+        // Reading, cleaning and sizing is all a load needs: it is cheap and bounded, where a probe
+        // raster of every picture would cost more than the window's whole start. That each
+        // committed picture can be drawn is the art test's business.
         std::string document;
         if (!prepareSvg(path, picture.natural, document, picture.error)) return picture;
-        // A small raster proves the rasteriser takes it.
-        SDL_Surface* probe = rasterise(document, 32, 32);
-        if (probe == nullptr || probe->w <= 0 || probe->h <= 0) {
-            picture.error = "cannot decode SVG " + path + " (" + (probe == nullptr ? sdlError() : "it has no size") + ")";
-            SDL_FreeSurface(probe);
-            return picture;
-        }
-        SDL_FreeSurface(probe);
     } else {
         SDL_Surface* surface = IMG_Load(path.c_str());
         if (surface == nullptr) {
