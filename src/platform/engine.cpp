@@ -5,12 +5,17 @@
 #include "platform/adverts.h"
 #include "platform/loaded_scene.h"
 #include "platform/scene.h"
+#include "platform/scene_file_cache.h"
+#include "platform/scene_preparation.h"
 
 namespace gv {
 
-Engine::Engine(EngineServices services) : services_(std::move(services)) {}
+Engine::Engine(EngineServices services) : services_(std::move(services)), files_(std::make_unique<SceneFileCache>()) {}
 
-Engine::~Engine() { endCurrentScene(); }
+Engine::~Engine() {
+    awaitPreparation();
+    endCurrentScene();
+}
 
 void Engine::registerScript(std::string className, ScriptFactory factory) {
     factories_[std::move(className)] = std::move(factory);
@@ -18,8 +23,21 @@ void Engine::registerScript(std::string className, ScriptFactory factory) {
 
 bool Engine::knowsScript(std::string_view className) const { return factories_.contains(className); }
 
+void Engine::prepareScene(std::string_view name) {
+    awaitPreparation();
+    if (services_.art == nullptr) return;
+    preparation_ = std::async(std::launch::async, [this, name = std::string(name)] {
+        prepareSceneFiles(services_.sceneDir, name, *files_, *services_.art);
+    });
+}
+
+void Engine::awaitPreparation() {
+    if (preparation_.valid()) preparation_.get();
+}
+
 void Engine::loadScene(std::string_view name) {
-    SceneSources sources{services_.sceneDir, services_.audioDir, &factories_, services_.audio, services_.art};
+    awaitPreparation();
+    SceneSources sources{services_.sceneDir, services_.audioDir, &factories_, services_.audio, services_.art, files_.get()};
     std::unique_ptr<LoadedScene> next = readScene(std::string(name), sources);
     pendingScene_.reset();
     endCurrentScene();

@@ -30,8 +30,10 @@ void startscript::awake() {
     setTargetFrameRate(30);
 }
 
-// A saved game exists when "saved0" holds 2.
+// A saved game exists when "saved0" holds 2. Either button leads to the game scene, so it is
+// read while the player looks at the title, and the tap only has to build it.
 void startscript::start() {
+    prepareScene("gamegamen");
     velmarsave1 = store().getInt(velmarsavedatearuka, 0);
     if (velmarsave1 == 2) loadbotan->setActive(true);
     tellAboutKeptAsideSave();
