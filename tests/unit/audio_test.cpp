@@ -273,6 +273,7 @@ TEST_F(AudioFiles, MixerStartsTheMusicAskedForWhileTheDeviceWasOpening) {
     EXPECT_EQ(Mix_PlayingMusic(), 1);
     player->stop();
     EXPECT_EQ(Mix_PlayingMusic(), 0);
+    Mix_HaltChannel(-1);  // whatever the first one-shot did
     player->playOneShot(tone);
     EXPECT_EQ(Mix_Playing(-1), 1) << "once open, a clip is decoded on its first play and heard";
 }
