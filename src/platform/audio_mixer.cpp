@@ -26,7 +26,11 @@ class MixerPlayer;
 class MixerDevice {
 public:
     explicit MixerDevice(std::string fallbackDriver) : fallbackDriver_(std::move(fallbackDriver)) {
-        opener_ = std::thread([this] { openOnThisThread(); });
+        opener_ = std::thread([this] {
+            openOnThisThread();
+            // Not a thread SDL made, so SDL would not free what it keeps for it (its error text).
+            SDL_TLSCleanup();
+        });
     }
 
     ~MixerDevice() {
