@@ -7,9 +7,11 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/art_library_impl.h"
+#include "platform/renderer.h"
 
 namespace gv {
 namespace {
@@ -56,6 +58,26 @@ TEST(CommittedArt, EveryPictureRasterisesAndDrawsSomething) {
         EXPECT_GT(surface->h, 0);
         EXPECT_TRUE(drawsSomething(surface)) << "the rasteriser drew nothing of it";
         SDL_FreeSurface(surface);
+    }
+}
+
+// A scene being prepared checks its art on a worker thread while the game's thread checks and
+// draws: both get the same answers, and neither sees a half-made one.
+TEST(CommittedArt, IsCheckedAlikeFromTwoThreadsAtOnce) {
+    const std::vector<std::string> pictures = committedPictures();
+    ArtLibrary art(artFolder().string());
+    std::vector<Vec2> fromWorker(pictures.size()), fromMain(pictures.size());
+    auto checkAll = [&](std::vector<Vec2>& sizes) {
+        for (size_t i = 0; i < pictures.size(); ++i) art.naturalSize(pictures[i], sizes[i]);
+    };
+    std::thread worker(checkAll, std::ref(fromWorker));
+    checkAll(fromMain);
+    worker.join();
+    for (size_t i = 0; i < pictures.size(); ++i) {
+        SCOPED_TRACE(pictures[i]);
+        EXPECT_GT(fromMain[i].x, 0);
+        EXPECT_EQ(fromMain[i].x, fromWorker[i].x);
+        EXPECT_EQ(fromMain[i].y, fromWorker[i].y);
     }
 }
 
