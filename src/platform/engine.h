@@ -118,6 +118,10 @@ private:
     void endCurrentScene();
     void runUpdates();
     void awaitPreparation();
+    void showPress(const Node* button);
+
+    // How long a pressed button is drawn pressed: long enough to see, short enough not to linger.
+    static constexpr int kPressFrames = 5;
 
     EngineServices services_;
     // Parsed scene files, kept for the engine's life: every load of a scene after its first, and
