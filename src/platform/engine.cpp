@@ -1,7 +1,5 @@
 #include "platform/engine.h"
 
-#include <SDL.h>
-
 #include <filesystem>
 
 #include "platform/adverts.h"
@@ -30,9 +28,6 @@ void Engine::prepareScene(std::string_view name) {
     if (services_.art == nullptr) return;
     preparation_ = std::async(std::launch::async, [this, name = std::string(name)] {
         prepareSceneFiles(services_.sceneDir, name, *files_, *services_.art);
-        // Checking art may leave SDL's error text for this thread, which SDL frees only for the
-        // threads it made itself.
-        SDL_TLSCleanup();
     });
 }
 

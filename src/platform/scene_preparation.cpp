@@ -1,6 +1,10 @@
 #include "platform/scene_preparation.h"
 
+#include <SDL.h>
+
+#include <future>
 #include <set>
+#include <vector>
 
 #include "platform/renderer.h"
 #include "platform/scene_file_cache.h"
@@ -13,22 +17,20 @@ bool isSafeIncludePath(std::string_view relative) {
 
 namespace {
 
-// Walks what a scene file holds only as far as finding its includes and its art; the loader
-// reads everything else.
-class Preparer {
+// Reads one scene file into the cache and checks the art its nodes name; returns the files it
+// includes. Walks the tree only as far as that: everything else is the loader's to read.
+class FilePreparer {
 public:
-    Preparer(const std::string& sceneDir, SceneFileCache& files, ArtLibrary& art) : sceneDir_(sceneDir), files_(files), art_(art) {}
+    FilePreparer(const std::string& sceneDir, SceneFileCache& files, ArtLibrary& art) : sceneDir_(sceneDir), files_(files), art_(art) {}
 
-    void file(const std::string& path) {
-        if (!visited_.insert(path).second) return;
-        YAML::Node document;
+    std::vector<std::string> prepare(const std::string& path) {
         try {
-            document = files_.load(path);
+            const YAML::Node document = files_.load(path);
+            nodes(document.IsMap() ? document["nodes"] : document);
         } catch (const std::exception&) {
-            return;
+            // Unreadable, not YAML or a tree of the wrong shape: the load will say where.
         }
-        if (document.IsMap()) nodes(document["nodes"]);
-        else nodes(document);
+        return std::move(includes_);
     }
 
 private:
@@ -38,7 +40,7 @@ private:
         for (const YAML::Node& entry : list) {
             if (!entry.IsMap()) continue;
             if (const YAML::Node include = entry["include"]; include && include.IsScalar()) {
-                if (isSafeIncludePath(include.Scalar())) file(sceneDir_ + "/" + include.Scalar());
+                if (isSafeIncludePath(include.Scalar())) includes_.push_back(sceneDir_ + "/" + include.Scalar());
                 continue;
             }
             for (const char* key : {"art", "art_on"}) {
@@ -53,16 +55,31 @@ private:
     const std::string& sceneDir_;
     SceneFileCache& files_;
     ArtLibrary& art_;
-    std::set<std::string> visited_;
+    std::vector<std::string> includes_;
 };
 
 }  // namespace
 
 void prepareSceneFiles(const std::string& sceneDir, const std::string& name, SceneFileCache& files, ArtLibrary& art) {
-    try {
-        Preparer(sceneDir, files, art).file(sceneDir + "/" + name + ".yaml");
-    } catch (const std::exception&) {
-        // A tree of the wrong shape: the load will say where.
+    // Parsing is most of the work and each file parses on its own, so the files a scene includes
+    // are prepared side by side, a wave of includes at a time.
+    std::set<std::string> visited;
+    std::vector<std::string> wave{sceneDir + "/" + name + ".yaml"};
+    while (!wave.empty()) {
+        std::vector<std::future<std::vector<std::string>>> preparing;
+        for (const std::string& path : wave) {
+            if (!visited.insert(path).second) continue;
+            preparing.push_back(std::async(std::launch::async, [&sceneDir, &files, &art, path] {
+                std::vector<std::string> includes = FilePreparer(sceneDir, files, art).prepare(path);
+                // Checking art may leave SDL's error text for this thread, which SDL frees only
+                // for the threads it made itself.
+                SDL_TLSCleanup();
+                return includes;
+            }));
+        }
+        wave.clear();
+        for (auto& prepared : preparing)
+            for (std::string& include : prepared.get()) wave.push_back(std::move(include));
     }
 }
 
