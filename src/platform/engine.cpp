@@ -1,6 +1,7 @@
 #include "platform/engine.h"
 
 #include <filesystem>
+#include <system_error>
 
 #include "platform/adverts.h"
 #include "platform/loaded_scene.h"
@@ -26,13 +27,22 @@ bool Engine::knowsScript(std::string_view className) const { return factories_.c
 void Engine::prepareScene(std::string_view name) {
     awaitPreparation();
     if (services_.art == nullptr) return;
-    preparation_ = std::async(std::launch::async, [this, name = std::string(name)] {
-        prepareSceneFiles(services_.sceneDir, name, *files_, *services_.art);
-    });
+    try {
+        preparation_ = std::async(std::launch::async, [this, name = std::string(name)] {
+            prepareSceneFiles(services_.sceneDir, name, *files_, *services_.art);
+        });
+    } catch (const std::system_error&) {
+        // No thread to be had: the load reads the scene itself.
+    }
 }
 
 void Engine::awaitPreparation() {
-    if (preparation_.valid()) preparation_.get();
+    if (!preparation_.valid()) return;
+    try {
+        preparation_.get();
+    } catch (const std::exception&) {
+        // A head start that failed (out of threads or memory) leaves the whole read to the load.
+    }
 }
 
 void Engine::loadScene(std::string_view name) {

@@ -58,13 +58,10 @@ private:
     std::vector<std::string> includes_;
 };
 
-}  // namespace
-
-void prepareSceneFiles(const std::string& sceneDir, const std::string& name, SceneFileCache& files, ArtLibrary& art) {
-    // Parsing is most of the work and each file parses on its own, so the files a scene includes
-    // are prepared side by side, a wave of includes at a time.
+// Parsing is most of the work and each file parses on its own, so the files a scene includes are
+// prepared side by side: the scene's own file, then the files it includes, then theirs.
+void prepareWaves(const std::string& sceneDir, SceneFileCache& files, ArtLibrary& art, std::vector<std::string> wave) {
     std::set<std::string> visited;
-    std::vector<std::string> wave{sceneDir + "/" + name + ".yaml"};
     while (!wave.empty()) {
         std::vector<std::future<std::vector<std::string>>> preparing;
         for (const std::string& path : wave) {
@@ -80,6 +77,16 @@ void prepareSceneFiles(const std::string& sceneDir, const std::string& name, Sce
         wave.clear();
         for (auto& prepared : preparing)
             for (std::string& include : prepared.get()) wave.push_back(std::move(include));
+    }
+}
+
+}  // namespace
+
+void prepareSceneFiles(const std::string& sceneDir, const std::string& name, SceneFileCache& files, ArtLibrary& art) {
+    try {
+        prepareWaves(sceneDir, files, art, {sceneDir + "/" + name + ".yaml"});
+    } catch (const std::exception&) {
+        // Out of threads or memory: what is left is read by the load.
     }
 }
 
