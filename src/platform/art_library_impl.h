@@ -1,5 +1,6 @@
 #pragma once
 
+#include <mutex>
 #include <string>
 #include <string_view>
 
@@ -26,11 +27,14 @@ struct ArtLibrary::Impl {
     };
 
     std::string folder;
+    // A scene being prepared checks its art on another thread while the game draws; an answer,
+    // once given, is never changed, so the reference inspect() returns stays good.
+    std::mutex checkedLock;
     StringMap<Picture> checked;
 
     explicit Impl(std::string artFolder) : folder(std::move(artFolder)) {}
 
-    // Checks a picture once and remembers the answer.
+    // Checks a picture once and remembers the answer. Safe from any thread.
     const Picture& inspect(const std::string& relativePath);
     // Decodes a checked picture for drawing: an SVG rasterised in its own shape for a node of
     // `width` x `height` pixels, no side over `largestSide` (stretching to the node is the caller's

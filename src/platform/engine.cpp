@@ -1,16 +1,22 @@
 #include "platform/engine.h"
 
 #include <filesystem>
+#include <system_error>
 
 #include "platform/adverts.h"
 #include "platform/loaded_scene.h"
 #include "platform/scene.h"
+#include "platform/scene_file_cache.h"
+#include "platform/scene_preparation.h"
 
 namespace gv {
 
-Engine::Engine(EngineServices services) : services_(std::move(services)) {}
+Engine::Engine(EngineServices services) : services_(std::move(services)), files_(std::make_unique<SceneFileCache>()) {}
 
-Engine::~Engine() { endCurrentScene(); }
+Engine::~Engine() {
+    awaitPreparation();
+    endCurrentScene();
+}
 
 void Engine::registerScript(std::string className, ScriptFactory factory) {
     factories_[std::move(className)] = std::move(factory);
@@ -18,8 +24,30 @@ void Engine::registerScript(std::string className, ScriptFactory factory) {
 
 bool Engine::knowsScript(std::string_view className) const { return factories_.contains(className); }
 
+void Engine::prepareScene(std::string_view name) {
+    awaitPreparation();
+    if (services_.art == nullptr) return;
+    try {
+        preparation_ = std::async(std::launch::async, [this, name = std::string(name)] {
+            prepareSceneFiles(services_.sceneDir, name, *files_, *services_.art);
+        });
+    } catch (const std::system_error&) {
+        // No thread to be had: the load reads the scene itself.
+    }
+}
+
+void Engine::awaitPreparation() {
+    if (!preparation_.valid()) return;
+    try {
+        preparation_.get();
+    } catch (const std::exception&) {
+        // A head start that failed (out of threads or memory) leaves the whole read to the load.
+    }
+}
+
 void Engine::loadScene(std::string_view name) {
-    SceneSources sources{services_.sceneDir, services_.audioDir, &factories_, services_.audio, services_.art};
+    awaitPreparation();
+    SceneSources sources{services_.sceneDir, services_.audioDir, &factories_, services_.audio, services_.art, files_.get()};
     std::unique_ptr<LoadedScene> next = readScene(std::string(name), sources);
     pendingScene_.reset();
     endCurrentScene();
