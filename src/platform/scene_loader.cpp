@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <filesystem>
 #include <set>
 #include <sstream>
@@ -41,7 +42,9 @@ std::string inQuotes(std::string_view name) { return "'" + std::string(name) + "
 
 float readNumber(const std::string& file, const YAML::Node& value, std::string_view what) {
     try {
-        if (value.IsScalar()) return value.as<float>();
+        // YAML has words for infinity and not-a-number; no size or position can be either.
+        if (value.IsScalar())
+            if (const float v = value.as<float>(); std::isfinite(v)) return v;
     } catch (const YAML::Exception&) {
     }
     fail(placeOf(file, value), std::string(what) + " must be a number, found " + inQuotes(value.IsScalar() ? value.Scalar() : "a list or map"));

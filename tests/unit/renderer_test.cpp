@@ -691,6 +691,22 @@ TEST_F(Drawing, AnOddlyShapedSvgIsRasterisedWithinTheLargestTexture) {
     }
 }
 
+// A node far larger than the canvas, straight or turned: only its part on the canvas is drawn
+// (a software renderer would otherwise stretch the picture into a buffer of the node's size).
+TEST_F(Drawing, AHugeNodeDrawsOnlyWhatReachesTheCanvas) {
+    folder_.write("white.svg", kWhiteSvg);
+    for (float rotation : {0.0f, 30.0f}) {
+        SCOPED_TRACE(rotation);
+        Scene scene("s");
+        NodeDef huge = pictureNode("huge", "white.svg", {0, 0}, {60000, 60000});
+        huge.rotation = rotation;
+        scene.add(huge);
+        draw(scene);
+        EXPECT_TRUE(colourIs(atCanvas(0, 0), kWhite));
+        EXPECT_TRUE(colourIs(atCanvas(-350, 630), kWhite));
+    }
+}
+
 // ---- Text -----------------------------------------------------------------------------------
 
 TEST(Fonts, FontconfigFindsBothFamilies) {

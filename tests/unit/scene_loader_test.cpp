@@ -115,6 +115,8 @@ TEST_F(LoaderFixture, BadScenesAreRefusedWithFileLineAndName) {
         {"unknown field", replaced(kGood, "lit: true", "lit: true, lamp: 1"), {"s.yaml:5:", "'lamp' is not a field of probe"}},
         {"bad field value", replaced(kGood, "lit: true", "lit: maybe"), {"s.yaml:5:", "lit", "'maybe'"}},
         {"bad number", replaced(kGood, "size: [100, 200]", "size: [100, tall]"), {"s.yaml:15:", "'tall'"}},
+        {"not a number", replaced(kGood, "size: [100, 200]", "size: [.nan, 200]"), {"s.yaml:15:", "'.nan'"}},
+        {"infinite number", replaced(kGood, "size: [100, 200]", "size: [100, .inf]"), {"s.yaml:15:", "'.inf'"}},
         {"misspelt key", replaced(kGood, "size: [100, 200]", "sise: [100, 200]"), {"s.yaml:15:", "unknown key 'sise'"}},
         {"unknown class", replaced(kGood, "class: probe", "class: nobody"), {"s.yaml:4:", "'nobody'"}},
         {"wrong scene name", replaced(kGood, "scene: s", "scene: t"), {"s.yaml:1:", "scene: s"}},
