@@ -38,15 +38,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (line.words.empty() || line.text.size() > gv::kLongestScriptLine) std::abort();
         for (const std::string& word : line.words) {
             try {
-                (void)gv::wholeNumberIn(word, "n", 0, 1000000);
-            } catch (const gv::ScriptError&) {
-            }
-            try {
-                (void)gv::wholeNumberIn(word, "n", INT32_MIN, INT32_MAX);
-            } catch (const gv::ScriptError&) {
-            }
-            try {
                 (void)gv::numberIn(word, "n", -3.4e38, 3.4e38);
+                (void)gv::wholeNumberIn(word, "n", INT32_MIN, INT32_MAX);
+                (void)gv::wholeNumberIn(word, "n", 0, 1000000);
             } catch (const gv::ScriptError& e) {
                 if (!isShowable(gv::printable(e.message))) std::abort();
             }
