@@ -618,6 +618,9 @@ TEST(ArtLibraryCheck, RefusesHostileSvgsAtLoad) {
         {"opencomment.svg", svg + " width='5' height='5'><!-- <rect width='5' height='5'/></svg>", "never closed"},
         {"badtag.svg", svg + " width='5' height=\"5><rect width='5' height='5'/></svg>", "never closed"},
         {"barevalue.svg", svg + " width=5 height=5><rect width='5' height='5'/></svg>", "without quotes"},
+        // The rasteriser would skip a root inside <defs> or behind a stray '<', and size the picture itself.
+        {"indefs.svg", "<defs>" + svg + " width='5' height='5'><rect width='5' height='5'/></svg></defs>", "before its <svg>"},
+        {"stray.svg", "< " + svg + " width='5' height='5'><rect width='5' height='5'/></svg>", "before its <svg>"},
     };
     for (const Case& c : cases) folder.write(c.path, c.document);
     ArtLibrary art(folder.path());
@@ -635,7 +638,8 @@ TEST(ArtLibraryCheck, AnUnsizedSvgIsMeasuredByWhatItDraws) {
     const std::string svg = "<svg xmlns='http://www.w3.org/2000/svg'>";
     folder.write("offset.svg", svg + "<rect x='-30' y='-20' width='40' height='20'/></svg>");
     folder.write("bigcircle.svg", svg + "<circle cx='0' cy='0' r='30000'/></svg>");
-    folder.write("afterthought.svg", svg + "<!-- a note --><g transform='translate(5 5)'><rect width='10' height='30'/></g></svg>");
+    folder.write("afterthought.svg", "<?xml version='1.0'?>\n<!DOCTYPE svg>\n" + svg +
+                                         "<!-- a note --><g transform='translate(5 5)'><rect width='10' height='30'/></g></svg>");
     ArtLibrary art(folder.path());
     struct Case {
         const char* path;
