@@ -38,6 +38,8 @@ std::string formatNumber(double v) {
 
 std::string formatPoint(Vec2 p) { return "(" + formatNumber(p.x) + ", " + formatNumber(p.y) + ")"; }
 
+bool isCheckpoint(const std::string& verb) { return verb == "tap" || verb == "tapat" || verb == "frames" || verb == "wait"; }
+
 class Driver {
 public:
     Driver(const std::string& path, DriverContext& context) : path_(path), c_(context) {}
@@ -67,6 +69,7 @@ private:
             line_ = line.number;
             try {
                 runCommand(line.words, line.text);
+                if (c_.atCheckpoint && isCheckpoint(line.words[0])) c_.atCheckpoint(path_ + ":" + std::to_string(line_));
             } catch (const IncludedScriptStopped&) {
                 return false;
             } catch (const ScriptError& e) {

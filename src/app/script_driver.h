@@ -23,6 +23,9 @@ struct DriverContext {
     std::vector<SoundEvent>* sounds = nullptr;  // what the recording audio backend wrote down
     // Called after every frame the script runs; return false to stop (a window was closed).
     std::function<bool()> afterFrame;
+    // Called after every command that taps or runs frames, with the FILE:LINE it came from, so a
+    // test can look at every moment a script plays through.
+    std::function<void(const std::string& place)> atCheckpoint;
 };
 
 // Plays a script of driver commands. Prints a line for every failed check and, last,

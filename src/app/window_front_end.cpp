@@ -2,14 +2,42 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "platform/adverts.h"
+#include "platform/geometry.h"
 #include "platform/engine.h"
 #include "platform/renderer.h"
 #include "platform/scene.h"
 
 namespace gv {
+
+namespace {
+
+bool userNamedVideoDriver() {
+    const char* named = SDL_getenv("SDL_VIDEODRIVER");
+    return named != nullptr && *named != '\0';
+}
+
+bool drawsNowhere(const char* driver) {
+    if (driver == nullptr) return true;
+    const std::string_view name(driver);
+    return name == "offscreen" || name == "dummy" || name == "evdev";
+}
+
+// The largest window of the canvas's shape that fits the display's usable area, so a phone-sized
+// screen is filled and a desktop gets a tall window; a modest one when the display does not say.
+SDL_Point largestPortraitWindow() {
+    SDL_Rect usable{0, 0, 0, 0};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return {450, 800};
+    const float scale = std::min(static_cast<float>(usable.w) / kCanvasWidth, static_cast<float>(usable.h) / kCanvasHeight);
+    return {std::max(1, static_cast<int>(kCanvasWidth * scale)), std::max(1, static_cast<int>(kCanvasHeight * scale))};
+}
+
+}  // namespace
 
 struct Window::Impl {
     WindowOptions options;
@@ -116,13 +144,29 @@ Window& Window::operator=(Window&&) noexcept = default;
 Window::~Window() = default;
 
 std::optional<Window> Window::open(const WindowOptions& options, ArtLibrary& art, std::string& error) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        error = std::string("no display to open a window on (") + SDL_GetError() + "); use --headless --script FILE to play without one";
+    const std::string noDisplay = "no display to open a window on";
+    const std::string playHeadless = "; use --headless --script FILE to play without one";
+    const bool displayNamed = SDL_getenv("DISPLAY") != nullptr || SDL_getenv("WAYLAND_DISPLAY") != nullptr;
+    if (!userNamedVideoDriver() && !displayNamed) {
+        error = noDisplay + " (neither DISPLAY nor WAYLAND_DISPLAY is set)" + playHeadless;
         return std::nullopt;
     }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        error = noDisplay + " (" + SDL_GetError() + ")" + playHeadless;
+        return std::nullopt;
+    }
+    // Without a display SDL falls back by itself to a driver that draws nowhere, and the game would
+    // run invisibly for ever. A driver the user names is theirs to choose.
+    if (const char* driver = SDL_GetCurrentVideoDriver(); !userNamedVideoDriver() && drawsNowhere(driver)) {
+        error = noDisplay + " (SDL found only its " + (driver ? driver : "unnamed") + " video driver)" + playHeadless;
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        return std::nullopt;
+    }
+
     auto impl = std::make_unique<Impl>();
     impl->options = options;
-    impl->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 450, 800,
+    const SDL_Point size = largestPortraitWindow();
+    impl->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                     SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (impl->window == nullptr) {
         error = std::string("cannot open a window (") + SDL_GetError() + ")";

@@ -70,13 +70,25 @@ void Engine::tap(Vec2 canvasPoint) {
     Node* toggle = nullptr;
     for (Node* n = hit; n != nullptr && toggle == nullptr; n = n->parent())
         if (n->kind() == NodeKind::Toggle) toggle = n;
-    if (Node* bound = handlerNodeAt(canvasPoint)) {
+    Node* bound = handlerNodeAt(canvasPoint);
+    showPress(bound != nullptr ? bound : toggle);
+    if (bound != nullptr) {
         // The handler sees the toggle as it was before this tap.
         auto it = current_->handlers.find(bound->handler());
         if (it != current_->handlers.end()) it->second();
     }
     if (toggle != nullptr && current_) current_->scene->selectToggle(*toggle);
     applyPendingScene();
+}
+
+// A button the player pressed is drawn pressed for a moment. A button as large as the canvas
+// (a curtain that catches every tap) is not something the player sees as a button, so it does
+// not flash.
+void Engine::showPress(const Node* button) {
+    if (button == nullptr) return;
+    const Vec2 size = button->size();
+    if (size.x * size.y >= kCanvasWidth * kCanvasHeight * 0.9f) return;
+    current_->scene->press(*button, kPressFrames);
 }
 
 void Engine::deliverAdvertNotifications() {
@@ -89,6 +101,7 @@ void Engine::runFrame() {
     if (!current_) return;
     deliverAdvertNotifications();
     ++frame_;
+    current_->scene->agePress();
     if (services_.adverts != nullptr) services_.adverts->update();
     runUpdates();
     if (!sceneRequested()) current_->sequences.runDue(frame_, [this] { return !sceneRequested(); });

@@ -110,6 +110,10 @@ private:
     void applyPendingScene();
     void endCurrentScene();
     void runUpdates();
+    void showPress(const Node* button);
+
+    // How long a pressed button is drawn pressed: long enough to see, short enough not to linger.
+    static constexpr int kPressFrames = 5;
 
     EngineServices services_;
     StringMap<ScriptFactory> factories_;

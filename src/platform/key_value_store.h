@@ -23,14 +23,26 @@ public:
 
     // The last failure, for logs and notices; empty when all went well.
     virtual const std::string& lastError() const = 0;
+
+    // False when what is written cannot outlive this run: the save file could not be used and
+    // the store stands in with memory, or the file can only be read. A save must then not tell
+    // the player it was kept.
+    virtual bool persists() const = 0;
+
+    // The name a damaged save file was given when it was moved aside on opening this store;
+    // empty when nothing was moved.
+    virtual const std::string& keptAsideAs() const = 0;
 };
 
-// An SQLite file. A file that cannot be opened or is corrupt is moved aside (never deleted) and
-// a fresh one is used; the move is logged. When not even a fresh file can be made, the store
-// works in memory for this run and says so in the log.
+// An SQLite file. A file SQLite reads as not a database, or as damaged, is moved aside (never
+// deleted) and a fresh one is used; the move is logged with the new name. Anything else that
+// stops the file being used (no room, an I/O error, no permission, not a regular file) leaves
+// it where it is: the store then works in memory for this run, does not persist, and says so
+// in the log.
 std::unique_ptr<KeyValueStore> openSqliteStore(const std::string& path);
 
-// Lives as long as the object; for the script driver and tests.
+// Lives as long as the object; for the script driver and tests. It is the whole store that was
+// asked for, so it counts as persisting.
 std::unique_ptr<KeyValueStore> createMemoryStore();
 
 // $XDG_DATA_HOME/gloamvale/save.db, or ~/.local/share/gloamvale/save.db.

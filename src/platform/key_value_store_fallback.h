@@ -8,8 +8,9 @@
 namespace gv {
 
 // A memory store that stands in for a save file that could not be opened or made. It works like
-// any memory store, and its lastError() keeps saying why nothing will persist, so a notice can
-// tell the player.
-std::unique_ptr<KeyValueStore> createFallbackMemoryStore(std::string reason);
+// any memory store, except that it does not persist, and its lastError() keeps saying why, so a
+// notice can tell the player. `keptAsideAs` names a damaged file that was moved aside before a
+// fresh one failed too.
+std::unique_ptr<KeyValueStore> createFallbackMemoryStore(std::string reason, std::string keptAsideAs = {});
 
 }  // namespace gv

@@ -14,7 +14,9 @@ using Slots = std::map<std::string, int, std::less<>>;
 
 class MemoryStore final : public KeyValueStore {
 public:
-    explicit MemoryStore(std::string note) : note_(std::move(note)), error_(note_) {}
+    // A store with a note stands in for a save file it could not use, so it does not persist.
+    MemoryStore(std::string note, std::string keptAsideAs)
+        : note_(std::move(note)), error_(note_), keptAsideAs_(std::move(keptAsideAs)) {}
 
     int getInt(std::string_view key, int fallback) override {
         if (inTransaction_) {
@@ -52,6 +54,8 @@ public:
     }
 
     const std::string& lastError() const override { return error_; }
+    bool persists() const override { return note_.empty(); }
+    const std::string& keptAsideAs() const override { return keptAsideAs_; }
 
 private:
     bool runWrites(const std::function<void(KeyValueStore&)>& writes) {
@@ -74,6 +78,7 @@ private:
 
     std::string note_;
     std::string error_;
+    std::string keptAsideAs_;
     Slots slots_;
     Slots pending_;
     bool inTransaction_ = false;
@@ -82,10 +87,11 @@ private:
 
 }  // namespace
 
-std::unique_ptr<KeyValueStore> createMemoryStore() { return std::make_unique<MemoryStore>(""); }
+std::unique_ptr<KeyValueStore> createMemoryStore() { return std::make_unique<MemoryStore>("", ""); }
 
-std::unique_ptr<KeyValueStore> createFallbackMemoryStore(std::string reason) {
-    return std::make_unique<MemoryStore>(std::move(reason));
+std::unique_ptr<KeyValueStore> createFallbackMemoryStore(std::string reason, std::string keptAsideAs) {
+    if (reason.empty()) reason = "saves will not persist this run";
+    return std::make_unique<MemoryStore>(std::move(reason), std::move(keptAsideAs));
 }
 
 }  // namespace gv

@@ -56,8 +56,8 @@ struct ResetOnExit {
 // Why an open attempt failed decides what happens to the file.
 enum class OpenProblem {
     None,
-    BadFile,      // not a database, damaged, or the wrong shape: move it aside, start afresh
-    Unavailable,  // busy, no room, no permission to create: leave the file alone
+    BadFile,      // SQLite read it and it is not a database, damaged, or the wrong shape: move it aside
+    Unavailable,  // busy, no room, an I/O error, cannot open: the file may be sound, so leave it alone
 };
 
 struct OpenAttempt {
@@ -66,9 +66,12 @@ struct OpenAttempt {
     std::string reason;
 };
 
+// Only SQLite's own verdict on bytes it did read condemns a file. An I/O error says nothing
+// about the file: a full disk fails the first read of a sound save in write-ahead-log mode,
+// because the shared-memory file beside it cannot be made.
 bool isBadFileCode(int rc) {
     int primary = rc & 0xff;
-    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_IOERR;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
 }
 
 // Runs a statement that returns at most one text value (a pragma) and hands it back.
@@ -129,6 +132,9 @@ TableShape inspectSlotsTable(sqlite3* db, int& rc) {
 }
 
 OpenAttempt failAttempt(OpenAttempt attempt, OpenProblem problem, std::string reason) {
+    // A file found unusable is not written on the way out: closing would otherwise fold its
+    // log into it and delete the log, changing what is kept aside or left for the next run.
+    if (attempt.db) sqlite3_db_config(attempt.db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     sqlite3_close_v2(attempt.db);
     attempt.db = nullptr;
     attempt.problem = problem;
@@ -140,14 +146,17 @@ OpenAttempt failAttempt(OpenAttempt attempt, OpenProblem problem, std::string re
 // written (read-only, full disk) still opens, so its values can be read.
 OpenAttempt tryOpen(const std::string& path) {
     OpenAttempt attempt;
+    // A folder or a device where the save file should be is not ours to move, and SQLite would
+    // put its journal beside whatever a link points at (a link to /dev/full would write in /dev).
     std::error_code ec;
-    bool existed = fs::exists(fs::symlink_status(path, ec));
+    const fs::file_status target = fs::status(path, ec);
+    if (fs::exists(target) && !fs::is_regular_file(target)) {
+        return failAttempt(std::move(attempt), OpenProblem::Unavailable, "it is not a regular file");
+    }
 
     int rc = sqlite3_open_v2(path.c_str(), &attempt.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) {
-        std::string why = describe(attempt.db, rc);
-        // An existing file SQLite cannot even open (a folder, no permission) is unusable.
-        return failAttempt(std::move(attempt), existed ? OpenProblem::BadFile : OpenProblem::Unavailable, why);
+        return failAttempt(std::move(attempt), OpenProblem::Unavailable, describe(attempt.db, rc));
     }
     sqlite3* db = attempt.db;
     sqlite3_extended_result_codes(db, 1);
@@ -249,7 +258,8 @@ bool moveAside(const std::string& path, std::string& aside, std::string& why) {
 
 class SqliteStore final : public KeyValueStore {
 public:
-    explicit SqliteStore(sqlite3* db) : db_(db) {}
+    SqliteStore(sqlite3* db, std::string keptAsideAs)
+        : db_(db), persists_(sqlite3_db_readonly(db, "main") == 0), keptAsideAs_(std::move(keptAsideAs)) {}
     ~SqliteStore() override {
         finalizeAll();
         sqlite3_close_v2(db_);
@@ -356,7 +366,14 @@ public:
         return false;
     }
 
-    const std::string& lastError() const override { return error_; }
+    // A store on a file that can only be read always has something to say about saving.
+    const std::string& lastError() const override {
+        static const std::string readOnly = "the save file can only be read; saves will not persist this run";
+        return error_.empty() && !persists_ ? readOnly : error_;
+    }
+    // A file SQLite could open only for reading keeps its values readable but takes no save.
+    bool persists() const override { return persists_; }
+    const std::string& keptAsideAs() const override { return keptAsideAs_; }
 
 private:
     bool bindKey(sqlite3_stmt* stmt, std::string_view key) {
@@ -404,6 +421,8 @@ private:
     }
 
     sqlite3* db_;
+    const bool persists_;
+    const std::string keptAsideAs_;
     Statement select_, upsert_, begin_, commit_, rollback_;
     std::string error_;
     int lastCode_ = SQLITE_OK;
@@ -412,17 +431,20 @@ private:
     bool unflushedFailure_ = false;
 };
 
-std::unique_ptr<KeyValueStore> makeStore(OpenAttempt& attempt, std::string& why) {
-    auto store = std::make_unique<SqliteStore>(attempt.db);
+std::unique_ptr<KeyValueStore> makeStore(OpenAttempt& attempt, const std::string& path, const std::string& keptAsideAs,
+                                         std::string& why) {
+    auto store = std::make_unique<SqliteStore>(attempt.db, keptAsideAs);
     attempt.db = nullptr;  // the store owns it now
     if (!store->prepare(why)) return nullptr;
+    if (!store->persists()) debugLog("save: " + path + ": " + store->lastError());
     return store;
 }
 
-std::unique_ptr<KeyValueStore> fallBackToMemory(const std::string& path, const std::string& why) {
+std::unique_ptr<KeyValueStore> fallBackToMemory(const std::string& path, const std::string& why,
+                                                const std::string& keptAsideAs = {}) {
     std::string line = "cannot use a save file at " + path + " (" + why + "); saves will not persist this run";
     debugLog("save: " + line);
-    return createFallbackMemoryStore(line);
+    return createFallbackMemoryStore(line, keptAsideAs);
 }
 
 std::unique_ptr<KeyValueStore> openOrFallBack(const std::string& path) {
@@ -433,7 +455,7 @@ std::unique_ptr<KeyValueStore> openOrFallBack(const std::string& path) {
     std::string why;
     OpenAttempt first = tryOpen(path);
     if (first.problem == OpenProblem::None) {
-        if (auto store = makeStore(first, why)) return store;
+        if (auto store = makeStore(first, path, {}, why)) return store;
         return fallBackToMemory(path, why);
     }
     if (first.problem == OpenProblem::Unavailable) return fallBackToMemory(path, first.reason);
@@ -446,9 +468,9 @@ std::unique_ptr<KeyValueStore> openOrFallBack(const std::string& path) {
              " and started a fresh save file");
 
     OpenAttempt fresh = tryOpen(path);
-    if (fresh.problem != OpenProblem::None) return fallBackToMemory(path, fresh.reason);
-    if (auto store = makeStore(fresh, why)) return store;
-    return fallBackToMemory(path, why);
+    if (fresh.problem != OpenProblem::None) return fallBackToMemory(path, fresh.reason, aside);
+    if (auto store = makeStore(fresh, path, aside, why)) return store;
+    return fallBackToMemory(path, why, aside);
 }
 
 }  // namespace

@@ -74,7 +74,16 @@ void Node::setToggleOn(bool on) {
 }
 
 bool Node::takesTaps() const {
-    return def_.kind == NodeKind::Button || def_.kind == NodeKind::Toggle || def_.blocks;
+    switch (def_.kind) {
+        case NodeKind::Button:
+        case NodeKind::Toggle: return true;
+        case NodeKind::Picture:
+            if (def_.blocks) return true;
+            return !def_.passthrough && (!def_.art.empty() || def_.shape.kind != ShapeDef::Kind::None);
+        case NodeKind::Group:
+        case NodeKind::Text: return def_.blocks;
+    }
+    return false;
 }
 
 Affine Node::localTransform() const {

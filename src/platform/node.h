@@ -49,7 +49,8 @@ struct NodeDef {
     std::string text;
     TextStyle textStyle;
     std::string handler;         // buttons and toggles: the handler a tap runs
-    bool blocks = false;         // takes taps (swallows them) without a handler
+    bool blocks = false;         // takes taps (swallows them) though it draws nothing
+    bool passthrough = false;    // a picture that lets taps through to what lies beneath it
     std::string toggleGroup = "items";
     bool toggleOn = false;
     std::string sourceFile;      // where the node was declared, for messages
@@ -92,7 +93,9 @@ public:
 
     const std::string& handler() const { return def_.handler; }
     bool blocks() const { return def_.blocks; }
-    // Buttons, toggles and blockers take taps; other pictures let them through.
+    bool passthrough() const { return def_.passthrough; }
+    // Buttons, toggles, blockers and every picture that draws something take taps, so whatever the
+    // player sees covers what lies beneath it. Groups, texts and pictures marked `passthrough` do not.
     bool takesTaps() const;
 
     bool toggleOn() const { return toggleOn_; }

@@ -266,7 +266,7 @@ private:
         requireKnownKeys(file, entry,
                          {"name", "kind", "active", "position", "anchor", "size", "scale", "rotation", "colour", "art",
                           "art_on", "shape", "text", "font", "font_size", "text_colour", "wrap", "align", "handler",
-                          "blocks", "group", "on", "children", "behaviours"},
+                          "blocks", "passthrough", "group", "on", "children", "behaviours"},
                          "a node");
         NodeDef def;
         def.sourceFile = file;
@@ -307,6 +307,11 @@ private:
         }
         if (def.kind == NodeKind::Button && def.handler.empty()) fail(place, "button " + inQuotes(def.name) + " needs a handler");
         if (entry["blocks"]) def.blocks = readFlag(file, entry["blocks"], "blocks");
+        if (entry["passthrough"]) {
+            def.passthrough = readFlag(file, entry["passthrough"], "passthrough");
+            if (def.passthrough && (def.kind != NodeKind::Picture || def.blocks))
+                fail(placeOf(file, entry["passthrough"]), "only a picture that does not block can let taps through, and " + inQuotes(def.name) + " is not one");
+        }
         if (entry["group"]) def.toggleGroup = readText(file, entry["group"], "group");
         if (entry["on"]) def.toggleOn = readFlag(file, entry["on"], "on");
         if (def.size.x == 0 && def.size.y == 0 && !def.art.empty()) sources_.art->naturalSize(def.art, def.size);

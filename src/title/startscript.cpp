@@ -1,5 +1,7 @@
 #include "title/startscript.h"
 
+#include <filesystem>
+
 #include "game/controller/gloamvalehomescript.h"
 #include "platform/key_value_store.h"
 #include "platform/node.h"
@@ -13,10 +15,13 @@ void startscript::bind(gv::Binder& binder) {
     GV_INT(velmarsave1);
     GV_NODE(uwagaki);
     GV_NODE(loadbotan);
+    GV_NODE(savekowaretatuuti);
+    GV_NODE(savekowaretafairumei);
     GV_SOUND_PLAYER(audioSource);
     GV_CLIP(botanoto);
     GV_HANDLER(newgametap);
     GV_HANDLER(loadgametap);
+    GV_HANDLER(savekowaretatojiru);
     GV_SEQUENCE(gameniikou);
 }
 
@@ -29,6 +34,21 @@ void startscript::awake() {
 void startscript::start() {
     velmarsave1 = store().getInt(velmarsavedatearuka, 0);
     if (velmarsave1 == 2) loadbotan->setActive(true);
+    tellAboutKeptAsideSave();
+}
+
+// The player's old save is not lost, only unreadable: say so, and under which name it was kept.
+void startscript::tellAboutKeptAsideSave() {
+    const std::string& keptAs = store().keptAsideAs();
+    if (keptAs.empty() || keptAs == toldAboutKeptAside) return;
+    toldAboutKeptAside = keptAs;
+    savekowaretafairumei->setText(std::filesystem::path(keptAs).filename().string());
+    savekowaretatuuti->setActive(true);
+}
+
+void startscript::savekowaretatojiru() {
+    audioSource->playOneShot(botanoto);
+    savekowaretatuuti->setActive(false);
 }
 
 void startscript::newgametap() { choose(false); }

@@ -10,7 +10,8 @@ class Node;
 
 namespace gloamvale {
 
-// The title screen: a new game, or — once a game has been saved — continue it.
+// The title screen: a new game, or — once a game has been saved — continue it. When the store
+// had to move a damaged save file aside, the first title of the run says so.
 class startscript : public gv::Script {
 public:
     startscript();
@@ -26,14 +27,20 @@ public:
 private:
     void newgametap();
     void loadgametap();
+    void savekowaretatojiru();
     gv::Sequence gameniikou();
     void choose(bool continuing);
+    void tellAboutKeptAsideSave();
 
     static inline bool tudukikarahajimeru = false;
+    // The kept-aside file the player has already been told about, so the notice comes once.
+    static inline std::string toldAboutKeptAside;
     std::string velmarsavedatearuka;
     int velmarsave1 = 0;
     gv::Node* uwagaki = nullptr;
     gv::Node* loadbotan = nullptr;
+    gv::Node* savekowaretatuuti = nullptr;
+    gv::Node* savekowaretafairumei = nullptr;
     gv::SoundPlayer* audioSource = nullptr;
     gv::Clip botanoto;
 };

@@ -200,11 +200,23 @@ TEST(CommandLine, BadInvocationsSayWhatIsWrongAndExitTwo) {
     }
 }
 
+// Without a display the window says so in one line and exits 2, whether SDL is pointed at X11 or
+// left to choose a driver by itself (it would otherwise fall back to one that draws nowhere).
 TEST(CommandLine, WithoutADisplayTheWindowSaysSoInOneLineAndExitsTwo) {
-    const ProgramRun run = runTestbed("--frames 1", "-u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy");
-    EXPECT_EQ(run.status, 2) << run.output;
-    EXPECT_TRUE(contains(run.output, "no display")) << run.output;
-    EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << run.output;
+    for (const char* environment : {"-u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy",
+                                    "-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy"}) {
+        const ProgramRun run = runTestbed("--frames 1", environment);
+        EXPECT_EQ(run.status, 2) << environment << "\n" << run.output;
+        EXPECT_TRUE(contains(run.output, "no display")) << environment << "\n" << run.output;
+        EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << environment << "\n" << run.output;
+    }
+}
+
+// A driver the user names is honoured, even one that draws nowhere. (Its EGL libraries keep
+// allocations to the end on purpose: no leak check for that program.)
+TEST(CommandLine, AVideoDriverTheUserNamesIsHonoured) {
+    const ProgramRun run = runTestbed("--frames 3", "-u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0");
+    EXPECT_EQ(run.status, 0) << run.output;
 }
 
 // A scene the loader refuses stops the program with status 2 and the loader's own file:line,

@@ -75,6 +75,17 @@ nodes:
     shape: {kind: rect, fill: "#ffffff40"}
     position: [-200, 0]
     size: [200, 200]
+  - name: veil
+    kind: picture
+    passthrough: true
+    shape: {kind: rect, fill: "#00000040"}
+    position: [-200, 300]
+    size: [200, 200]
+  - name: label
+    kind: text
+    text: "a label"
+    position: [100, 300]
+    size: [200, 100]
   - name: wall
     kind: picture
     blocks: true
@@ -132,10 +143,34 @@ TEST_F(EngineFixture, TapsFindTheTopmostTappableThroughTurnedParents) {
     // `hit` sits at (100, 50) after its parent's quarter turn, 20 wide and 40 tall on screen.
     for (const Case c : {Case{{100, 50}, "hittap"}, Case{{100, 68}, "hittap"}, Case{{100, 72}, "backtap"},
                          Case{{115, 50}, "backtap"},  // outside the turned rectangle
-                         Case{{-200, 0}, "backtap"},  // a plain picture lets taps through
-                         Case{{200, -300}, ""},       // a blocker swallows them
+                         Case{{-200, 0}, ""},         // a picture covers what lies beneath it
+                         Case{{-200, 300}, "backtap"},  // unless it is marked as letting taps through
+                         Case{{100, 300}, "backtap"},   // text lies on what it labels
+                         Case{{200, -300}, ""},       // a blocker without art swallows them too
                          Case{{0, 700}, ""}})         // off the canvas
         EXPECT_EQ(handlerAt(c.point.x, c.point.y), c.handler) << c.point.x << "," << c.point.y;
+}
+
+// Every tap that runs a button shows it pressed for a few frames, without touching the node the
+// game reads; a curtain the size of the canvas and a tap on nothing show no press.
+TEST_F(EngineFixture, ATappedButtonIsShownPressedForAFewFramesOnly) {
+    Engine& engine = headless->engine();
+    Node& hit = headless->node("hit");
+    const std::uint64_t before = headless->scene().revision();
+    engine.tap({100, 50});
+    EXPECT_EQ(headless->scene().pressed(), &hit);
+    EXPECT_GT(headless->scene().revision(), before) << "a press is a visible change";
+    EXPECT_EQ(hit.colour().r, 1.0f);
+    EXPECT_EQ(hit.scale().x, 1.0f);
+    headless->frames(4);
+    EXPECT_EQ(headless->scene().pressed(), &hit);
+    headless->frames(1);
+    EXPECT_EQ(headless->scene().pressed(), nullptr);
+
+    for (const Vec2 p : {Vec2{-300, 200}, Vec2{200, -300}}) {  // the canvas-sized button; a blocker
+        engine.tap(p);
+        EXPECT_EQ(headless->scene().pressed(), nullptr) << p.x << "," << p.y;
+    }
 }
 
 TEST_F(EngineFixture, APointToTapIsFoundOnlyWhereTheButtonIsTopmost) {

@@ -25,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include "faulty_disk.h"
 #include "platform/debug_log.h"
 #include "platform/key_value_store.h"
 
@@ -86,6 +87,12 @@ struct LogMarker {
         return {all.begin() + static_cast<long>(start), all.end()};
     }
 };
+
+bool anyLineHas(const std::vector<std::string>& lines, const std::string& a, const std::string& b) {
+    return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) {
+        return l.find(a) != std::string::npos && l.find(b) != std::string::npos;
+    });
+}
 
 // Runs a statement on a connection of our own, beside the store's.
 void execRaw(const fs::path& path, const std::string& sql) {
@@ -337,20 +344,34 @@ struct DiskFull : WriteBlocker {
     }
 };
 
+// The faulty disk failing as told while this lives.
+struct DiskFault : WriteBlocker {
+    testing::FaultyDisk& disk;
+    DiskFault(testing::FaultyDisk& d, const testing::DiskFaults& faults) : disk(d) { disk.fail(faults); }
+    ~DiskFault() override {
+        EXPECT_GT(disk.faultsHit(), 0) << "the fault was never reached";
+        disk.heal();
+    }
+};
+
 struct RefusalCase {
     const char* name;
-    std::function<std::unique_ptr<WriteBlocker>(const fs::path& path)> block;
+    std::function<std::unique_ptr<WriteBlocker>(const fs::path& path, testing::FaultyDisk& disk)> block;
 };
 void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
 
-class RefusedWrites : public TempFolder, public ::testing::WithParamInterface<RefusalCase> {};
+class RefusedWrites : public TempFolder, public ::testing::WithParamInterface<RefusalCase> {
+protected:
+    testing::FaultyDisk disk_;  // before the store: its files go through the disk
+};
 
 TEST_P(RefusedWrites, ReportFailureAndKeepThePreviousSaveWhole) {
     auto store = openSqliteStore(path_);
     ASSERT_TRUE(saveGeneration(*store, 1));
     ASSERT_TRUE(store->setInt("candles", 4));
+    EXPECT_TRUE(store->persists());
     {
-        auto blocker = GetParam().block(path_);
+        auto blocker = GetParam().block(path_, disk_);
         EXPECT_FALSE(store->setInt("candles", 5));
         EXPECT_FALSE(store->lastError().empty());
         EXPECT_FALSE(saveGeneration(*store, 2));
@@ -375,8 +396,66 @@ INSTANTIATE_TEST_SUITE_P(
     SqliteStore, RefusedWrites,
     ::testing::Values(
         RefusalCase{"LockedByAnotherProgram",
-                    [](const fs::path& p) { return std::make_unique<LockedByAnotherConnection>(p); }},
-        RefusalCase{"DiskFull", [](const fs::path&) { return std::make_unique<DiskFull>(); }}),
+                    [](const fs::path& p, testing::FaultyDisk&) { return std::make_unique<LockedByAnotherConnection>(p); }},
+        RefusalCase{"FileSizeLimit", [](const fs::path&, testing::FaultyDisk&) { return std::make_unique<DiskFull>(); }},
+        RefusalCase{"DiskFull",
+                    [](const fs::path&, testing::FaultyDisk& disk) {
+                        return std::make_unique<DiskFault>(disk, testing::DiskFaults::full());
+                    }},
+        RefusalCase{"WritesFailWithAnIoError",
+                    [](const fs::path&, testing::FaultyDisk& disk) {
+                        return std::make_unique<DiskFault>(
+                            disk, testing::DiskFaults{SQLITE_IOERR_WRITE, SQLITE_OK, SQLITE_OK, SQLITE_OK});
+                    }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A disk that fails when the game starts says nothing about the save file on it: it stays where
+// it is, the store does not persist this run, and the next run with a working disk finds the
+// save again.
+struct FaultAtOpenCase {
+    const char* name;
+    testing::DiskFaults faults;
+};
+void PrintTo(const FaultAtOpenCase& c, std::ostream* os) { *os << c.name; }
+
+class FaultAtOpen : public TempFolder, public ::testing::WithParamInterface<FaultAtOpenCase> {
+protected:
+    testing::FaultyDisk disk_;
+};
+
+TEST_P(FaultAtOpen, LeavesTheSaveWhereItIsAndTheNextRunFindsIt) {
+    {
+        auto store = openSqliteStore(path_);
+        ASSERT_TRUE(saveGeneration(*store, 5));
+    }
+    ASSERT_EQ(queryRaw(path_, "PRAGMA journal_mode"), "wal") << "the save is left in write-ahead-log mode";
+    const std::string before = readBytes(path_);
+
+    disk_.fail(GetParam().faults);
+    {
+        LogMarker log;
+        auto store = openSqliteStore(path_);
+        EXPECT_GT(disk_.faultsHit(), 0) << "the fault was never reached";
+        EXPECT_FALSE(store->persists());
+        EXPECT_EQ(store->keptAsideAs(), "");
+        EXPECT_NE(store->lastError().find("will not persist"), std::string::npos) << store->lastError();
+        EXPECT_TRUE(anyLineHas(log.lines(), path_.string(), "will not persist"));
+    }
+    disk_.heal();
+    EXPECT_TRUE(asideFiles(root_).empty()) << "a sound save was taken for a damaged one";
+    EXPECT_TRUE(readBytes(path_) == before) << "the save file was changed";
+
+    auto store = openSqliteStore(path_);
+    EXPECT_TRUE(store->persists());
+    EXPECT_TRUE(holdsGeneration(*store, 5)) << "the save is back once the disk works";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SqliteStore, FaultAtOpen,
+    ::testing::Values(FaultAtOpenCase{"DiskFull", testing::DiskFaults::full()},
+                      FaultAtOpenCase{"SharedMemoryFileCannotBeMade", testing::DiskFaults::noSharedMemory()},
+                      FaultAtOpenCase{"EveryReadAndWriteFails", testing::DiskFaults::failing()},
+                      FaultAtOpenCase{"CannotOpen", testing::DiskFaults::unopenable()}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------------------------------------
@@ -404,8 +483,7 @@ class DamagedFile : public TempFolder, public ::testing::WithParamInterface<Dama
 
 TEST_P(DamagedFile, IsKeptAsideWithItsBytesAndAFreshSaveWorks) {
     GetParam().make(path_, root_ / "scratch.db");
-    const bool folder = fs::is_directory(path_);
-    const std::string original = folder ? "" : readBytes(path_);
+    const std::string original = readBytes(path_);
 
     LogMarker log;
     auto store = openSqliteStore(path_);
@@ -414,21 +492,20 @@ TEST_P(DamagedFile, IsKeptAsideWithItsBytesAndAFreshSaveWorks) {
 
     std::vector<fs::path> aside = asideFiles(root_);
     ASSERT_EQ(aside.size(), 1u);
-    if (folder) {
-        EXPECT_TRUE(fs::exists(aside[0] / "keepsake.txt")) << "the folder moved with what was in it";
-    } else {
-        EXPECT_EQ(readBytes(aside[0]), original) << "the bad file is kept byte for byte";
-    }
+    EXPECT_EQ(readBytes(aside[0]), original) << "the bad file is kept byte for byte";
     const auto lines = log.lines();
     ASSERT_EQ(lines.size(), 1u) << "one line explains the move";
     EXPECT_NE(lines[0].find(path_.string()), std::string::npos) << lines[0];
     EXPECT_NE(lines[0].find(aside[0].string()), std::string::npos) << lines[0];
+    EXPECT_EQ(store->keptAsideAs(), aside[0].string()) << "the title is told what was kept";
+    EXPECT_TRUE(store->persists()) << "the fresh file takes saves";
 
     ASSERT_TRUE(saveGeneration(*store, 7)) << store->lastError();
     store.reset();
     store = openSqliteStore(path_);
     EXPECT_TRUE(holdsGeneration(*store, 7));
     EXPECT_EQ(asideFiles(root_).size(), 1u) << "the fresh file is sound";
+    EXPECT_EQ(store->keptAsideAs(), "") << "nothing was moved this time";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -461,29 +538,24 @@ INSTANTIATE_TEST_SUITE_P(
                    [](const fs::path& p, const fs::path&) {
                        execRaw(p, "CREATE TABLE slots(name TEXT PRIMARY KEY, value TEXT, note TEXT);"
                                   "INSERT INTO slots VALUES('saved0', 'three', '');");
-                   }},
-        DamageCase{"FolderInTheWay",
-                   [](const fs::path& p, const fs::path&) {
-                       fs::create_directory(p);
-                       writeBytes(p / "keepsake.txt", "not ours to delete");
                    }}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(SqliteStore, SideFilesMoveWithTheBadFileSoTheFreshOneStaysClean) {
-    // Something SQLite cannot open sits at the save path, and a log full of saved values from
-    // another file lies beside it. Left there, that log would be read into the fresh file.
-    fs::path other = root_ / "other.db";
-    auto writer = openSqliteStore(other);
-    ASSERT_TRUE(saveGeneration(*writer, 9));
-    fs::copy_file(fs::path(other.string() + "-wal"), fs::path(path_.string() + "-wal"));
-    writer.reset();
-    fs::create_directory(path_);
+TEST_F(SqliteStore, SideFilesMoveWithTheBadFileByteForByte) {
+    // What lies beside a damaged file belongs to it: a log left beside the fresh file would be
+    // thrown away by SQLite when it opens that file, and with it whatever the player might have
+    // recovered from the pair.
+    const std::string badFile(8192, '\x5a');
+    const std::string badLog(4096, '\x17');
+    writeBytes(path_, badFile);
+    writeBytes(path_.string() + "-wal", badLog);
 
     auto store = openSqliteStore(path_);
-    EXPECT_EQ(store->getInt("saved0", -1), -1) << "the stale log was read into the fresh file";
     std::vector<fs::path> aside = asideFiles(root_);
     ASSERT_EQ(aside.size(), 1u);
-    EXPECT_TRUE(fs::exists(aside[0].string() + "-wal"));
+    EXPECT_TRUE(readBytes(aside[0]) == badFile);
+    EXPECT_TRUE(readBytes(aside[0].string() + "-wal") == badLog) << "the log is kept as it was";
+    EXPECT_EQ(store->getInt("saved0", -1), -1);
     EXPECT_TRUE(saveGeneration(*store, 1));
 }
 
@@ -500,19 +572,22 @@ TEST_F(SqliteStore, EachBadFileGetsItsOwnPlaceAside) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// Files and folders the player may not write. Tests run as root, for whom permissions do not
-// apply, so these run in a child process as an unprivileged user.
+// Files and folders the player may not write. Permissions do not stop root, so under root these
+// run in a child process as an unprivileged user; under anyone else, in a child as they are.
 
 constexpr uid_t kNobody = 65534;
 
-// Runs `body` in a child as the unprivileged user. Returns its complaint, or "" when all held.
-std::optional<std::string> runAsNobody(const std::function<std::string()>& body) {
+bool dropRoot() { return geteuid() != 0 || (setgid(kNobody) == 0 && setuid(kNobody) == 0); }
+
+// Runs `body` in a child without root. Returns its complaint, "" when all held, or nothing when
+// root could not be given up.
+std::optional<std::string> runUnprivileged(const std::function<std::string()>& body) {
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0) return "pipe failed";
     pid_t pid = fork();
     if (pid == 0) {
         close(pipeEnds[0]);
-        std::string report = (setgid(kNobody) == 0 && setuid(kNobody) == 0) ? body() : "<no-switch>";
+        std::string report = dropRoot() ? body() : "<no-switch>";
         if (write(pipeEnds[1], report.data(), report.size()) < 0) _exit(2);
         _exit(0);
     }
@@ -555,12 +630,12 @@ class Unprivileged : public TempFolder {
 protected:
     void SetUp() override {
         TempFolder::SetUp();
-        if (geteuid() != 0) GTEST_SKIP() << "needs root to switch to an unprivileged user";
+        // The unprivileged user must be able to reach the folders the test makes.
         fs::permissions(root_, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec |
                                    fs::perms::group_read | fs::perms::others_read);
     }
     void expectHeld(const std::function<std::string()>& body) {
-        std::optional<std::string> report = runAsNobody(body);
+        std::optional<std::string> report = runUnprivileged(body);
         if (!report) GTEST_SKIP() << "could not switch to an unprivileged user";
         EXPECT_EQ(*report, "");
     }
@@ -577,8 +652,11 @@ TEST_F(Unprivileged, ReadOnlyFileKeepsItsValuesReadableAndRefusesWrites) {
 
     expectHeld([&] {
         Complaints c;
+        LogMarker log;
         auto store = openSqliteStore(path_);
         c.check(holdsGeneration(*store, 5), "values readable after open");
+        c.check(!store->persists(), "a file that can only be read does not persist");
+        c.check(anyLineHas(log.lines(), path_.string(), "will not persist"), "the log says so");
         c.check(!store->setInt("saved0", 6), "setInt refused");
         c.check(store->lastError().find("readonly") != std::string::npos, "reason given: " + store->lastError());
         c.check(!saveGeneration(*store, 6), "save refused");
@@ -590,67 +668,105 @@ TEST_F(Unprivileged, ReadOnlyFileKeepsItsValuesReadableAndRefusesWrites) {
     EXPECT_TRUE(asideFiles(root_).empty()) << "a read-only save is not a damaged one";
 }
 
-struct UnusableFolderCase {
+struct UnusablePathCase {
     const char* name;
-    // Prepares the folder as root; returns the save path the game will try.
+    // Prepares the folder with full rights; returns the save path the game will try.
     std::function<fs::path(const fs::path& root)> prepare;
+    // Permissions are what makes the path unusable: open it without root.
+    bool withoutRoot;
 };
-void PrintTo(const UnusableFolderCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const UnusablePathCase& c, std::ostream* os) { *os << c.name; }
 
-class UnusableFolder : public Unprivileged, public ::testing::WithParamInterface<UnusableFolderCase> {};
+class UnusablePath : public Unprivileged, public ::testing::WithParamInterface<UnusablePathCase> {};
 
-TEST_P(UnusableFolder, GameRunsOnInMemoryAndSaysSavesWillNotPersist) {
+TEST_P(UnusablePath, LeavesWhatIsThereAndSaysSavesWillNotPersist) {
     const fs::path path = GetParam().prepare(root_);
     const fs::path folder = path.parent_path();
-    const bool hadFile = fs::exists(path);
+    const bool hadFile = fs::is_regular_file(path);
     const std::string before = hadFile ? readBytes(path) : "";
+    const bool wasThere = fs::exists(fs::symlink_status(path));
+    // SQLite puts its journal beside the file a link points at.
+    std::vector<std::string> newBesideTarget;
+    if (fs::is_symlink(path)) {
+        for (const char* suffix : {"-wal", "-shm", "-journal"}) {
+            const std::string side = fs::read_symlink(path).string() + suffix;
+            if (!fs::exists(side)) newBesideTarget.push_back(side);
+        }
+    }
 
-    expectHeld([&] {
+    auto body = [&] {
         Complaints c;
         LogMarker log;
         auto store = openSqliteStore(path);
-        c.check(saveGeneration(*store, 4), "saves work for this run");
-        c.check(holdsGeneration(*store, 4), "and read back");
+        c.check(!store->persists(), "the store does not claim to persist");
+        c.check(store->keptAsideAs().empty(), "nothing was moved aside: " + store->keptAsideAs());
         c.check(store->lastError().find("will not persist") != std::string::npos, "lastError: " + store->lastError());
-        auto lines = log.lines();
-        bool said = std::any_of(lines.begin(), lines.end(), [&](const std::string& l) {
-            return l.find(path.string()) != std::string::npos && l.find("will not persist") != std::string::npos;
-        });
-        c.check(said, "a log line names the file and says saves will not persist");
+        c.check(anyLineHas(log.lines(), path.string(), "will not persist"),
+                "a log line names the file and says saves will not persist");
         return c.text;
-    });
-    EXPECT_EQ(fs::exists(path), hadFile);
+    };
+    if (GetParam().withoutRoot) {
+        expectHeld(body);
+    } else {
+        EXPECT_EQ(body(), "");
+    }
+    EXPECT_EQ(fs::exists(fs::symlink_status(path)), wasThere);
     if (hadFile) {
-        EXPECT_EQ(readBytes(path), before) << "the file it could not use is left alone";
+        EXPECT_TRUE(readBytes(path) == before) << "the file it could not use is left alone";
     }
     if (fs::is_directory(folder)) {
         EXPECT_TRUE(asideFiles(folder).empty());
     }
+    for (const auto& side : newBesideTarget) EXPECT_FALSE(fs::exists(side)) << side << " was made";
+}
+
+fs::path lockedFolder(const fs::path& root) {
+    fs::create_directory(root / "locked");
+    return root / "locked";
+}
+void lock(const fs::path& folder) {
+    fs::permissions(folder, fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    SqliteStore, UnusableFolder,
+    SqliteStore, UnusablePath,
     ::testing::Values(
-        UnusableFolderCase{"ReadOnlyFolder",
-                           [](const fs::path& root) {
-                               fs::create_directory(root / "locked");
-                               fs::permissions(root / "locked", fs::perms::owner_all | fs::perms::others_read |
-                                                                    fs::perms::others_exec);
-                               return root / "locked" / "save.db";
-                           }},
-        UnusableFolderCase{"DamagedFileInReadOnlyFolder",
-                           [](const fs::path& root) {
-                               fs::create_directory(root / "locked");
-                               writeBytes(root / "locked" / "save.db", "not a database");
-                               fs::permissions(root / "locked", fs::perms::owner_all | fs::perms::others_read |
-                                                                    fs::perms::others_exec);
-                               return root / "locked" / "save.db";
-                           }},
-        UnusableFolderCase{"FolderCannotBeMade",
-                           [](const fs::path& root) {
-                               writeBytes(root / "plain-file", "a file where a folder should be");
-                               return root / "plain-file" / "gloamvale" / "save.db";
-                           }}),
+        UnusablePathCase{"ReadOnlyFolder",
+                         [](const fs::path& root) {
+                             const fs::path folder = lockedFolder(root);
+                             lock(folder);
+                             return folder / "save.db";
+                         },
+                         true},
+        UnusablePathCase{"DamagedFileInReadOnlyFolder",
+                         [](const fs::path& root) {
+                             const fs::path folder = lockedFolder(root);
+                             writeBytes(folder / "save.db", "not a database");
+                             lock(folder);
+                             return folder / "save.db";
+                         },
+                         true},
+        UnusablePathCase{"FolderCannotBeMade",
+                         [](const fs::path& root) {
+                             writeBytes(root / "plain-file", "a file where a folder should be");
+                             return root / "plain-file" / "gloamvale" / "save.db";
+                         },
+                         true},
+        // Not a file SQLite could read, so not a damaged one: it stays where it is.
+        UnusablePathCase{"FolderInTheWay",
+                         [](const fs::path& root) {
+                             fs::create_directory(root / "save.db");
+                             writeBytes(root / "save.db" / "keepsake.txt", "not ours to move");
+                             return root / "save.db";
+                         },
+                         false},
+        // Every write to /dev/full fails with "no space"; its journal must not land in /dev.
+        UnusablePathCase{"LinkToDevFull",
+                         [](const fs::path& root) {
+                             fs::create_symlink("/dev/full", root / "save.db");
+                             return root / "save.db";
+                         },
+                         false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------------------------------------

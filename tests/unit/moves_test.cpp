@@ -143,6 +143,7 @@ TEST(MovesAlone, FootprintsAppearOneBySecondOnTheFirstReturnFromTheCoffins) {
     EXPECT_TRUE(game.shown("heya5doorgawaasiato1"));
     game.frames(150);
     EXPECT_TRUE(game.shown("heya5doorgawaasiato6"));
+    EXPECT_TRUE(game.shown("heya5doorgawaobakekakusi")) << "drawn after the footprints, as on every later entry";
     EXPECT_TRUE(game.field<bool>("asiatodeta"));
     EXPECT_FALSE(game.shown("uwagaki"));
 }

@@ -5,8 +5,10 @@
 
 #include <random>
 
+#include "faulty_disk.h"
 #include "game_fixture.h"
 #include "platform/debug_log.h"
+#include "platform/key_value_store_fallback.h"
 
 namespace gv {
 namespace {
@@ -126,6 +128,8 @@ public:
         return fail();
     }
     const std::string& lastError() const override { return error_; }
+    bool persists() const override { return true; }
+    const std::string& keptAsideAs() const override { return inner_->keptAsideAs(); }
     bool refuse = false;
 
 private:
@@ -160,21 +164,105 @@ TEST(Save, AFailedSaveSaysSoAndLeavesThePreviousSaveWhole) {
     EXPECT_FALSE(game.shown("uwagaki"));
 }
 
-TEST(Continue, ACorruptSaveFileStartsANewGameWithNoContinueOnTheTitle) {
+// A save file that is not a database: the title says, once and in both languages, that it was
+// kept under another name, and a new game begins.
+TEST(Continue, ACorruptSaveFileIsToldOnceOnTheTitleAndANewGameBegins) {
     testing::TempAssets folder;
     folder.write("save.db", std::string(4096, '\x5a'));
     setDebugLogEcho(false);
     GameScene game(openSqliteStore(folder.path() + "/save.db"));
     setDebugLogEcho(true);
+    std::string keptAs;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+        if (entry.path().filename().string().find("corrupt") != std::string::npos) keptAs = entry.path().filename();
+    ASSERT_NE(keptAs, "") << "the bad file is kept aside";
+
     game.startTitle();
     EXPECT_FALSE(game.shown("loadbotan"));
+    EXPECT_TRUE(game.shown("savekowaretatuuti"));
+    EXPECT_EQ(game.node("savekowaretafairumei").text(), keptAs);
+    EXPECT_NE(game.node("savekowaretamoji").text().find("読めませんでした"), std::string::npos);
+    EXPECT_NE(game.node("savekowaretamojien").text().find("could not be read"), std::string::npos);
+    EXPECT_FALSE(game.tap("newgametap")) << "the notice is read before the title goes on";
+    ASSERT_TRUE(game.tap("savekowaretatojiru"));
+    EXPECT_FALSE(game.shown("savekowaretatuuti"));
+    EXPECT_TRUE(game.tap("newgametap"));
+
+    game.startTitle();
+    EXPECT_FALSE(game.shown("savekowaretatuuti")) << "told once";
     game.continueSavedGame();
     EXPECT_TRUE(game.shown("genkan"));
     EXPECT_TRUE(game.shown("oni"));
-    bool keptAside = false;
+}
+
+// Whatever stops the save file being written, the save button says the game was not saved.
+struct UnsavableCase {
+    const char* name;
+    std::function<std::unique_ptr<KeyValueStore>(const std::string& folder)> open;
+};
+
+TEST(Save, OnAStoreThatCannotKeepItSaysTheGameWasNotSavedAndWritesNothing) {
+    const UnsavableCase cases[] = {
+        {"StandInForAnUnusableFile",
+         [](const std::string&) { return createFallbackMemoryStore("saves will not persist this run"); }},
+        {"FolderWhereTheSaveFileShouldBe",
+         [](const std::string& folder) {
+             std::filesystem::create_directory(folder + "/save.db");
+             return openSqliteStore(folder + "/save.db");
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing::TempAssets folder;
+        setDebugLogEcho(false);
+        GameScene game(c.open(folder.path()));
+        game.startPlaying();
+        game.node("kuropenaikon").setActive(true);
+        ASSERT_TRUE(game.tap("save"));
+        setDebugLogEcho(true);
+        EXPECT_TRUE(game.shown("savesippaitext"));
+        EXPECT_FALSE(game.shown("saveendtext"));
+        EXPECT_EQ(game.store().getInt("saved0"), 0) << "a save that is not kept is not half-kept either";
+        EXPECT_NE(debugLogLines().back().find("will not persist"), std::string::npos) << debugLogLines().back();
+        game.startTitle();
+        EXPECT_FALSE(game.shown("loadbotan")) << "continue offers no save that was never kept";
+    }
+}
+
+// A full disk when the game starts: the save cannot be read this run and a new save fails
+// honestly; once there is room again the old save is there to continue.
+TEST(Continue, AFullDiskLosesNoSaveAndContinueComesBackWithRoom) {
+    testing::TempAssets folder;
+    const std::string path = folder.path() + "/save.db";
+    {
+        GameScene game(openSqliteStore(path));
+        game.startPlaying();
+        game.node("kuropenaikon").setActive(true);
+        ASSERT_TRUE(game.tap("save"));
+        ASSERT_TRUE(game.shown("saveendtext"));
+    }
+    testing::FaultyDisk disk;
+    disk.fail(testing::DiskFaults::full());
+    {
+        setDebugLogEcho(false);
+        GameScene game(openSqliteStore(path));
+        game.startTitle();
+        EXPECT_FALSE(game.shown("savekowaretatuuti")) << "nothing was moved aside";
+        game.startPlaying();
+        ASSERT_TRUE(game.tap("save"));
+        setDebugLogEcho(true);
+        EXPECT_TRUE(game.shown("savesippaitext"));
+        EXPECT_FALSE(game.shown("saveendtext"));
+    }
+    disk.heal();
     for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
-        keptAside = keptAside || entry.path().filename().string().find("corrupt") != std::string::npos;
-    EXPECT_TRUE(keptAside);
+        EXPECT_EQ(entry.path().filename().string().find("corrupt"), std::string::npos) << entry.path();
+
+    GameScene game(openSqliteStore(path));
+    game.startTitle();
+    EXPECT_TRUE(game.shown("loadbotan"));
+    game.continueSavedGame();
+    EXPECT_TRUE(game.node("kuropenaikon").activeSelf());
 }
 
 // A saving game killed at random moments: the file holds one whole game or the other, never a

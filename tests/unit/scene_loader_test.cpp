@@ -117,6 +117,8 @@ TEST_F(LoaderFixture, BadScenesAreRefusedWithFileLineAndName) {
         {"bad number", replaced(kGood, "size: [100, 200]", "size: [100, tall]"), {"s.yaml:15:", "'tall'"}},
         {"not a number", replaced(kGood, "size: [100, 200]", "size: [.nan, 200]"), {"s.yaml:15:", "'.nan'"}},
         {"infinite number", replaced(kGood, "size: [100, 200]", "size: [100, .inf]"), {"s.yaml:15:", "'.inf'"}},
+        {"a button marked as letting taps through", replaced(kGood, "handler: opentap", "handler: opentap\n        passthrough: true"),
+         {"s.yaml:", "'door'", "only a picture"}},
         {"misspelt key", replaced(kGood, "size: [100, 200]", "sise: [100, 200]"), {"s.yaml:15:", "unknown key 'sise'"}},
         {"unknown class", replaced(kGood, "class: probe", "class: nobody"), {"s.yaml:4:", "'nobody'"}},
         {"wrong scene name", replaced(kGood, "scene: s", "scene: t"), {"s.yaml:1:", "scene: s"}},

@@ -40,27 +40,29 @@ bool spinHalfTurn(Node* spinning, Node* companion, int& frames, float direction)
     return false;
 }
 
-// A lantern's tongue goes down to -10, pauses a frame, comes back up to its start and is gone,
-// releasing the overlay.
-void lanternTongue(Node* tongue, float x, float& y, float startY, bool& goingBack, Node* overlay) {
-    if (!tongue->shownInScene()) return;
+// A lantern's tongue goes down to -10, pauses a frame, comes back up to its start and is gone.
+// Returns true on the frame it is gone.
+bool lanternTongue(Node* tongue, float x, float& y, float startY, bool& goingBack) {
+    if (!tongue->shownInScene()) return false;
     if (goingBack) {
         if (y < startY) {
             y += 2.0f;
             place(tongue, x, y);
-        } else {
-            goingBack = false;
-            hide(tongue);
-            y = startY;
-            place(tongue, x, y);
-            hide(overlay);
+            return false;
         }
-    } else if (y > -10.0f) {
+        goingBack = false;
+        hide(tongue);
+        y = startY;
+        place(tongue, x, y);
+        return true;
+    }
+    if (y > -10.0f) {
         y -= 2.0f;
         place(tongue, x, y);
     } else {
         goingBack = true;
     }
+    return false;
 }
 }  // namespace
 
@@ -99,16 +101,18 @@ void G::heya4obake3Section() {
         hide(heya4obake3b);
         heya4obake3by = heya4obake3bsyokitiy;
         place(heya4obake3b, heya4obake3bx, heya4obake3by);
-        hide(uwagaki);
+        releaseOverlay(Action);
     }
 }
 
 void G::hidarityoutinSection() {
-    lanternTongue(hidarityoutinsita, hidarityoutinx, hidarityoutiny, hidarityoutinsyokitiy, hidariberohanten, uwagaki);
+    if (lanternTongue(hidarityoutinsita, hidarityoutinx, hidarityoutiny, hidarityoutinsyokitiy, hidariberohanten))
+        releaseOverlay(Action);
 }
 
 void G::migityoutinSection() {
-    lanternTongue(migityoutinsita, migityoutinx, migityoutiny, migityoutinsyokitiy, migiberohanten, uwagaki);
+    if (lanternTongue(migityoutinsita, migityoutinx, migityoutiny, migityoutinsyokitiy, migiberohanten))
+        releaseOverlay(Action);
 }
 
 // The upper corridor's ghost rises by its own motion; past 200 it lets the crumpled paper go.

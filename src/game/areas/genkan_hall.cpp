@@ -11,7 +11,7 @@ using G = gloamvalehomescript;
 // ---- The demon ----
 
 void G::onitap() {
-    show(uwagaki);
+    holdOverlay(Action);
     if (selected(mameaikon, mametoggle)) {
         audioSource->playOneShot(mamemakuoto);
         use(mameaikon, siyougomame);
@@ -28,7 +28,7 @@ Sequence G::onisakebu() {
     co_await wait(1.5);
     hide(okottaoni);
     show(oni);
-    hide(uwagaki);
+    releaseOverlay(Action);
 }
 
 // Hit by the beans, the demon runs out through the left door, which slams behind it.
@@ -48,7 +48,7 @@ Sequence G::oninigeru() {
     audioSource->playOneShot(doorclose);
     hide(genkanhidaridooropen);
     show(genkanhidaridoorobakenasi);
-    hide(uwagaki);
+    releaseOverlay(Action);
 }
 
 // ---- The front door: the way out, once the demon is gone ----
@@ -56,12 +56,12 @@ Sequence G::oninigeru() {
 // The door opens once, over the hall that is shown: every hall picture and the demon go first,
 // so nothing of the hall is left under the open door and no second ending can start.
 void G::genkandoortap() {
-    if (!on(siyougomame) || on(genkandooropen)) return;
+    if (!on(siyougomame) || endingBegun()) return;
     audioSource->stop();
     audioSource->playOneShot(dooropen);
-    for (Node* hall : {genkan, genkanhidaridoorobakenasi, genkanhidaridooropen, oni}) hide(hall);
+    leaveHall();
     show(genkandooropen);
-    show(uwagaki);
+    holdOverlay(Curtain);  // the ending fade lets go of it
     startSequence("endhinguhe");
 }
 
@@ -70,8 +70,7 @@ void G::genkandoortap() {
 void G::genkanmigidoortap() {
     if (heya1dooraketa) {
         audioSource->playOneShot(dooropen);
-        hide(genkan);
-        hide(oni);
+        leaveHall();
         show(heya1kartenaketa ? heya1doorgawakartenopen : heya1doorgawa);
         return;
     }
@@ -85,7 +84,7 @@ void G::ringPanelTap(std::span<Node* const> ring, size_t answer, std::initialize
                      bool seenTheClue, std::string_view sequence) {
     audioSource->playOneShot(selecton);
     if (stepRing(ring) != answer || !allShown(otherAnswers) || !seenTheClue) return;
-    show(uwagaki);
+    holdOverlay(Action);
     startSequence(sequence);
 }
 
@@ -114,19 +113,24 @@ void G::lockGivesWay(bool& opened) {
     opened = true;
 }
 
-void G::walkThrough(Node* panel, Node* hall, Node* room) {
+// Every hall picture goes with the demon, so nothing of the hall is left shown under the next place.
+void G::leaveHall() {
+    for (Node* hall : {genkan, genkanhidaridoorobakenasi, genkanhidaridooropen, oni}) hide(hall);
+}
+
+void G::walkThrough(Node* panel, Node* room) {
     audioSource->playOneShot(dooropen);
     hide(panel);
-    hide(hall);
+    leaveHall();
     show(room);
-    hide(uwagaki);
+    releaseOverlay(Action);
 }
 
 Sequence G::heya1doorhiraku() {
     co_await wait(0.5);
     lockGivesWay(heya1dooraketa);
     co_await wait(1.3);
-    walkThrough(genkanmigidoornyuryoku, genkan, heya1doorgawa);
+    walkThrough(genkanmigidoornyuryoku, heya1doorgawa);
 }
 
 // ---- The left door: the ghost, then the circles ----
@@ -135,9 +139,7 @@ void G::genkanhidaridoortap() {
     if (heya2dooraketa) {
         if (on(siyougomame)) return;  // the demon fled through it; it stays shut
         audioSource->playOneShot(dooropen);
-        hide(genkan);
-        hide(genkanhidaridoorobakenasi);
-        hide(oni);
+        leaveHall();
         show(heya2kartenaketa ? heya2doorgawakartenopen : heya2doorgawa);
         return;
     }
@@ -146,7 +148,7 @@ void G::genkanhidaridoortap() {
 
 void G::genkanhidaridoorobaketap() {
     if (!selected(gosyokupenaikon, gosyokupentoggle)) return;
-    show(uwagaki);
+    holdOverlay(Action);
     use(gosyokupenaikon, siyougogosyokupen);
     startSequence("genkanhidaridoorobakeidousuru");
 }
@@ -158,6 +160,7 @@ Sequence G::genkanhidaridoorobakeidousuru() {
     show(genkanhidaridoorupobakeidou);
     co_await wait(5.0);
     hide(genkanhidaridoorupobakeidou);
+    leaveHall();  // the ghost leads the player out into the corridor
     show(rouka1kaikyonsynasi);
     show(rouka1kaiobake);
     co_await wait(0.8);
@@ -166,7 +169,7 @@ Sequence G::genkanhidaridoorobakeidousuru() {
     hide(rouka1kaikyonsynasi);
     show(rouka1kaieari);
     co_await wait(3.0);
-    hide(uwagaki);
+    releaseOverlay(Action);
 }
 
 // The answer is 3, 2, 5, 1, 4, once the drawing has been seen; circle 3 always starts it afresh.
@@ -200,7 +203,7 @@ void G::marujyun4tap() {
         clearCircleOrder();
         return;
     }
-    show(uwagaki);
+    holdOverlay(Action);
     startSequence("heya2doorhiraku");
 }
 
@@ -208,7 +211,7 @@ Sequence G::heya2doorhiraku() {
     co_await wait(0.5);
     lockGivesWay(heya2dooraketa);
     co_await wait(1.3);
-    walkThrough(genkanhidaridoornyuryoku, genkanhidaridoorobakenasi, heya2doorgawa);
+    walkThrough(genkanhidaridoornyuryoku, heya2doorgawa);
 }
 
 }  // namespace gloamvale

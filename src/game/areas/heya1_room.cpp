@@ -98,7 +98,7 @@ Sequence G::heya1kartenhiraku() {
     hide(heya1madohukinup);
     show(heya1madohukinupkartenopen);
     heya1kartenaketa = true;
-    hide(uwagaki);
+    releaseOverlay(Action);
 }
 
 // ---- The window: the first look shows a ghost for a moment ----
@@ -107,7 +107,7 @@ void G::heya1madotap() {
     if (found(kuropenaikon, siyougokuropen) || !heya1kartenaketa) return;
     if (!hitodamaugokimita) {
         audioSource->playOneShot(yuureinooto);
-        show(uwagaki);
+        holdOverlay(Action);
         startSequence("yuureiarawarerunomatu");
     }
     show(heya1madonosoto);
@@ -116,7 +116,7 @@ void G::heya1madotap() {
 
 Sequence G::yuureiarawarerunomatu() {
     co_await wait(5.0);
-    hide(uwagaki);
+    releaseOverlay(Action);
 }
 
 // ---- The upper drawer: the wisps flat, leaning right, upright, leaning left ----
@@ -174,7 +174,7 @@ void G::nopperaboutap() {
         return;
     }
     if (!selected(kuropenaikon, kuropentoggle)) return;
-    show(uwagaki);
+    holdOverlay(Action);
     audioSource->playOneShot(pendekakuoto);
     startSequence("nopperaboukaokaku");
 }
@@ -186,7 +186,7 @@ Sequence G::nopperaboukaokaku() {
     co_await wait(1.5);
     show(nopperabounamida);
     co_await wait(0.5);
-    hide(uwagaki);
+    releaseOverlay(Action);
 }
 
 void G::faceTap(std::span<Node* const> ring, size_t answer, std::initializer_list<const Node*> otherAnswers) {

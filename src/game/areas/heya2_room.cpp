@@ -98,7 +98,7 @@ void G::tapHat(int pumpkin) {
     for (int other = 0; other < 9; ++other)
         if (hats[other]->shownInScene() != kHatOn[other]) return;
     if (!kabotyabousimita) return;
-    show(uwagaki);
+    holdOverlay(Action);
     startSequence("heya2kartenhiraku");
 }
 
@@ -122,7 +122,7 @@ Sequence G::heya2kartenhiraku() {
     hide(heya2doorgawa);
     show(heya2doorgawakartenopen);
     heya2kartenaketa = true;
-    hide(uwagaki);
+    releaseOverlay(Action);
 }
 
 // ---- The window: the devils, and the birds ----
@@ -142,7 +142,7 @@ void G::heya2madotap() {
 
 void G::torinikulacker() {
     if (!selected(kulackeraikon, kulackertoggle) || !toriao->shownInScene()) return;
-    show(uwagaki);
+    holdOverlay(Action);
     audioSource->playOneShot(haretuon);
     startSequence("toritobitatu");
 }
@@ -162,7 +162,7 @@ Sequence G::toritobitatu() {
     toriaotobu->setPosition({toriaox, toriaoy});
     toriorenjitobu->setPosition({toriorenjix, toriorenjiy});
     torimidoritobu->setPosition({torimidorix, torimidoriy});
-    hide(uwagaki);
+    releaseOverlay(Action);
 }
 
 // ---- The upper drawer: right, left, left, middle, right, once the devils and the table are seen ----
@@ -170,7 +170,7 @@ Sequence G::toritobitatu() {
 void G::forkspoonnaihumigitap() {
     audioSource->playOneShot(selecton);
     if (naihufork4kaime) {
-        show(uwagaki);
+        holdOverlay(Action);
         startSequence("heya2hikidasiuehiraku");
         return;
     }
@@ -216,7 +216,7 @@ Sequence G::heya2hikidasiuehiraku() {
 void G::hikidasiyogoretap() {
     if (!selected(zoukinaikon, zoukintoggle)) return;
     audioSource->playOneShot(pendekakuoto);
-    show(uwagaki);
+    holdOverlay(Action);
     use(zoukinaikon, siyougozoukin);
     startSequence("hikidasiyogoreotosu");
 }
@@ -229,7 +229,7 @@ Sequence G::hikidasiyogoreotosu() {
     show(heya2hikidasiupyogorenasi);
     hide(heya2kitchengawa);
     show(heya2kitchengawayogorenasi);
-    hide(uwagaki);
+    releaseOverlay(Action);
 }
 
 std::array<Node*, 32> G::dartPictures() const {
@@ -287,7 +287,7 @@ Sequence G::heya2obakekieru() {
     hide(heya2obake);
     show(heya2obakeidou);
     co_await wait(1.5);
-    hide(uwagaki);
+    releaseOverlay(Action);
 }
 
 }  // namespace gloamvale

@@ -25,7 +25,7 @@ void G::clearFigureOrder() {
 
 // A figure hops up 10 and lands a tenth of a second later; the hop holds the overlay.
 void G::kappatap() {
-    show(uwagaki);
+    holdOverlay(Action);
     audioSource->playOneShot(jumpon);
     kappa->setPosition({kappax, kappay + 10.0f});
     startSequence("kappaugoku");
@@ -38,7 +38,7 @@ void G::kappatap() {
 }
 
 void G::tengutap() {
-    show(uwagaki);
+    holdOverlay(Action);
     audioSource->playOneShot(jumpon);
     if (kappatengumotimono4kaime) {
         startSequence("kappatengutobu");
@@ -62,13 +62,13 @@ void G::tengutap() {
 Sequence G::kappaugoku() {
     co_await wait(0.1);
     kappa->setPosition({kappax, kappay});
-    hide(uwagaki);
+    releaseOverlay(Action);
 }
 
 Sequence G::tenguugoku() {
     co_await wait(0.1);
     tengu->setPosition({tengux, tenguy});
-    hide(uwagaki);
+    releaseOverlay(Action);
 }
 
 // The flight is the two flying pictures' own motion; the painting is what they leave behind.

@@ -27,7 +27,7 @@ void G::uekibatitap() {
 
 void G::uekibatiuptap() {
     if (!selected(hasamiaikon, hasamitoggle)) return;
-    show(uwagaki);
+    holdOverlay(Action);
     audioSource->playOneShot(hasamioto);
     use(hasamiaikon, siyougohasami);
     hide(uekibatiup);
@@ -57,7 +57,7 @@ void G::tanukitap() {
 
 void G::tanukiuptap() {
     if (selected(happaaikon, happatoggle)) {
-        show(uwagaki);
+        holdOverlay(Action);
         use(happaaikon, siyougohappa);
         audioSource->playOneShot(happanoseoto);
         hide(tanukiup);
@@ -66,7 +66,7 @@ void G::tanukiuptap() {
         show(heya4gyakugawahappanose);
         startSequence("tanukihensin");
     } else if (on(siyougohappa)) {
-        show(uwagaki);
+        holdOverlay(Action);
         startSequence("tanukihensin");
     }
 }
@@ -83,7 +83,7 @@ Sequence G::tanukihensin() {
         hide(kemuri);
         if (i + 1 < std::size(shapes)) co_await wait(1.0);
     }
-    hide(uwagaki);
+    releaseOverlay(Action);
 }
 
 // ---- The mirror ----
@@ -95,7 +95,7 @@ void G::heya4kagamitap() {
 
 void G::heya4kagamiuptap() {
     if (!selected(driveraikon, drivertoggle)) return;
-    show(uwagaki);
+    holdOverlay(Action);
     audioSource->playOneShot(kati);
     use(driveraikon, siyougodriver);
     hide(heya4kagamiup);
@@ -211,7 +211,7 @@ void G::usisippotap() {
         clearTailOrder();
         return;
     }
-    show(uwagaki);
+    holdOverlay(Action);
     startSequence("tvhikidasimannakahiraku");
 }
 
@@ -273,14 +273,14 @@ Sequence G::tvhikidasiuehiraku() {
 // ---- The lanterns: a tongue slides out and back (animation/) ----
 
 void G::hidarityoutintap() {
-    show(uwagaki);
+    holdOverlay(Action);
     audioSource->playOneShot(biron);
     show(hidarityoutinsita);
     hikidasiobakehidariberomita = true;
 }
 
 void G::migityoutintap() {
-    show(uwagaki);
+    holdOverlay(Action);
     audioSource->playOneShot(biron);
     show(migityoutinsita);
     hikidasiobakemigiberomita = true;

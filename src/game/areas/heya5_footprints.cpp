@@ -13,8 +13,10 @@ Sequence gloamvalehomescript::asiatosyutugen() {
         show(trail[i]);
         if (i + 1 < std::size(trail)) co_await wait(1.0);
     }
+    // The ghost's hiding place is drawn in every state after the footprints, as on every later entry.
+    show(heya5doorgawaobakekakusi);
     asiatodeta = true;
-    hide(uwagaki);
+    releaseOverlay(Action);
 }
 
 }  // namespace gloamvale

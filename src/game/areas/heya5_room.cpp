@@ -28,12 +28,12 @@ void G::asiatotap() {
 }
 
 void G::asiatosusumu() {
-    show(uwagaki);
+    holdOverlay(Action);
     startSequence("asiatomigini");
 }
 
 void G::asiatomodoru() {
-    show(uwagaki);
+    holdOverlay(Action);
     startSequence("asiatohidarini");
 }
 
@@ -46,7 +46,7 @@ Sequence G::asiatomigini() {
         if (k + 2 < walk.size()) co_await wait(0.1);
     }
     asiatomita = true;
-    hide(uwagaki);
+    releaseOverlay(Action);
 }
 
 Sequence G::asiatohidarini() {
@@ -57,7 +57,7 @@ Sequence G::asiatohidarini() {
         show(walk[k - 1]);
         if (k > 1) co_await wait(0.1);
     }
-    hide(uwagaki);
+    releaseOverlay(Action);
 }
 
 // ---- The right coffin: left, right, right, left, right, left, once the walk has been watched ----
@@ -72,7 +72,7 @@ void G::clearFootprintOrder() { asiato1kaime = asiato2kaime = asiato3kaime = asi
 void G::asiatohidaritap() {
     audioSource->playOneShot(selecton);
     if (asiato5kaime) {
-        show(uwagaki);
+        holdOverlay(Action);
         startSequence("migikanokehiraku");
     } else if (asiato3kaime) {
         asiato3kaime = false;
@@ -117,7 +117,7 @@ Sequence G::migikanokehiraku() {
 void G::heya5obaketap() {
     if (!selected(mattiaikon, mattitoggle)) return;
     use(mattiaikon, siyougomatti);
-    show(uwagaki);
+    holdOverlay(Action);
     hide(heya5obake);
     show(heya5obakeidou);
     startSequence("obakeniranpu");
@@ -128,7 +128,7 @@ Sequence G::obakeniranpu() {
     show(heya5obakeranpu1);
     show(heya5obakeranpu2);
     co_await wait(7.0);
-    hide(uwagaki);
+    releaseOverlay(Action);
 }
 
 // ---- The left coffin: red, green, purple, purple, yellow, once the lamps are lit ----
@@ -168,7 +168,7 @@ void G::iroawasekiirotap() {
         clearColourOrder();
         return;
     }
-    show(uwagaki);
+    holdOverlay(Action);
     startSequence("hidarikanokehiraku");
 }
 
@@ -192,7 +192,7 @@ Sequence G::hidarikanokehiraku() {
     hide(heya5kanokegawasinigamiari);
     show(heya5kanokegawadorakyuraari);
     dorakyurakanokeaketa = true;
-    hide(uwagaki);
+    releaseOverlay(Action);
 }
 
 // ---- The cupboard: 4, 3, 8 ----
@@ -215,7 +215,7 @@ void G::cupboardKey(int key) {
     } else if (key == 8 && kanokekousa2kaime) {
         hide(heya5tanaup);
         show(heya5tanaopenitemari);
-        show(uwagaki);
+        holdOverlay(Action);
         startSequence("heya5todanahiraku");
     } else {
         kanokekousa1kaime = kanokekousa2kaime = false;
@@ -246,7 +246,7 @@ void G::takarabakotap() {
 
 void G::takarabakouptap() {
     if (!selected(kagiaikon, kagitoggle)) return;
-    show(uwagaki);
+    holdOverlay(Action);
     audioSource->playOneShot(kagiakeruoto);
     use(kagiaikon, siyougokagi);
     startSequence("takarabakohiraku");

@@ -102,7 +102,7 @@ void G::kitchensinkugawanimodoru() {
 // ---- The owl: right, up, right, down, left ----
 
 void G::hukurouuptap() {
-    show(uwagaki);
+    holdOverlay(Action);
     startSequence("huuroumeugoku");
 }
 
@@ -117,7 +117,7 @@ Sequence G::huuroumeugoku() {
         if (i + 1 < std::size(looks)) co_await wait(1.0);
     }
     hukuroumemita = true;
-    hide(uwagaki);
+    releaseOverlay(Action);
 }
 
 void G::clearOwlOrder() { hukuroume1kaime = hukuroume2kaime = hukuroume3kaime = hukuroume4kaime = false; }
@@ -149,7 +149,7 @@ void G::hukuroumehidaritap() {
         clearOwlOrder();
         return;
     }
-    show(uwagaki);
+    holdOverlay(Action);
     startSequence("reizoukouehiraku");
 }
 
@@ -177,7 +177,7 @@ void G::menokatati3tap() {
 void G::menokatati2tap() {
     audioSource->playOneShot(selecton);
     if (menokatati4kaime) {
-        show(uwagaki);
+        holdOverlay(Action);
         startSequence("reizoukositahiraku");
         return;
     }
@@ -256,7 +256,7 @@ void G::konrouptap() {
 void G::flypantap() {
     if (!selected(tamagotobekonaikon, tamagotobekontoggle)) return;
     audioSource->playOneShot(tamagoyakuoto);
-    show(uwagaki);
+    holdOverlay(Action);
     hide(konroniflypan);
     show(konroniflypanbekonegg);
     startSequence("bekoneggtukuru");
@@ -274,7 +274,7 @@ Sequence G::bekoneggtukuru() {
 
 void G::kitchendoorobaketap() {
     if (!on(bekoneggaikon)) return;  // held is enough: it need not be selected
-    show(uwagaki);
+    holdOverlay(Action);
     use(bekoneggaikon, siyougobekonegg);
     startSequence("kitchendoorhiraku");
 }

@@ -68,7 +68,8 @@ void G::rouka2kaihidaridoortap() {
     }
     show(heya4doorgawa);
     if (on(hasamiaikon)) return;
-    for (Node* n : {uwagaki, heya4obake1, heya4obake2, heya4obake3}) show(n);
+    holdOverlay(Action);
+    for (Node* ghost : {heya4obake1, heya4obake2, heya4obake3}) show(ghost);
 }
 
 void G::clearGraveOrder() { hakanokatati1kaime = hakanokatati2kaime = hakanokatati3kaime = hakanokatati4kaime = false; }
@@ -76,7 +77,7 @@ void G::clearGraveOrder() { hakanokatati1kaime = hakanokatati2kaime = hakanokata
 void G::hakasankakutap() {
     audioSource->playOneShot(selecton);
     if (hakanokatati4kaime) {
-        show(uwagaki);
+        holdOverlay(Action);
         startSequence("heya4doorhiraku");
     } else if (on(siyougokaiga) && sekizouugokimita) {
         clearGraveOrder();
@@ -218,7 +219,7 @@ void G::itemiti6tap() {
         clearItemPositions();
         return;
     }
-    show(uwagaki);
+    holdOverlay(Action);
     startSequence("heya5doorhiraku");
 }
 
@@ -231,7 +232,7 @@ Sequence G::heya5doorhiraku() {
     hide(rouka2kaiokudoornyuryoku);
     hide(rouka2kaihasigogawaobakenasi);
     for (Node* n : {heya5doorgawadai, heya5doorgawa, heya5obake}) show(n);
-    hide(uwagaki);
+    releaseOverlay(Action);
 }
 
 void G::rouka2kaihasigogawanimodoru() {

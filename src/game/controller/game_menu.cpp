@@ -20,20 +20,20 @@ void G::bgmbotantap() {
 
 void G::gototitletap() {
     audioSource->playOneShot(ketteikuriaon);
-    show(uwagaki);
+    holdOverlay(TitleDialog);
     show(taitlehekakunin);
 }
 
 void G::titleheno() {
     audioSource->playOneShot(ketteikuriaon);
-    hide(uwagaki);
+    releaseOverlay(TitleDialog);
     hide(taitlehekakunin);
 }
 
 // The game is leaving: the dialog stays up, but neither of its buttons takes another tap.
 void G::titleheyes() {
     audioSource->playOneShot(ketteikuriaon);
-    show(uwagaki);
+    holdOverlay(TitleDialog);
     show(taitlehekakuninfuta);
     startSequence("ikoumatu");
 }

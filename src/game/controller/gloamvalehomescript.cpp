@@ -38,6 +38,7 @@ void gloamvalehomescript::start() {
     requestAdverts();
     const bool continuing = startscript::gettudukikara();
     uwagakialfa = uwagaki->colour().a;
+    if (on(uwagaki)) holdOverlay(Curtain);  // the scene comes up behind it; the start fade lets go
     recordMovingPictures();
     readSaveSlots();
     if (continuing) {

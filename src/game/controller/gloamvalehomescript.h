@@ -57,7 +57,26 @@ public:
 #undef GV_HANDLER_ENTRY
 #undef GV_SEQUENCE_ENTRY
 
+    // Who keeps the overlay `uwagaki` up (controller/overlay.cpp). It is shown while anyone holds
+    // it, and each holder lets go only of its own hold, so none can take it away from under
+    // another: closing the hint panel leaves a running scene blocked, and a scene that ends under
+    // the open panel leaves the panel modal. The house's long actions share one hold: each starts
+    // from a tap the overlay of the one before would have swallowed, so they never overlap.
+    enum class OverlayHolder : unsigned {
+        Curtain,      // the start fade; the ending, from the front door to the end of its fade
+        Action,       // a timed sequence or a motion of the house, and the pop-up or notice it ends on
+        TitleDialog,  // the way back to the title, until the title scene is loaded
+        Hint,         // the hint confirmation and the hint panel
+    };
+    using enum OverlayHolder;
+
 private:
+    void holdOverlay(OverlayHolder holder);
+    void releaseOverlay(OverlayHolder holder);
+    bool overlayHeld() const { return overlayHolders != 0; }
+    void showBarsInactive();
+    unsigned overlayHolders = 0;  // one bit per holder
+
     // Creation (controller/creation.cpp).
     void recordMovingPictures();
     void readSaveSlots();
@@ -118,7 +137,8 @@ private:
     // The entrance hall's panels (areas/genkan_hall.cpp).
     void clearCircleOrder();
     void lockGivesWay(bool& opened);
-    void walkThrough(Node* panel, Node* hall, Node* room);
+    void leaveHall();
+    void walkThrough(Node* panel, Node* room);
 
     // Room 1 (areas/heya1_room.cpp).
     std::array<Node*, 40> eyeCountDigits() const;
@@ -185,6 +205,9 @@ private:
     void showPaintingCloseUp(Node* closeUp);
     void statueHalfStep(int direction, bool leaning);
     void statueFace(int direction);
+
+    // The ending (ending/ending.cpp).
+    bool endingBegun() const;
 
     // Adverts (adverts/).
     void requestAdverts();

@@ -1,4 +1,5 @@
-// The overlay `uwagaki`: its start and ending fades, and the tap that dismisses pop-ups.
+// The overlay `uwagaki`: who holds it, its start and ending fades, and the tap that dismisses
+// pop-ups.
 #include "game/controller/gloamvalehomescript.h"
 
 namespace gloamvale {
@@ -8,7 +9,26 @@ constexpr float kFadeStep = 0.025f;  // opacity per frame: one unit in 40 frames
 constexpr float kEndingTop = 2.0f;   // the ending fade rises past opaque and holds there a while
 
 void setOpacity(Node* overlay, float alpha) { overlay->setColour({1.0f, 1.0f, 1.0f, alpha}); }
+
+unsigned bit(gloamvalehomescript::OverlayHolder holder) { return 1u << static_cast<unsigned>(holder); }
 }  // namespace
+
+// Holding twice is holding once; the overlay is written on every change, so it always says
+// whether anyone holds it.
+void gloamvalehomescript::holdOverlay(OverlayHolder holder) {
+    overlayHolders |= bit(holder);
+    show(uwagaki);
+    showBarsInactive();
+}
+
+void gloamvalehomescript::releaseOverlay(OverlayHolder holder) {
+    overlayHolders &= ~bit(holder);
+    uwagaki->setActive(overlayHeld());
+    showBarsInactive();
+}
+
+// The bars look dead while they are: under anything but the curtain, which covers them itself.
+void gloamvalehomescript::showBarsInactive() { barmukou->setActive((overlayHolders & ~bit(Curtain)) != 0); }
 
 void gloamvalehomescript::overlayFadeSection() {
     if (!uwagakikaisiji) {
@@ -16,7 +36,7 @@ void gloamvalehomescript::overlayFadeSection() {
         setOpacity(uwagaki, uwagakialfa);
         if (uwagakialfa <= 0.0f) {
             uwagakikaisiji = true;
-            hide(uwagaki);
+            releaseOverlay(Curtain);
         }
     } else if (!uwagakiend) {
         // Nothing to fade.
@@ -33,7 +53,7 @@ void gloamvalehomescript::overlayFadeSection() {
         if (uwagakialfa <= 0.0f) {
             uwagakiend = false;
             uwagakiendorikaesi = false;
-            hide(uwagaki);
+            releaseOverlay(Curtain);
             startSequence("endiroiro");
         }
     }
@@ -73,7 +93,7 @@ void gloamvalehomescript::uwagakitap() {
     for (const Pickup& pickup : pickups) {
         Node* popup = this->*pickup.popup;
         if (!popup->shownInScene()) continue;
-        hide(uwagaki);
+        releaseOverlay(Action);
         showItemPage(this->*pickup.page);
         hide(popup);
         switch (pickup.effect) {
@@ -89,7 +109,7 @@ void gloamvalehomescript::uwagakitap() {
     // The save notice, or the notice that the save failed, goes with the same tap.
     for (Node* notice : {saveendtext, savesippaitext}) {
         if (!notice->shownInScene()) continue;
-        hide(uwagaki);
+        releaseOverlay(Action);
         hide(notice);
     }
 }

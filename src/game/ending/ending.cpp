@@ -6,6 +6,9 @@ namespace gloamvale {
 
 using G = gloamvalehomescript;
 
+// The front door stays open from the moment the ending starts until the scene ends.
+bool G::endingBegun() const { return on(genkandooropen); }
+
 Sequence G::endhinguhe() {
     co_await wait(1.0);
     uwagakiend = true;  // the overlay's ending fade takes it from here

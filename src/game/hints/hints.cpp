@@ -114,7 +114,7 @@ bool& G::hintSeen(int hint) {
 // The panel always opens in Japanese and on the hint.
 void G::openHintPanel(int hint) {
     const HintTexts texts = hintTexts()[static_cast<size_t>(hint - 1)];
-    show(uwagaki);
+    holdOverlay(Hint);
     if (hasAnswer(hint)) {
         show(hintkotaekirikaebotan);
         show(nihongokotaebotan);
@@ -132,37 +132,33 @@ void G::hintbotantap() {
     if (hintSeen(stage)) {
         openHintPanel(stage);
     } else if (rewardedAd && rewardedAd->isLoaded()) {
-        show(uwagaki);
+        holdOverlay(Hint);
         show(hintkakunin);
     }
 }
 
 void G::hintno() {
     audioSource->playOneShot(ketteikuriaon);
-    hide(uwagaki);
+    releaseOverlay(Hint);
     hide(hintkakunin);
 }
 
 void G::hintyes() {
     audioSource->playOneShot(ketteikuriaon);
     if (!rewardedAd || !rewardedAd->isLoaded()) return;
-    hide(uwagaki);
+    releaseOverlay(Hint);
     hide(hintkakunin);
     rewardedAd->show();
 }
 
-// The last per-frame section: a reward unlocks and shows the hint of the stage it arrives in.
+// The last per-frame section: a reward unlocks and shows the hint of the stage the panel opens
+// in. A reward may come late, after its advert has closed and the player has gone on playing, so
+// it waits while anything holds the overlay (a scene playing, a pop-up waiting for its tap, a
+// dialog); once the ending has begun it is never shown.
 void G::hintSection() {
-    if (!hinthyouji) return;
+    if (!hinthyouji || overlayHeld() || endingBegun()) return;
     const int stage = currentHintStage();
-    const HintTexts texts = hintTexts()[static_cast<size_t>(stage - 1)];
-    for (Node* n : {uwagaki, gengobotan, eigobotan, hintkesubotan}) show(n);
-    if (hasAnswer(stage)) {
-        show(hintkotaekirikaebotan);
-        show(nihongokotaebotan);
-    }
-    show(texts.card);
-    show(texts.ja);
+    openHintPanel(stage);
     hintSeen(stage) = true;
     hinthyouji = false;
 }
@@ -229,7 +225,7 @@ void G::gengobotantap() {
 }
 
 void G::hintkesu() {
-    hide(uwagaki);
+    releaseOverlay(Hint);
     for (const HintTexts& t : hintTexts()) hide(t.card);
     for (const HintTexts& t : hintTexts()) hide(t.ja);
     for (const HintTexts& t : hintTexts()) hide(t.en);

@@ -113,7 +113,7 @@ void G::itempage3he() {
 
 void G::kamihiraku() {
     audioSource->playOneShot(kamihirakuoto);
-    show(uwagaki);
+    holdOverlay(Action);
     startSequence("kamihirakumatu");
 }
 
@@ -124,7 +124,7 @@ Sequence G::kamihirakumatu() {
     show(angoukamikakudai);
     hide(marumetakamiaikon);
     show(angoukamiaikon);
-    hide(uwagaki);
+    releaseOverlay(Action);
 }
 
 }  // namespace gloamvale

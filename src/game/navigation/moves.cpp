@@ -80,7 +80,8 @@ void G::genkanhe() {
 
 void G::rouka1kaihe() {
     kyonsymita = true;
-    hideAll({genkan, genkanhidaridoorobakenasi, oni, rouka2kaihasigogawa, rouka2kaihasigogawaobakenasi});
+    leaveHall();
+    hideAll({rouka2kaihasigogawa, rouka2kaihasigogawaobakenasi});
     showCorridorVariant();
 }
 
@@ -174,7 +175,7 @@ void G::heya3gyakugawahe() {
 void G::heya4doorgawahe() {
     hideAll({heya4gyakugawa, heya4gyakugawahappanose, heya4gyakugawatvon, heya4gyakugawakagaminasi});
     if (!on(hasamiaikon) && !on(siyougohasami)) {
-        show(uwagaki);
+        holdOverlay(Action);
         show(heya4obake1);
         show(heya4obake2);
         show(heya4obake3);
@@ -206,7 +207,7 @@ void G::heya5doorgawahe() {
             show(heya5doorgawaobakekakusi);
         } else {
             show(heya5doorgawa);
-            show(uwagaki);
+            holdOverlay(Action);
             startSequence("asiatosyutugen");
         }
     }

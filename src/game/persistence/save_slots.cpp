@@ -107,10 +107,16 @@ void G::saved0() {
 
 // The save button: the click, the overlay, then every slot in key order in one transaction.
 // Only a save that really landed says so; a failed one says that instead and leaves the
-// previous save whole.
+// previous save whole. A store that cannot keep anything beyond this run (the save file could
+// not be used) is not written at all: the game then holds exactly what the disk holds.
 void G::save() {
     audioSource->playOneShot(ketteikuriaon);
-    show(uwagaki);
+    holdOverlay(Action);
+    if (!store().persists()) {
+        gv::debugLog("save failed, saves cannot be kept this run: " + store().lastError());
+        show(savesippaitext);
+        return;
+    }
     const bool saved = store().transaction([this](gv::KeyValueStore& slots) {
         saved0();
         const SaveSlot* all = saveSlots();
