@@ -97,28 +97,37 @@ bool measureDrawing(const std::string& cleanDocument, float box[4], std::string&
 constexpr float kSmallestDeclaredSide = 0.01f;
 constexpr float kLargestDeclaredSide = 1e6f;
 
-// Reads, cleans and sizes an SVG file: the document as the rasteriser will be given it, with the
-// picture's size (and, when the file declares none, the box its drawing covers) in its root tag.
-bool prepareSvg(const std::string& path, Vec2& natural, std::string& framed, std::string& error) {
-    std::string document;
+// Reads an SVG file and cleans it for the rasteriser.
+bool readCleanSvg(const std::string& path, std::string& document, std::string& error) {
     if (!readWholeFile(path, document)) {
         error = "cannot read " + path;
         return false;
     }
     std::string why;
-    if (!cleanSvgDocument(document, why) || !readSvgSize(document, natural, why)) {
+    if (!cleanSvgDocument(document, why)) {
         error = "cannot use SVG " + path + ": " + why;
         return false;
     }
-    std::string frame;
+    return true;
+}
+
+// Sizes a cleaned SVG: its natural size, and the root attributes that give the rasteriser that
+// size (and, when the file declares none, the box its drawing covers) whatever the file says.
+bool sizeSvg(const std::string& path, const std::string& document, Vec2& natural, std::string& frame, std::string& error) {
+    std::string why;
+    if (!readSvgSize(document, natural, why)) {
+        error = "cannot use SVG " + path + ": " + why;
+        return false;
+    }
+    std::string box;
     if (natural.x <= 0) {
-        float box[4];
-        if (!measureDrawing(document, box, why)) {
+        float drawn[4];
+        if (!measureDrawing(document, drawn, why)) {
             error = "cannot use SVG " + path + ": " + why;
             return false;
         }
-        natural = {box[2], box[3]};
-        frame = " viewBox=\"" + svgNumber(box[0]) + " " + svgNumber(box[1]) + " " + svgNumber(box[2]) + " " + svgNumber(box[3]) + "\"";
+        natural = {drawn[2], drawn[3]};
+        box = " viewBox=\"" + svgNumber(drawn[0]) + " " + svgNumber(drawn[1]) + " " + svgNumber(drawn[2]) + " " + svgNumber(drawn[3]) + "\"";
     }
     for (float side : {natural.x, natural.y}) {
         if (!(side >= kSmallestDeclaredSide && side <= kLargestDeclaredSide)) {
@@ -127,7 +136,7 @@ bool prepareSvg(const std::string& path, Vec2& natural, std::string& framed, std
             return false;
         }
     }
-    framed = withRootAttributes(document, "width=\"" + svgNumber(natural.x) + "\" height=\"" + svgNumber(natural.y) + "\"" + frame);
+    frame = "width=\"" + svgNumber(natural.x) + "\" height=\"" + svgNumber(natural.y) + "\"" + box;
     return true;
 }
 
@@ -186,9 +195,10 @@ ArtLibrary::Impl::Picture ArtLibrary::Impl::examine(const std::string& relativeP
     picture.svg = endsWithIgnoringCase(relativePath, ".svg");
     if (picture.svg) {
         std::string document;
-        if (!prepareSvg(path, picture.natural, document, picture.error)) return picture;
+        if (!readCleanSvg(path, document, picture.error) || !sizeSvg(path, document, picture.natural, picture.frame, picture.error))
+            return picture;
         // A small raster proves the rasteriser takes it.
-        SDL_Surface* probe = rasterise(document, 32, 32);
+        SDL_Surface* probe = rasterise(withRootAttributes(document, picture.frame), 32, 32);
         if (probe == nullptr || probe->w <= 0 || probe->h <= 0) {
             picture.error = "cannot decode SVG " + path + " (" + (probe == nullptr ? sdlError() : "it has no size") + ")";
             SDL_FreeSurface(probe);
@@ -221,11 +231,11 @@ SDL_Surface* ArtLibrary::Impl::decode(const std::string& relativePath, int width
     const std::string path = fullPath(relativePath);
     SDL_Surface* surface = nullptr;
     if (picture.svg) {
-        Vec2 natural;
+        // The size found when it was checked is written in again, even if the file changed since.
         std::string document;
-        if (!prepareSvg(path, natural, document, error)) return nullptr;
-        const Vec2 raster = svgRasterSize(natural, width, height, largestSide);
-        surface = rasterise(document, static_cast<int>(raster.x), static_cast<int>(raster.y));
+        if (!readCleanSvg(path, document, error)) return nullptr;
+        const Vec2 raster = svgRasterSize(picture.natural, width, height, largestSide);
+        surface = rasterise(withRootAttributes(document, picture.frame), static_cast<int>(raster.x), static_cast<int>(raster.y));
     } else {
         surface = IMG_Load(path.c_str());
     }
