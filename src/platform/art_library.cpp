@@ -63,7 +63,7 @@ std::optional<float> measureEdge(const std::string& cleanDocument, bool horizont
     // The other axis is pinned to one pixel; on this one the rasteriser sizes the picture itself.
     const std::string size = horizontal ? "width=\"0\" height=\"1\"" : "width=\"1\" height=\"0\"";
     const std::string document = "<path d=\"" + point + "\" fill=\"none\" stroke=\"none\"/>" +
-                                 withRootAttributes(cleanDocument, size + " viewBox=\"0 0 0 0\"");
+                                 withRootSize(cleanDocument, size + " viewBox=\"0 0 0 0\"");
     const int strip = 2 * reach + 2;
     SDL_Surface* surface = horizontal ? rasterise(document, strip, 1) : rasterise(document, 1, strip);
     if (surface == nullptr) return std::nullopt;
@@ -93,6 +93,10 @@ bool measureDrawing(const std::string& cleanDocument, float box[4], std::string&
     return true;
 }
 
+std::string viewBoxAttribute(const float box[4]) {
+    return " viewBox=\"" + svgNumber(box[0]) + " " + svgNumber(box[1]) + " " + svgNumber(box[2]) + " " + svgNumber(box[3]) + "\"";
+}
+
 // Declared sizes outside these are refused rather than rasterised at absurd scales.
 constexpr float kSmallestDeclaredSide = 0.01f;
 constexpr float kLargestDeclaredSide = 1e6f;
@@ -120,6 +124,9 @@ bool sizeSvg(const std::string& path, const std::string& document, Vec2& natural
         return false;
     }
     std::string box;
+    float declared[4];
+    if (natural.x > 0 && readSvgViewBox(document, declared))
+        box = viewBoxAttribute(declared);
     if (natural.x <= 0) {
         float drawn[4];
         if (!measureDrawing(document, drawn, why)) {
@@ -127,7 +134,7 @@ bool sizeSvg(const std::string& path, const std::string& document, Vec2& natural
             return false;
         }
         natural = {drawn[2], drawn[3]};
-        box = " viewBox=\"" + svgNumber(drawn[0]) + " " + svgNumber(drawn[1]) + " " + svgNumber(drawn[2]) + " " + svgNumber(drawn[3]) + "\"";
+        box = viewBoxAttribute(drawn);
     }
     for (float side : {natural.x, natural.y}) {
         if (!(side >= kSmallestDeclaredSide && side <= kLargestDeclaredSide)) {
@@ -198,7 +205,7 @@ ArtLibrary::Impl::Picture ArtLibrary::Impl::examine(const std::string& relativeP
         if (!readCleanSvg(path, document, picture.error) || !sizeSvg(path, document, picture.natural, picture.frame, picture.error))
             return picture;
         // A small raster proves the rasteriser takes it.
-        SDL_Surface* probe = rasterise(withRootAttributes(document, picture.frame), 32, 32);
+        SDL_Surface* probe = rasterise(withRootSize(document, picture.frame), 32, 32);
         if (probe == nullptr || probe->w <= 0 || probe->h <= 0) {
             picture.error = "cannot decode SVG " + path + " (" + (probe == nullptr ? sdlError() : "it has no size") + ")";
             SDL_FreeSurface(probe);
@@ -235,7 +242,7 @@ SDL_Surface* ArtLibrary::Impl::decode(const std::string& relativePath, int width
         std::string document;
         if (!readCleanSvg(path, document, error)) return nullptr;
         const Vec2 raster = svgRasterSize(picture.natural, width, height, largestSide);
-        surface = rasterise(withRootAttributes(document, picture.frame), static_cast<int>(raster.x), static_cast<int>(raster.y));
+        surface = rasterise(withRootSize(document, picture.frame), static_cast<int>(raster.x), static_cast<int>(raster.y));
     } else {
         surface = IMG_Load(path.c_str());
     }

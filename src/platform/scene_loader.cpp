@@ -253,7 +253,9 @@ private:
         const std::string included = sceneFile(relative);
         if (std::find(includeStack_.begin(), includeStack_.end(), included) != includeStack_.end())
             fail(placeOf(file, entry), "include " + inQuotes(relative) + " includes itself");
+        // A folder or a device would be read as YAML: only a file is a scene part.
         if (!fs::exists(included)) fail(placeOf(file, entry), "included file " + inQuotes(relative) + " is missing");
+        if (!fs::is_regular_file(included)) fail(placeOf(file, entry), "included " + inQuotes(relative) + " is not a file");
         includeStack_.push_back(included);
         const YAML::Node nodes = loadYaml(included);
         readNodes(included, nodes, parent);

@@ -621,6 +621,8 @@ TEST(ArtLibraryCheck, RefusesHostileSvgsAtLoad) {
         // The rasteriser would skip a root inside <defs> or behind a stray '<', and size the picture itself.
         {"indefs.svg", "<defs>" + svg + " width='5' height='5'><rect width='5' height='5'/></svg></defs>", "before its <svg>"},
         {"stray.svg", "< " + svg + " width='5' height='5'><rect width='5' height='5'/></svg>", "before its <svg>"},
+        // A viewBox of one number stops the rasteriser reading the tag; it is replaced, not trusted.
+        {"shortbox.svg", svg + " width='1' viewBox='200'><r/></svg>", "draws nothing"},
     };
     for (const Case& c : cases) folder.write(c.path, c.document);
     ArtLibrary art(folder.path());
@@ -633,7 +635,7 @@ TEST(ArtLibraryCheck, RefusesHostileSvgsAtLoad) {
     }
 }
 
-TEST(ArtLibraryCheck, AnUnsizedSvgIsMeasuredByWhatItDraws) {
+TEST(ArtLibraryCheck, AnSvgIsSizedByItsDeclarationsOrElseByWhatItDraws) {
     ArtFolder folder;
     const std::string svg = "<svg xmlns='http://www.w3.org/2000/svg'>";
     folder.write("offset.svg", svg + "<rect x='-30' y='-20' width='40' height='20'/></svg>");
@@ -645,7 +647,9 @@ TEST(ArtLibraryCheck, AnUnsizedSvgIsMeasuredByWhatItDraws) {
         const char* path;
         Vec2 size;
     };
-    for (const Case& c : {Case{"offset.svg", {40, 20}}, Case{"bigcircle.svg", {60000, 60000}}, Case{"afterthought.svg", {10, 30}}}) {
+    folder.write("shortbox.svg", "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='20' viewBox='200'><rect width='10' height='20'/></svg>");
+    for (const Case& c : {Case{"offset.svg", {40, 20}}, Case{"bigcircle.svg", {60000, 60000}}, Case{"afterthought.svg", {10, 30}},
+                          Case{"shortbox.svg", {10, 20}}}) {
         SCOPED_TRACE(c.path);
         std::string error;
         EXPECT_TRUE(art.check(c.path, error)) << error;

@@ -125,6 +125,7 @@ TEST_F(LoaderFixture, BadScenesAreRefusedWithFileLineAndName) {
         {"nameless node", replaced(kGood, "  - name: view\n", "  - size: [1, 1]\n  - name: view\n"), {"s.yaml:8:", "name"}},
         {"missing include", replaced(kGood, "  - name: view\n", "  - include: areas/none.yaml\n  - name: view\n"),
          {"s.yaml:8:", "'areas/none.yaml'"}},
+        {"a folder included", replaced(kGood, "  - name: view\n", "  - include: .\n  - name: view\n"), {"s.yaml:8:", "'.' is not a file"}},
         // YAML lets a key be a list or a map; a scene never means that.
         {"list as a node key", replaced(kGood, "        size: [100, 200]\n", "        ? [a, b]\n        : 1\n"), {"s.yaml:15:", "plain word"}},
         {"map as a top key", replaced(kGood, "scene: s\n", "scene: s\n? {a: 1}\n: 1\n"), {"s.yaml:2:", "plain word"}},
