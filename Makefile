@@ -2,8 +2,9 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
+FUZZ_SECONDS ?= 60
 
-.PHONY: deps configure build play test bench test-asan screenshots clean
+.PHONY: deps configure build play test bench test-asan screenshots fuzz clean
 
 deps:
 	@scripts/install-deps
@@ -34,5 +35,11 @@ test-asan: deps
 screenshots: build
 	@scripts/screenshots $(BUILD)
 
+# The libFuzzer targets, built with clang in their own folder; each runs for FUZZ_SECONDS.
+fuzz: deps
+	@cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 -DGLOAMVALE_FUZZ=ON > /dev/null
+	@cmake --build build-fuzz -j $(JOBS)
+	@fuzz/run-all build-fuzz $(FUZZ_SECONDS)
+
 clean:
-	rm -rf $(BUILD) build-bench build-asan
+	rm -rf $(BUILD) build-bench build-asan build-fuzz

@@ -1,6 +1,8 @@
 #include "app/script_parser.h"
 
 #include <cctype>
+#include <cerrno>
+#include <cstdlib>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -124,14 +126,11 @@ bool readScriptFile(const std::string& path, std::vector<ScriptLine>& lines, Scr
 }
 
 double numberIn(const std::string& word, std::string_view what, double lowest, double highest) {
-    double v = 0;
-    bool parsed = false;
-    try {
-        size_t used = 0;
-        v = std::stod(word, &used);
-        parsed = used == word.size() && std::isfinite(v);
-    } catch (const std::exception&) {
-    }
+    char* end = nullptr;
+    errno = 0;
+    const double v = std::strtod(word.c_str(), &end);
+    // Out of range either way (past the largest double, or below the smallest) is no number to use.
+    const bool parsed = !word.empty() && end == word.c_str() + word.size() && errno != ERANGE && std::isfinite(v);
     if (!parsed) throw ScriptError{std::string(what) + " must be a number, found '" + word + "'"};
     if (v < lowest || v > highest)
         throw ScriptError{std::string(what) + " must be from " + formatLimit(lowest) + " to " + formatLimit(highest) + ", found '" + word + "'"};

@@ -55,7 +55,7 @@ std::optional<float> measureEdge(const std::string& cleanDocument, bool horizont
     // The other axis is pinned to one pixel; on this one the rasteriser sizes the picture itself.
     const std::string size = horizontal ? "width=\"0\" height=\"1\"" : "width=\"1\" height=\"0\"";
     const std::string document = "<path d=\"" + point + "\" fill=\"none\" stroke=\"none\"/>" +
-                                 withRootAttributes(cleanDocument, size + " viewBox=\"0 0 0 0\"");
+                                 withRootSize(cleanDocument, size + " viewBox=\"0 0 0 0\"");
     const int strip = 2 * reach + 2;
     SDL_Surface* surface = horizontal ? rasterise(document, strip, 1) : rasterise(document, 1, strip);
     if (surface == nullptr) return std::nullopt;
@@ -85,32 +85,48 @@ bool measureDrawing(const std::string& cleanDocument, float box[4], std::string&
     return true;
 }
 
+std::string viewBoxAttribute(const float box[4]) {
+    return " viewBox=\"" + svgNumber(box[0]) + " " + svgNumber(box[1]) + " " + svgNumber(box[2]) + " " + svgNumber(box[3]) + "\"";
+}
+
 // Declared sizes outside these are refused rather than rasterised at absurd scales.
 constexpr float kSmallestDeclaredSide = 0.01f;
 constexpr float kLargestDeclaredSide = 1e6f;
 
-// Reads, cleans and sizes an SVG file: the document as the rasteriser will be given it, with the
-// picture's size (and, when the file declares none, the box its drawing covers) in its root tag.
-bool prepareSvg(const std::string& path, Vec2& natural, std::string& framed, std::string& error) {
-    std::string document;
+// Reads an SVG file and cleans it for the rasteriser.
+bool readCleanSvg(const std::string& path, std::string& document, std::string& error) {
     if (!readWholeFile(path, document)) {
         error = "cannot read " + path;
         return false;
     }
     std::string why;
-    if (!cleanSvgDocument(document, why) || !readSvgSize(document, natural, why)) {
+    if (!cleanSvgDocument(document, why)) {
         error = "cannot use SVG " + path + ": " + why;
         return false;
     }
-    std::string frame;
+    return true;
+}
+
+// Sizes a cleaned SVG: its natural size, and the root attributes that give the rasteriser that
+// size (and, when the file declares none, the box its drawing covers) whatever the file says.
+bool sizeSvg(const std::string& path, const std::string& document, Vec2& natural, std::string& frame, std::string& error) {
+    std::string why;
+    if (!readSvgSize(document, natural, why)) {
+        error = "cannot use SVG " + path + ": " + why;
+        return false;
+    }
+    std::string box;
+    float declared[4];
+    if (natural.x > 0 && readSvgViewBox(document, declared))
+        box = viewBoxAttribute(declared);
     if (natural.x <= 0) {
-        float box[4];
-        if (!measureDrawing(document, box, why)) {
+        float drawn[4];
+        if (!measureDrawing(document, drawn, why)) {
             error = "cannot use SVG " + path + ": " + why;
             return false;
         }
-        natural = {box[2], box[3]};
-        frame = " viewBox=\"" + svgNumber(box[0]) + " " + svgNumber(box[1]) + " " + svgNumber(box[2]) + " " + svgNumber(box[3]) + "\"";
+        natural = {drawn[2], drawn[3]};
+        box = viewBoxAttribute(drawn);
     }
     for (float side : {natural.x, natural.y}) {
         if (!(side >= kSmallestDeclaredSide && side <= kLargestDeclaredSide)) {
@@ -119,7 +135,7 @@ bool prepareSvg(const std::string& path, Vec2& natural, std::string& framed, std
             return false;
         }
     }
-    framed = withRootAttributes(document, "width=\"" + svgNumber(natural.x) + "\" height=\"" + svgNumber(natural.y) + "\"" + frame);
+    frame = "width=\"" + svgNumber(natural.x) + "\" height=\"" + svgNumber(natural.y) + "\"" + box;
     return true;
 }
 
@@ -187,7 +203,8 @@ ArtLibrary::Impl::Picture ArtLibrary::Impl::examine(const std::string& relativeP
         // raster of every picture would cost more than the window's whole start. That each
         // committed picture can be drawn is the art test's business.
         std::string document;
-        if (!prepareSvg(path, picture.natural, document, picture.error)) return picture;
+        if (!readCleanSvg(path, document, picture.error) || !sizeSvg(path, document, picture.natural, picture.frame, picture.error))
+            return picture;
     } else {
         SDL_Surface* surface = IMG_Load(path.c_str());
         if (surface == nullptr) {
@@ -214,11 +231,11 @@ SDL_Surface* ArtLibrary::Impl::decode(const std::string& relativePath, int width
     const std::string path = fullPath(relativePath);
     SDL_Surface* surface = nullptr;
     if (picture.svg) {
-        Vec2 natural;
+        // The size found when it was checked is written in again, even if the file changed since.
         std::string document;
-        if (!prepareSvg(path, natural, document, error)) return nullptr;
-        const Vec2 raster = svgRasterSize(natural, width, height, largestSide);
-        surface = rasterise(document, static_cast<int>(raster.x), static_cast<int>(raster.y));
+        if (!readCleanSvg(path, document, error)) return nullptr;
+        const Vec2 raster = svgRasterSize(picture.natural, width, height, largestSide);
+        surface = rasterise(withRootSize(document, picture.frame), static_cast<int>(raster.x), static_cast<int>(raster.y));
     } else {
         surface = IMG_Load(path.c_str());
     }

@@ -23,7 +23,8 @@ struct ArtLibrary::Impl {
         bool ok = false;
         std::string error;
         bool svg = false;
-        Vec2 natural;  // an SVG that declares no size: the box its drawing covers
+        Vec2 natural;       // an SVG that declares no size: the box its drawing covers
+        std::string frame;  // an SVG's root attributes that give the rasteriser that size
     };
 
     std::string folder;

@@ -48,6 +48,8 @@ namespace {
 
 constexpr size_t kDefaultCacheBudget = 128u * 1024u * 1024u;
 constexpr int kLargestTexture = 4096;
+// SDL's software renderer draws a triangle from a larger texture out of bounds.
+constexpr int kLargestSoftwareTexture = 2048;
 constexpr float kSelectionFrameWidth = 4.0f;
 constexpr Colour kSelectionFrameColour{1.0f, 0.80f, 0.25f, 1.0f};
 constexpr int kLargestFontPixels = 1024;
@@ -121,6 +123,7 @@ struct Renderer::Impl {
     SDL_Rect clip{0, 0, 0, 0};
     Affine toPixels;
     int largestTexture = kLargestTexture;
+    bool software = false;
     size_t picturesMade = 0;
     size_t textsMade = 0;
     std::unordered_set<std::string> reported;  // problems already in the debug log
@@ -128,6 +131,8 @@ struct Renderer::Impl {
     Impl(SDL_Renderer* renderer, ArtLibrary::Impl& library) : sdl(renderer), art(library) {
         SDL_RendererInfo info;
         if (sdl != nullptr && SDL_GetRendererInfo(sdl, &info) == 0) {
+            software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+            if (software) largestTexture = kLargestSoftwareTexture;
             if (info.max_texture_width > 0) largestTexture = std::min(largestTexture, info.max_texture_width);
             if (info.max_texture_height > 0) largestTexture = std::min(largestTexture, info.max_texture_height);
         }
@@ -140,6 +145,18 @@ struct Renderer::Impl {
 
     void flush(SDL_Texture* texture) {
         if (mesh.empty()) return;
+        // SDL's software renderer copies two triangles that make a rectangle as one stretched
+        // picture through a buffer of the whole rectangle's size, and draws turned pictures that
+        // reach past the target out of bounds; it is given only what lies on the canvas.
+        if (software) {
+            // Its triangle drawing overflows when the texture's side times the triangle's area
+            // passes about 2^29: pieces are kept well under that.
+            int w = 0, h = 0;
+            if (texture != nullptr) SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+            const float piece = texture != nullptr ? std::floor(std::sqrt(static_cast<float>(1 << 27) / static_cast<float>(std::max({w, h, 1})))) : 0.0f;
+            mesh.fitForSoftware(static_cast<float>(clip.x), static_cast<float>(clip.y), static_cast<float>(clip.x + clip.w),
+                                static_cast<float>(clip.y + clip.h), piece);
+        }
         SDL_RenderGeometry(sdl, texture, mesh.vertices(), mesh.vertexCount(), mesh.indices(), mesh.indexCount());
         mesh.clear();
     }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <filesystem>
 #include <set>
 #include <sstream>
@@ -43,7 +44,9 @@ std::string inQuotes(std::string_view name) { return "'" + std::string(name) + "
 
 float readNumber(const std::string& file, const YAML::Node& value, std::string_view what) {
     try {
-        if (value.IsScalar()) return value.as<float>();
+        // YAML has words for infinity and not-a-number; no size or position can be either.
+        if (value.IsScalar())
+            if (const float v = value.as<float>(); std::isfinite(v)) return v;
     } catch (const YAML::Exception&) {
     }
     fail(placeOf(file, value), std::string(what) + " must be a number, found " + inQuotes(value.IsScalar() ? value.Scalar() : "a list or map"));
@@ -274,7 +277,9 @@ private:
         const std::string included = sceneFile(relative);
         if (std::find(includeStack_.begin(), includeStack_.end(), included) != includeStack_.end())
             fail(placeOf(file, entry), "include " + inQuotes(relative) + " includes itself");
+        // A folder or a device would be read as YAML: only a file is a scene part.
         if (!fs::exists(included)) fail(placeOf(file, entry), "included file " + inQuotes(relative) + " is missing");
+        if (!fs::is_regular_file(included)) fail(placeOf(file, entry), "included " + inQuotes(relative) + " is not a file");
         includeStack_.push_back(included);
         const YAML::Node nodes = loadYaml(included);
         readNodes(included, nodes, parent);

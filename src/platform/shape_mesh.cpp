@@ -36,6 +36,87 @@ void ShapeMesh::addRect(const Affine& toPixels, Vec2 min, Vec2 max, SDL_Color co
     for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
 }
 
+namespace {
+
+SDL_Vertex between(const SDL_Vertex& a, const SDL_Vertex& b, float t) {
+    auto mix = [t](float p, float q) { return p + (q - p) * t; };
+    auto mixChannel = [&](Uint8 p, Uint8 q) { return static_cast<Uint8>(std::lround(mix(p, q))); };
+    return {{mix(a.position.x, b.position.x), mix(a.position.y, b.position.y)},
+            {mixChannel(a.color.r, b.color.r), mixChannel(a.color.g, b.color.g), mixChannel(a.color.b, b.color.b), mixChannel(a.color.a, b.color.a)},
+            {mix(a.tex_coord.x, b.tex_coord.x), mix(a.tex_coord.y, b.tex_coord.y)}};
+}
+
+// One step of cutting a convex polygon: keeps the side of a line where inside(v) >= 0.
+template <typename Distance>
+void cutPolygon(std::vector<SDL_Vertex>& polygon, std::vector<SDL_Vertex>& scratch, Distance inside) {
+    scratch.clear();
+    for (size_t i = 0; i < polygon.size(); ++i) {
+        const SDL_Vertex& a = polygon[i];
+        const SDL_Vertex& b = polygon[(i + 1) % polygon.size()];
+        const float da = inside(a), db = inside(b);
+        if (da >= 0) scratch.push_back(a);
+        if ((da >= 0) != (db >= 0)) scratch.push_back(between(a, b, da / (da - db)));
+    }
+    polygon.swap(scratch);
+}
+
+}  // namespace
+
+void ShapeMesh::fitForSoftware(float x0, float y0, float x1, float y1, float piece) {
+    clippedIndices_.clear();
+    std::vector<SDL_Vertex> polygon, cell, scratch;
+    auto isInside = [&](const SDL_Vertex& v) {
+        return v.position.x >= x0 && v.position.x <= x1 && v.position.y >= y0 && v.position.y <= y1;
+    };
+    auto cutTo = [&](std::vector<SDL_Vertex>& shape, float left, float top, float right, float bottom) {
+        cutPolygon(shape, scratch, [left](const SDL_Vertex& v) { return v.position.x - left; });
+        cutPolygon(shape, scratch, [right](const SDL_Vertex& v) { return right - v.position.x; });
+        cutPolygon(shape, scratch, [top](const SDL_Vertex& v) { return v.position.y - top; });
+        cutPolygon(shape, scratch, [bottom](const SDL_Vertex& v) { return bottom - v.position.y; });
+    };
+    auto addFan = [&](const std::vector<SDL_Vertex>& shape) {
+        if (shape.size() < 3) return;
+        const int first = vertexCount();
+        vertices_.insert(vertices_.end(), shape.begin(), shape.end());
+        for (int i = 1; i + 1 < static_cast<int>(shape.size()); ++i)
+            for (int k : {first, first + i, first + i + 1}) clippedIndices_.push_back(k);
+    };
+    // Cut triangles get vertices of their own after the mesh's; the rest keep their indices, so
+    // that two triangles sharing an edge are still seen as one rectangle by the renderer.
+    const size_t count = indices_.size() - indices_.size() % 3;
+    for (size_t t = 0; t < count; t += 3) {
+        const SDL_Vertex corners[3] = {vertices_[indices_[t]], vertices_[indices_[t + 1]], vertices_[indices_[t + 2]]};
+        float left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
+        int squareEdges = 0;
+        for (int i = 0; i < 3; ++i) {
+            const SDL_FPoint p = corners[i].position, q = corners[(i + 1) % 3].position;
+            left = std::min(left, p.x), right = std::max(right, p.x), top = std::min(top, p.y), bottom = std::max(bottom, p.y);
+            if (p.x == q.x || p.y == q.y) ++squareEdges;
+        }
+        if (!std::isfinite(left) || !std::isfinite(right) || !std::isfinite(top) || !std::isfinite(bottom)) continue;
+        // Half of an upright rectangle is copied, not drawn as a triangle: any size is safe.
+        const bool small = piece <= 0 || squareEdges >= 2 || (right - left <= piece && bottom - top <= piece);
+        if (small && isInside(corners[0]) && isInside(corners[1]) && isInside(corners[2])) {
+            clippedIndices_.insert(clippedIndices_.end(), indices_.begin() + static_cast<long>(t), indices_.begin() + static_cast<long>(t) + 3);
+            continue;
+        }
+        polygon.assign(corners, corners + 3);
+        cutTo(polygon, x0, y0, x1, y1);
+        if (piece <= 0) {
+            addFan(polygon);
+            continue;
+        }
+        left = std::max(left, x0), right = std::min(right, x1), top = std::max(top, y0), bottom = std::min(bottom, y1);
+        for (float cy = top; cy < bottom; cy += piece)
+            for (float cx = left; cx < right; cx += piece) {
+                cell = polygon;
+                cutTo(cell, cx, cy, std::min(cx + piece, right), std::min(cy + piece, bottom));
+                addFan(cell);
+            }
+    }
+    indices_.swap(clippedIndices_);
+}
+
 int ShapeMesh::stepsFor(const Affine& toPixels, ShapeDef::Kind kind, Vec2 half, float radius) const {
     if (kind == ShapeDef::Kind::Rect) return 0;
     const float pixelScale = std::sqrt(std::fabs(toPixels.determinant()));

@@ -23,6 +23,14 @@ public:
     // A rectangular band `width` units wide just inside the rectangle of `size`.
     void addFrame(const Affine& toPixels, Vec2 size, float width, SDL_Color colour);
 
+    // Makes the mesh safe for SDL's software renderer, keeping the texture and colour where they
+    // were: every triangle is cut to the pixel rectangle [x0, x1] x [y0, y1] (the renderer draws
+    // triangles that reach far past its target out of bounds), and, when `piece` is above 0,
+    // turned triangles into pieces of at most `piece` pixels a side (it overflows on a large
+    // triangle from a large texture). Triangles inside and small enough keep their indices;
+    // those outside, or not finite, are dropped.
+    void fitForSoftware(float x0, float y0, float x1, float y1, float piece);
+
     const SDL_Vertex* vertices() const { return vertices_.data(); }
     int vertexCount() const { return static_cast<int>(vertices_.size()); }
     const int* indices() const { return indices_.data(); }
@@ -38,6 +46,7 @@ private:
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     std::vector<Vec2> points_;
+    std::vector<int> clippedIndices_;
 };
 
 // A colour in 0..1 floats as the 8-bit colour of a vertex; alpha past 1 counts as opaque.

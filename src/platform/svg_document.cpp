@@ -2,12 +2,13 @@
 
 #include <cctype>
 #include <optional>
+#include <vector>
 
 namespace gv {
 namespace {
 
 // More than this many attributes on the root and the rasteriser drops the ones added last.
-constexpr int kMostRootAttributes = 64;
+constexpr size_t kMostRootAttributes = 64;
 
 bool isSpace(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
 
@@ -36,19 +37,24 @@ std::optional<RootTag> findRootTag(std::string_view doc) {
     return tag;
 }
 
+// One attribute of the root tag: its name, and its whole text from the name to the closing quote.
+struct Attribute {
+    std::string_view name;
+    std::string_view text;
+};
+
 // name="value" or name='value', separated by white space, nothing else.
-bool plainAttributes(std::string_view text, std::string& error) {
+bool plainAttributes(std::string_view text, std::vector<Attribute>& attributes, std::string& error) {
     size_t i = 0;
-    int count = 0;
     auto skipSpace = [&] {
         while (i < text.size() && isSpace(text[i])) ++i;
     };
     for (skipSpace(); i < text.size(); skipSpace()) {
         const size_t nameStart = i;
         while (i < text.size() && !isSpace(text[i]) && text[i] != '=' && text[i] != '"' && text[i] != '\'' && text[i] != '/') ++i;
-        const bool named = i > nameStart;
+        const std::string_view name = text.substr(nameStart, i - nameStart);
         skipSpace();
-        if (!named || i >= text.size() || text[i] != '=') {
+        if (name.empty() || i >= text.size() || text[i] != '=') {
             error = "its <svg> tag is not a plain list of name=\"value\" attributes";
             return false;
         }
@@ -64,12 +70,17 @@ bool plainAttributes(std::string_view text, std::string& error) {
             return false;
         }
         i = close + 1;
-        if (++count > kMostRootAttributes) {
+        attributes.push_back({name, text.substr(nameStart, i - nameStart)});
+        if (attributes.size() > kMostRootAttributes) {
             error = "its <svg> tag has more than " + std::to_string(kMostRootAttributes) + " attributes";
             return false;
         }
     }
     return true;
+}
+
+std::string_view rootAttributeText(std::string_view doc, const RootTag& root) {
+    return doc.substr(root.attributesBegin, root.attributesEnd - root.attributesBegin);
 }
 
 }  // namespace
@@ -100,6 +111,19 @@ bool cleanSvgDocument(std::string& document, std::string& error) {
         error = "not an SVG picture (no <svg> element)";
         return false;
     }
+    // The rasteriser must meet the root as the first element, or it could skip it (inside a
+    // <defs>, or behind a stray '<') and size the picture by its drawing after all: before the
+    // root, only text, a prolog and declarations (<?...?>, <!...>), as the rasteriser reads tags.
+    for (size_t at = 0; at < root->attributesBegin - 4;) {
+        const size_t open = document.find('<', at);
+        if (open == root->attributesBegin - 4) break;
+        const size_t close = document.find('>', open);
+        if (open + 1 >= document.size() || (document[open + 1] != '?' && document[open + 1] != '!') || close > root->attributesBegin - 4) {
+            error = "something other than a prolog comes before its <svg> element";
+            return false;
+        }
+        at = close + 1;
+    }
     // A second <svg> would set the size again, behind the one written into the root.
     for (size_t next = document.find("<svg", root->attributesBegin); next != std::string::npos; next = document.find("<svg", next + 4)) {
         if (startsElement(document, next)) {
@@ -107,17 +131,26 @@ bool cleanSvgDocument(std::string& document, std::string& error) {
             return false;
         }
     }
-    return plainAttributes(std::string_view(document).substr(root->attributesBegin, root->attributesEnd - root->attributesBegin), error);
+    std::vector<Attribute> attributes;
+    return plainAttributes(rootAttributeText(document, *root), attributes, error);
 }
 
-std::string withRootAttributes(std::string_view cleanDocument, std::string_view attributes) {
+std::string withRootSize(std::string_view cleanDocument, std::string_view sizeAttributes) {
     const std::optional<RootTag> root = findRootTag(cleanDocument);
-    if (!root) return std::string(cleanDocument);
-    std::string framed;
-    framed.reserve(cleanDocument.size() + attributes.size() + 1);
-    framed.append(cleanDocument.substr(0, root->attributesEnd));
+    std::vector<Attribute> attributes;
+    std::string unused;
+    if (!root || !plainAttributes(rootAttributeText(cleanDocument, *root), attributes, unused)) return std::string(cleanDocument);
+    std::string framed(cleanDocument.substr(0, root->attributesBegin));
+    framed.reserve(cleanDocument.size() + sizeAttributes.size() + 1);
+    for (const Attribute& attribute : attributes) {
+        // The rasteriser stops reading the tag at a viewBox of fewer than four numbers, so the
+        // file's own size attributes go, rather than stand before the ones written in.
+        if (attribute.name == "width" || attribute.name == "height" || attribute.name == "viewBox") continue;
+        framed += ' ';
+        framed.append(attribute.text);
+    }
     framed += ' ';
-    framed.append(attributes);
+    framed.append(sizeAttributes);
     framed.append(cleanDocument.substr(root->attributesEnd));
     return framed;
 }

@@ -16,8 +16,8 @@ namespace gv {
 // list of name="value" attributes.
 bool cleanSvgDocument(std::string& document, std::string& error);
 
-// A cleaned document with `attributes` added at the end of its root tag, where they take
-// precedence over the same attributes given earlier in the tag.
-std::string withRootAttributes(std::string_view cleanDocument, std::string_view attributes);
+// A cleaned document whose root tag has `sizeAttributes` (width, height and perhaps viewBox) in
+// place of its own width, height and viewBox.
+std::string withRootSize(std::string_view cleanDocument, std::string_view sizeAttributes);
 
 }  // namespace gv

@@ -13,4 +13,7 @@ namespace gv {
 // returns true with size {0, 0} when the document declares no size at all.
 bool readSvgSize(std::string_view document, Vec2& size, std::string& error);
 
+// The root element's viewBox (min x, min y, width, height) when it gives four numbers and an area.
+bool readSvgViewBox(std::string_view document, float box[4]);
+
 }  // namespace gv

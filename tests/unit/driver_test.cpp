@@ -118,6 +118,7 @@ TEST_F(ScriptRun, IncludedScriptsRunInPlaceAndNameTheirOwnLines) {
 // script names must be a script: a regular file of a sane size with sane lines.
 TEST_F(ScriptRun, NumbersAndFilesOutOfRangeStopTheScriptAtTheirLine) {
     folder.write("parts/huge.gv", std::string(kLargestScriptBytes + 1, '\n'));
+    folder.write("parts/long.gv", "frames 1\nframes " + std::string(kLongestScriptLine, '1') + "\n");
     struct Case {
         std::string script;
         std::string says;
@@ -137,6 +138,7 @@ TEST_F(ScriptRun, NumbersAndFilesOutOfRangeStopTheScriptAtTheirLine) {
         {"include .\n", "s.gv:1: cannot read the included script"},
         {"include /dev/zero\n", "s.gv:1: cannot read the included script /dev/zero (not a regular file)"},
         {"include parts/huge.gv\n", "larger than 1048576 bytes"},
+        {"start game\ninclude parts/long.gv\n", "parts/long.gv:2: the line is longer than 4096 bytes"},
         {"start game\n#" + std::string(kLongestScriptLine, 'x') + "\n", "s.gv:2: the line is longer than 4096 bytes"},
         {"start game\nscreenshot /dev/full\n", "s.gv:2: cannot save screenshot /dev/full"},
     };

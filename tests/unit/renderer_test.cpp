@@ -618,6 +618,11 @@ TEST(ArtLibraryCheck, RefusesHostileSvgsAtLoad) {
         {"opencomment.svg", svg + " width='5' height='5'><!-- <rect width='5' height='5'/></svg>", "never closed"},
         {"badtag.svg", svg + " width='5' height=\"5><rect width='5' height='5'/></svg>", "never closed"},
         {"barevalue.svg", svg + " width=5 height=5><rect width='5' height='5'/></svg>", "without quotes"},
+        // The rasteriser would skip a root inside <defs> or behind a stray '<', and size the picture itself.
+        {"indefs.svg", "<defs>" + svg + " width='5' height='5'><rect width='5' height='5'/></svg></defs>", "before its <svg>"},
+        {"stray.svg", "< " + svg + " width='5' height='5'><rect width='5' height='5'/></svg>", "before its <svg>"},
+        // A viewBox of one number stops the rasteriser reading the tag; it is replaced, not trusted.
+        {"shortbox.svg", svg + " width='1' viewBox='200'><r/></svg>", "draws nothing"},
     };
     for (const Case& c : cases) folder.write(c.path, c.document);
     ArtLibrary art(folder.path());
@@ -630,18 +635,21 @@ TEST(ArtLibraryCheck, RefusesHostileSvgsAtLoad) {
     }
 }
 
-TEST(ArtLibraryCheck, AnUnsizedSvgIsMeasuredByWhatItDraws) {
+TEST(ArtLibraryCheck, AnSvgIsSizedByItsDeclarationsOrElseByWhatItDraws) {
     ArtFolder folder;
     const std::string svg = "<svg xmlns='http://www.w3.org/2000/svg'>";
     folder.write("offset.svg", svg + "<rect x='-30' y='-20' width='40' height='20'/></svg>");
     folder.write("bigcircle.svg", svg + "<circle cx='0' cy='0' r='30000'/></svg>");
-    folder.write("afterthought.svg", svg + "<!-- a note --><g transform='translate(5 5)'><rect width='10' height='30'/></g></svg>");
+    folder.write("afterthought.svg", "<?xml version='1.0'?>\n<!DOCTYPE svg>\n" + svg +
+                                         "<!-- a note --><g transform='translate(5 5)'><rect width='10' height='30'/></g></svg>");
     ArtLibrary art(folder.path());
     struct Case {
         const char* path;
         Vec2 size;
     };
-    for (const Case& c : {Case{"offset.svg", {40, 20}}, Case{"bigcircle.svg", {60000, 60000}}, Case{"afterthought.svg", {10, 30}}}) {
+    folder.write("shortbox.svg", "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='20' viewBox='200'><rect width='10' height='20'/></svg>");
+    for (const Case& c : {Case{"offset.svg", {40, 20}}, Case{"bigcircle.svg", {60000, 60000}}, Case{"afterthought.svg", {10, 30}},
+                          Case{"shortbox.svg", {10, 20}}}) {
         SCOPED_TRACE(c.path);
         std::string error;
         EXPECT_TRUE(art.check(c.path, error)) << error;
@@ -688,6 +696,22 @@ TEST_F(Drawing, AnOddlyShapedSvgIsRasterisedWithinTheLargestTexture) {
         EXPECT_LE(renderer_.cacheStats().bytes, 4096u * 4096u * 4u);
         EXPECT_GT(litPixels(0, 0, width_, height_), 0);
         renderer_.setCacheBudget(0);
+    }
+}
+
+// A node far larger than the canvas, straight or turned: only its part on the canvas is drawn
+// (a software renderer would otherwise stretch the picture into a buffer of the node's size).
+TEST_F(Drawing, AHugeNodeDrawsOnlyWhatReachesTheCanvas) {
+    folder_.write("white.svg", kWhiteSvg);
+    for (float rotation : {0.0f, 30.0f}) {
+        SCOPED_TRACE(rotation);
+        Scene scene("s");
+        NodeDef huge = pictureNode("huge", "white.svg", {0, 0}, {60000, 60000});
+        huge.rotation = rotation;
+        scene.add(huge);
+        draw(scene);
+        EXPECT_TRUE(colourIs(atCanvas(0, 0), kWhite));
+        EXPECT_TRUE(colourIs(atCanvas(-350, 630), kWhite));
     }
 }
 

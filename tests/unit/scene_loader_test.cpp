@@ -115,6 +115,8 @@ TEST_F(LoaderFixture, BadScenesAreRefusedWithFileLineAndName) {
         {"unknown field", replaced(kGood, "lit: true", "lit: true, lamp: 1"), {"s.yaml:5:", "'lamp' is not a field of probe"}},
         {"bad field value", replaced(kGood, "lit: true", "lit: maybe"), {"s.yaml:5:", "lit", "'maybe'"}},
         {"bad number", replaced(kGood, "size: [100, 200]", "size: [100, tall]"), {"s.yaml:15:", "'tall'"}},
+        {"not a number", replaced(kGood, "size: [100, 200]", "size: [.nan, 200]"), {"s.yaml:15:", "'.nan'"}},
+        {"infinite number", replaced(kGood, "size: [100, 200]", "size: [100, .inf]"), {"s.yaml:15:", "'.inf'"}},
         {"a button marked as letting taps through", replaced(kGood, "handler: opentap", "handler: opentap\n        passthrough: true"),
          {"s.yaml:", "'door'", "only a picture"}},
         {"misspelt key", replaced(kGood, "size: [100, 200]", "sise: [100, 200]"), {"s.yaml:15:", "unknown key 'sise'"}},
@@ -123,6 +125,7 @@ TEST_F(LoaderFixture, BadScenesAreRefusedWithFileLineAndName) {
         {"nameless node", replaced(kGood, "  - name: view\n", "  - size: [1, 1]\n  - name: view\n"), {"s.yaml:8:", "name"}},
         {"missing include", replaced(kGood, "  - name: view\n", "  - include: areas/none.yaml\n  - name: view\n"),
          {"s.yaml:8:", "'areas/none.yaml'"}},
+        {"a folder included", replaced(kGood, "  - name: view\n", "  - include: .\n  - name: view\n"), {"s.yaml:8:", "'.' is not a file"}},
         // YAML lets a key be a list or a map; a scene never means that.
         {"list as a node key", replaced(kGood, "        size: [100, 200]\n", "        ? [a, b]\n        : 1\n"), {"s.yaml:15:", "plain word"}},
         {"map as a top key", replaced(kGood, "scene: s\n", "scene: s\n? {a: 1}\n: 1\n"), {"s.yaml:2:", "plain word"}},
