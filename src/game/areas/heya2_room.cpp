@@ -4,16 +4,13 @@
 #include <array>
 
 #include "game/areas/shared_steps.h"
+#include "game/state/progress_table.h"
 
 namespace gloamvale {
 
 using G = gloamvalehomescript;
 
-namespace {
-bool baconFound(const G& g) {
-    return on(g.bekonaikon) || on(g.tamagotobekonaikon) || on(g.bekoneggaikon) || on(g.siyougobekonegg);
-}
-}  // namespace
+using progress::baconFound;
 
 // ---- Close-ups and their way back ----
 

@@ -4,19 +4,14 @@
 #include <array>
 
 #include "game/areas/shared_steps.h"
+#include "game/state/progress_table.h"
 
 namespace gloamvale {
 
 using G = gloamvalehomescript;
 
-namespace {
-bool eggFound(const G& g) {
-    return on(g.tamagoaikon) || on(g.tamagotobekonaikon) || on(g.bekoneggaikon) || on(g.siyougobekonegg);
-}
-bool baconFound(const G& g) {
-    return on(g.bekonaikon) || on(g.tamagotobekonaikon) || on(g.bekoneggaikon) || on(g.siyougobekonegg);
-}
-}  // namespace
+using progress::baconFound;
+using progress::eggFound;
 
 // ---- Close-ups and their way back ----
 

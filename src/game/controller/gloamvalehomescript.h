@@ -82,14 +82,7 @@ private:
     void readSaveSlots();
     void showNewGameHall();
 
-    // Saving and restoring (persistence/).
-public:
-    struct SaveSlot;  // one of "saved1" to "saved40": its key, its mirror, its value
-
-private:
-    static constexpr int kSaveSlots = 40;
-    static const SaveSlot* saveSlots();
-    void writeSlot(gv::KeyValueStore& slots, const SaveSlot& slot);
+    // Saving and restoring (persistence/; what is saved is in state/progress_table.h).
     void saved0();
     void restoreSavedGame();
 
@@ -106,10 +99,6 @@ private:
     void nigeruoniSection();
 
     // Item bar (inventory/).
-public:
-    struct ItemSlot;  // an item's icon, toggle and enlarged view (inventory/item_bar.cpp)
-
-private:
     void openEnlargedView(int item);
     void hideEnlargedViewsExcept(int item);
     void showItemPage(Node* page);
@@ -188,7 +177,8 @@ public:
     struct HintTexts;
 
 private:
-    std::array<HintTexts, 27> hintTexts() const;
+    static constexpr int kHints = 27;
+    std::array<HintTexts, kHints> hintTexts() const;
     int currentHintStage() const;
     bool& hintSeen(int hint);
     void openHintPanel(int hint);
