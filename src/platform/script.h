@@ -78,7 +78,6 @@ protected:
     void stopSequence(std::string_view name);
     // Takes effect between frames; no step of this scene runs after it.
     void loadScene(std::string_view name);
-    void setVSyncCount(int count);
     void setTargetFrameRate(int framesPerSecond);
 
     KeyValueStore& store() const;

@@ -26,7 +26,6 @@ void startscript::bind(gv::Binder& binder) {
 }
 
 void startscript::awake() {
-    setVSyncCount(0);
     setTargetFrameRate(30);
 }
 

@@ -66,8 +66,8 @@ INSTANTIATE_TEST_SUITE_P(
                   plus(kItemsToLadder, {"siyougohasigo", "siyougokaiga", "siyougohasami", "siyougorimokon", "siyougodriver",
                                         "siyougoangoukami", "siyougomatti", "kagiaikon"}),
                   27}),
-    [](const ::testing::TestParamInfo<StageCase>& info) {
-        std::string name = info.param.what;
+    [](const ::testing::TestParamInfo<StageCase>& test) {
+        std::string name = test.param.what;
         for (char& ch : name)
             if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
         return name;

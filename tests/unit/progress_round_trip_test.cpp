@@ -113,8 +113,8 @@ TEST_P(SlotRoundTrip, SaveThenContinueGivesBackTheSameItemOrFlag) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EverySlot, SlotRoundTrip, ::testing::ValuesIn(everySlotAndCode()),
-                         [](const ::testing::TestParamInfo<SlotCase>& info) {
-                             return info.param.key + "_code" + std::to_string(info.param.code);
+                         [](const ::testing::TestParamInfo<SlotCase>& test) {
+                             return test.param.key + "_code" + std::to_string(test.param.code);
                          });
 
 }  // namespace

@@ -28,7 +28,6 @@ void gloamvalehomescript::bind(gv::Binder& binder) {
 }
 
 void gloamvalehomescript::awake() {
-    setVSyncCount(0);
     setTargetFrameRate(30);
 }
 
