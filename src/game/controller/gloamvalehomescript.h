@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "game/saved_game.h"
 #include "platform/adverts.h"
 #include "platform/node.h"
 #include "platform/script.h"
@@ -32,9 +33,6 @@ public:
     void start() override;
     void update() override;
     void end() override;
-
-    // The key name of "saved0", shared with the title scene.
-    static const std::string& savedate1();
 
     // ---- Fields, grouped as the game groups them ----
 #define GV_TEXT_FIELD(name, value) std::string name = value;

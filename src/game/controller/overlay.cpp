@@ -1,6 +1,7 @@
 // The overlay `uwagaki`: who holds it, its start and ending fades, and the tap that dismisses
 // pop-ups.
 #include "game/state/progress_table.h"
+#include "game/controller/started_sequences.h"
 
 namespace gloamvale {
 
@@ -54,7 +55,7 @@ void gloamvalehomescript::overlayFadeSection() {
             uwagakiend = false;
             uwagakiendorikaesi = false;
             releaseOverlay(Curtain);
-            startSequence("endiroiro");
+            startSequence(started::endiroiro);
         }
     }
 }

@@ -1,5 +1,6 @@
 // The item bar: three pages, the twenty-one items' enlarged views, and opening the crumpled paper.
 #include "game/state/progress_table.h"
+#include "game/controller/started_sequences.h"
 
 namespace gloamvale {
 
@@ -77,7 +78,7 @@ void G::itempage3he() {
 void G::kamihiraku() {
     audioSource->playOneShot(kamihirakuoto);
     holdOverlay(Action);
-    startSequence("kamihirakumatu");
+    startSequence(started::kamihirakumatu);
 }
 
 // The crumpled paper opens into the coded message in its place; neither toggle is touched.
