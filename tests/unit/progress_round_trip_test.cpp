@@ -67,6 +67,7 @@ struct SlotCase {
     std::string key;
     int code;
 };
+void PrintTo(const SlotCase& c, std::ostream* out) { *out << c.key << " = " << c.code; }
 
 std::vector<SlotCase> everySlotAndCode() {
     const gloamvale::gloamvalehomescript keys;  // the key names are the fields' own values

@@ -78,17 +78,6 @@ void G::genkanmigidoortap() {
     show(genkanmigidoornyuryoku);
 }
 
-// A tap on one button of a ring panel: the tap sound, the next picture of its ring and — only on
-// the tap that has just brought this button to its answer — the check of the other buttons' answers
-// and of what the player must have seen first. Wrong input earns only the tap sound.
-void G::ringPanelTap(std::span<Node* const> ring, size_t answer, std::initializer_list<const Node*> otherAnswers,
-                     bool seenTheClue, std::string_view sequence) {
-    audioSource->playOneShot(selecton);
-    if (stepRing(ring) != answer || !allShown(otherAnswers) || !seenTheClue) return;
-    holdOverlay(Action);
-    startSequence(sequence);
-}
-
 // The bars step through heights 1, 2, 3 and round again; the answer is 3, 2, 1, 3, once the
 // talismans on the corridor wall have been seen.
 void G::bar1tap() {

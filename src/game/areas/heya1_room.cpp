@@ -143,21 +143,6 @@ void G::hitodamaugoki4tap() {
                  started::heya1hikidasiuehiraku);
 }
 
-// A container opens in three steps and shows what was inside; the overlay stays until the
-// player takes the item with a tap.
-void G::containerOpens(Node* panel, Node* openWithItem) {
-    audioSource->playOneShot(hikidasioto);
-    hide(panel);
-    show(openWithItem);
-}
-
-void G::itemTakenOut(Node* openWithItem, Node* openEmpty, Node* popup) {
-    audioSource->playOneShot(itemgetnado);
-    hide(openWithItem);
-    show(openEmpty);
-    show(popup);
-}
-
 Sequence G::heya1hikidasiuehiraku() {
     co_await wait(0.5);
     audioSource->playOneShot(itemgetnado);

@@ -117,7 +117,7 @@ private:
     void showHeya4OppositeSide();
     void resetStatue();
 
-    // Panels whose buttons each step through a ring of pictures (areas/genkan_hall.cpp).
+    // Panels whose buttons each step through a ring of pictures (mechanics/ring_panels.cpp).
     void ringPanelTap(std::span<Node* const> ring, size_t answer, std::initializer_list<const Node*> otherAnswers,
                       bool seenTheClue, std::string_view sequence);
 
@@ -131,7 +131,7 @@ private:
     std::array<Node*, 40> eyeCountDigits() const;
     void eyeCounterTap(int counter, size_t answer, std::initializer_list<const Node*> otherAnswers);
     void faceTap(std::span<Node* const> ring, size_t answer, std::initializer_list<const Node*> otherAnswers);
-    // Containers open in steps and end on the item's pop-up (shared by every drawer and cupboard).
+    // Containers open in steps and end on the item's pop-up (mechanics/containers.cpp).
     void containerOpens(Node* panel, Node* openWithItem);
     void itemTakenOut(Node* openWithItem, Node* openEmpty, Node* popup);
 
