@@ -2,7 +2,7 @@
 // black pen); the face drawn on the faceless ghost opens the lower drawer (the five-colour pen).
 #include <array>
 
-#include "game/areas/shared_steps.h"
+#include "game/mechanics/shared_steps.h"
 #include "game/controller/started_sequences.h"
 
 namespace gloamvale {

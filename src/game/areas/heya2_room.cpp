@@ -3,7 +3,7 @@
 // cracker scares the birds, and their flight is the answer that sends the ghost away.
 #include <array>
 
-#include "game/areas/shared_steps.h"
+#include "game/mechanics/shared_steps.h"
 #include "game/state/progress_table.h"
 #include "game/controller/started_sequences.h"
 

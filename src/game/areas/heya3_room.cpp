@@ -1,7 +1,7 @@
 // Room 3: the kappa and the tengu on the sofa hop in the fan picture's order (tengu, tengu,
 // kappa, kappa, tengu) and fly off, leaving the painting; hung on the far wall, it lets the
 // statue's walk be read. The statue itself is in heya3_statue.cpp.
-#include "game/areas/shared_steps.h"
+#include "game/mechanics/shared_steps.h"
 #include "game/controller/started_sequences.h"
 
 namespace gloamvale {

@@ -4,7 +4,7 @@
 // heya5_footprints.cpp.
 #include <array>
 
-#include "game/areas/shared_steps.h"
+#include "game/mechanics/shared_steps.h"
 #include "game/controller/started_sequences.h"
 
 namespace gloamvale {

@@ -3,7 +3,7 @@
 // gives the pan; fried on the stove, bacon and egg feeds the back door's ghost, who leaves the ladder.
 #include <array>
 
-#include "game/areas/shared_steps.h"
+#include "game/mechanics/shared_steps.h"
 #include "game/state/progress_table.h"
 #include "game/controller/started_sequences.h"
 

@@ -2,7 +2,7 @@
 // (room 4), the ghost's arrows and the paper it drops, and the back door's item positions (room 5).
 #include <array>
 
-#include "game/areas/shared_steps.h"
+#include "game/mechanics/shared_steps.h"
 #include "game/controller/started_sequences.h"
 
 namespace gloamvale {

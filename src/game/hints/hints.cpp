@@ -2,7 +2,7 @@
 // and free again for the rest of the game scene; most also have an answer.
 #include <array>
 
-#include "game/areas/shared_steps.h"
+#include "game/mechanics/shared_steps.h"
 #include "game/state/progress_table.h"
 
 namespace gloamvale {

@@ -1,6 +1,6 @@
 // Ring panels: rows of buttons that each step through a ring of pictures, used by every room
 // whose lock is a code of pictures.
-#include "game/areas/shared_steps.h"
+#include "game/mechanics/shared_steps.h"
 
 namespace gloamvale {
 
