@@ -3,6 +3,7 @@
 #include "behaviours/register_behaviours.h"
 #include "game/adverts/adaptivebaner.h"
 #include "game/controller/gloamvalehomescript.h"
+#include "game/saved_game.h"
 #include "platform/engine.h"
 #include "title/startscript.h"
 
@@ -20,7 +21,7 @@ void startScene(gv::Engine& engine, std::string_view how) {
         engine.loadScene("taitlegamen");
         return;
     }
-    startscript::settudukikara(how == "continue");
+    saved_game::continuing = how == "continue";
     engine.loadScene("gamegamen");
 }
 

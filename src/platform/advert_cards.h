@@ -43,7 +43,6 @@ public:
     // The strip along the bottom of the canvas, `heightUnits` tall.
     void showBanner(float heightUnits);
     void hideBanner();
-    bool bannerShown() const { return bannerShown_; }
     bool bannerContains(Vec2 canvasPoint) const;
 
 private:

@@ -104,7 +104,6 @@ public:
     bool sequenceRunning(std::string_view name) const;
 
     int targetFrameRate() const { return targetFrameRate_; }
-    int vSyncCount() const { return vSyncCount_; }
 
     const EngineServices& services() const { return services_; }
 
@@ -112,7 +111,6 @@ private:
     friend class Script;
     void startSequence(Script& owner, std::string_view name);
     void stopSequence(Script& owner, std::string_view name);
-    void setVSyncCount(int count) { vSyncCount_ = count; }
     void setTargetFrameRate(int fps) { targetFrameRate_ = fps; }
     void applyPendingScene();
     void endCurrentScene();
@@ -133,7 +131,6 @@ private:
     std::optional<std::string> pendingScene_;
     std::int64_t frame_ = 0;
     int targetFrameRate_ = kFramesPerSecond;
-    int vSyncCount_ = 1;
 };
 
 }  // namespace gv

@@ -305,9 +305,9 @@ struct Renderer::Impl {
         tint.a = std::min(tint.a, 1.0f);
         const ShapeDef& shape = node.shape();
         const bool selected = node.kind() == NodeKind::Toggle && node.toggleOn();
-        const std::string& art = selected && !node.artOn().empty() ? node.artOn() : node.art();
+        const std::string& picture = selected && !node.artOn().empty() ? node.artOn() : node.art();
         const bool hasText = !node.text().empty();
-        if (shape.kind == ShapeDef::Kind::None && art.empty() && !hasText && !selected) return;
+        if (shape.kind == ShapeDef::Kind::None && picture.empty() && !hasText && !selected) return;
 
         const Affine world = node.worldTransform();
         const Affine m = toPixels.then(world);
@@ -317,7 +317,7 @@ struct Renderer::Impl {
                 mesh.addStroke(m, shape, node.size(), shape.strokeWidth, toVertexColour(multiply(shape.stroke, tint)));
             flush(nullptr);
         }
-        if (!art.empty()) drawPicture(node, art, m, toVertexColour(tint));
+        if (!picture.empty()) drawPicture(node, picture, m, toVertexColour(tint));
         if (selected && node.artOn().empty()) {
             mesh.addFrame(m, node.size(), kSelectionFrameWidth, toVertexColour(multiply(kSelectionFrameColour, {1, 1, 1, tint.a})));
             flush(nullptr);

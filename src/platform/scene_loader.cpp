@@ -489,8 +489,14 @@ public:
             fail(entry_.place, entry_.className + " registers sequence " + inQuotes(name) + " twice");
     }
 
-    // Every value the scene gives must belong to a declared field or clip.
+    void startsSequence(std::string_view name) override { startedSequences_.emplace_back(name); }
+
+    // Every value the scene gives must belong to a declared field or clip, and every sequence the
+    // script says it starts must be one it binds.
     void checkAllUsed() const {
+        for (const std::string& name : startedSequences_)
+            if (!slot_.sequences.contains(name))
+                fail(entry_.place, entry_.className + " starts sequence " + inQuotes(name) + ", which it does not bind");
         for (const auto& [values, used, what] : {std::tuple{entry_.fields, &usedFields_, "field"}, std::tuple{entry_.clips, &usedClips_, "clip"}}) {
             if (!values) continue;
             for (const auto& item : values) {
@@ -531,6 +537,7 @@ private:
     bool controller_;
     std::set<std::string> usedFields_;
     std::set<std::string> usedClips_;
+    std::vector<std::string> startedSequences_;
 };
 
 void SceneReader::bindOne(const ScriptEntry& entry, std::vector<ScriptSlot>& into, bool controller) {

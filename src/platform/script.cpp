@@ -17,7 +17,6 @@ void Script::startSequence(std::string_view name) { require(engine_).startSequen
 void Script::stopSequence(std::string_view name) { require(engine_).stopSequence(*this, name); }
 void Script::loadScene(std::string_view name) { require(engine_).requestScene(std::string(name)); }
 void Script::prepareScene(std::string_view name) { require(engine_).prepareScene(name); }
-void Script::setVSyncCount(int count) { require(engine_).setVSyncCount(count); }
 void Script::setTargetFrameRate(int framesPerSecond) { require(engine_).setTargetFrameRate(framesPerSecond); }
 KeyValueStore& Script::store() const { return *require(engine_).services().store; }
 AdvertService& Script::adverts() const { return *require(engine_).services().adverts; }

@@ -32,6 +32,9 @@ public:
     virtual void soundPlayer(std::string_view name, SoundPlayer*& field) = 0;
     virtual void handler(std::string_view name, std::function<void()> fn) = 0;
     virtual void sequence(std::string_view name, std::function<Sequence()> fn) = 0;
+    // A sequence this script starts by name: the loader refuses the scene unless the script
+    // binds it too, so a mistyped name is found when the scene loads, not when it is first played.
+    virtual void startsSequence(std::string_view name) = 0;
 };
 
 // One line per member inside a script's bind(Binder& binder).
@@ -80,7 +83,6 @@ protected:
     void loadScene(std::string_view name);
     // Gives a scene the player is likely to go to next a head start (see Engine::prepareScene).
     void prepareScene(std::string_view name);
-    void setVSyncCount(int count);
     void setTargetFrameRate(int framesPerSecond);
 
     KeyValueStore& store() const;

@@ -114,15 +114,15 @@ bool cleanSvgDocument(std::string& document, std::string& error) {
     // The rasteriser must meet the root as the first element, or it could skip it (inside a
     // <defs>, or behind a stray '<') and size the picture by its drawing after all: before the
     // root, only text, a prolog and declarations (<?...?>, <!...>), as the rasteriser reads tags.
-    for (size_t at = 0; at < root->attributesBegin - 4;) {
-        const size_t open = document.find('<', at);
+    for (size_t from = 0; from < root->attributesBegin - 4;) {
+        const size_t open = document.find('<', from);
         if (open == root->attributesBegin - 4) break;
         const size_t close = document.find('>', open);
         if (open + 1 >= document.size() || (document[open + 1] != '?' && document[open + 1] != '!') || close > root->attributesBegin - 4) {
             error = "something other than a prolog comes before its <svg> element";
             return false;
         }
-        at = close + 1;
+        from = close + 1;
     }
     // A second <svg> would set the size again, behind the one written into the root.
     for (size_t next = document.find("<svg", root->attributesBegin); next != std::string::npos; next = document.find("<svg", next + 4)) {

@@ -2,13 +2,13 @@
 
 #include <filesystem>
 
-#include "game/controller/gloamvalehomescript.h"
+#include "game/saved_game.h"
 #include "platform/key_value_store.h"
 #include "platform/node.h"
 
 namespace gloamvale {
 
-startscript::startscript() : velmarsavedatearuka(gloamvalehomescript::savedate1()) {}
+startscript::startscript() : velmarsavedatearuka(saved_game::kKey) {}
 
 void startscript::bind(gv::Binder& binder) {
     GV_TEXT(velmarsavedatearuka);
@@ -27,7 +27,6 @@ void startscript::bind(gv::Binder& binder) {
 }
 
 void startscript::awake() {
-    setVSyncCount(0);
     setTargetFrameRate(30);
 }
 
@@ -61,7 +60,7 @@ void startscript::loadgametap() { choose(true); }
 void startscript::choose(bool continuing) {
     audioSource->playOneShot(botanoto);
     uwagaki->setActive(true);
-    tudukikarahajimeru = continuing;
+    saved_game::continuing = continuing;
     startSequence("gameniikou");
 }
 

@@ -20,10 +20,6 @@ public:
     void awake() override;
     void start() override;
 
-    // The title's choice, read by the game scene's start step. Lives for the whole program.
-    static bool gettudukikara() { return tudukikarahajimeru; }
-    static void settudukikara(bool on) { tudukikarahajimeru = on; }
-
 private:
     void newgametap();
     void loadgametap();
@@ -33,7 +29,6 @@ private:
     void choose(bool continuing);
     void tellAboutKeptAsideSave();
 
-    static inline bool tudukikarahajimeru = false;
     // The kept-aside file the player has already been told about, so the notice comes once.
     static inline std::string toldAboutKeptAside;
     std::string velmarsavedatearuka;

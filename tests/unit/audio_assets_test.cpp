@@ -133,7 +133,7 @@ std::vector<fs::path> wavFiles(Kinds kinds) {
     return files;
 }
 
-std::string stemName(const ::testing::TestParamInfo<fs::path>& info) { return info.param.stem().string(); }
+std::string stemName(const ::testing::TestParamInfo<fs::path>& test) { return test.param.stem().string(); }
 
 class AudioAsset : public ::testing::TestWithParam<fs::path> {};
 
@@ -203,8 +203,8 @@ TEST_P(MusicLoop, RunsFromItsEndBackIntoItsStartWithoutAClick) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Committed, MusicLoop, ::testing::ValuesIn(kMusic),
-                         [](const ::testing::TestParamInfo<const char*>& info) {
-                             return fs::path(info.param).stem().string();
+                         [](const ::testing::TestParamInfo<const char*>& test) {
+                             return fs::path(test.param).stem().string();
                          });
 
 }  // namespace

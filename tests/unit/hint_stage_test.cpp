@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "game_fixture.h"
 
 namespace gv {
@@ -64,12 +66,49 @@ INSTANTIATE_TEST_SUITE_P(
                   plus(kItemsToLadder, {"siyougohasigo", "siyougokaiga", "siyougohasami", "siyougorimokon", "siyougodriver",
                                         "siyougoangoukami", "siyougomatti", "kagiaikon"}),
                   27}),
-    [](const ::testing::TestParamInfo<StageCase>& info) {
-        std::string name = info.param.what;
+    [](const ::testing::TestParamInfo<StageCase>& test) {
+        std::string name = test.param.what;
         for (char& ch : name)
             if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
         return name;
     });
+
+// The whole route, one step at a time, written out by hand: after the steps before it are done,
+// each stage's hint is the one offered, with its answer exactly when it has one. What a step
+// does is what the player's progress leaves behind: a flag set or a picture in the bar.
+struct RouteStep {
+    std::string flag;
+    std::string shown;
+};
+const RouteStep kRoute[] = {
+    {"heya1dooraketa", ""},   {"heya1kartenaketa", ""}, {"", "kuropenaikon"},      {"", "gosyokupenaikon"},
+    {"heya2dooraketa", ""},   {"heya2kartenaketa", ""}, {"", "zoukinaikon"},       {"", "kulackeraikon"},
+    {"", "siyougokulacker"},  {"", "tamagoaikon"},      {"", "bekonaikon"},        {"", "flypanaikon"},
+    {"", "hasigoaikon"},      {"", "siyougohasigo"},    {"", "kaigaaikon"},        {"sekizouugokimita", ""},
+    {"", "hasamiaikon"},      {"", "siyougohasami"},    {"", "rimokonaikon"},      {"", "driveraikon"},
+    {"", "marumetakamiaikon"}, {"", "angoukamiaikon"},  {"", "siyougoangoukami"},  {"", "mattiaikon"},
+    {"dorakyurakanokeaketa", ""}, {"", "kagiaikon"},
+};
+const std::set<int> kHintsWithAnswer = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 15, 16, 17, 19, 20, 21, 23, 24, 25, 26};
+
+TEST(HintRoute, EachStepDoneMovesTheHintOnToTheNextStage) {
+    testing::GameScene game;
+    game.startPlaying();
+    for (int n = 1; n <= 27; ++n) game.field<bool>("hint" + std::to_string(n) + "mita") = true;
+    const int stages = static_cast<int>(std::size(kRoute)) + 1;
+    ASSERT_EQ(stages, 27);
+    for (int stage = 1; stage <= stages; ++stage) {
+        SCOPED_TRACE("stage " + std::to_string(stage));
+        ASSERT_TRUE(game.tap("hintbotantap"));
+        for (int n = 1; n <= 27; ++n) EXPECT_EQ(game.shown("hint" + std::to_string(n)), n == stage) << n;
+        EXPECT_EQ(game.shown("hintkotaekirikaebotan"), kHintsWithAnswer.count(stage) == 1);
+        ASSERT_TRUE(game.tap("hintkesu"));
+        if (stage == stages) break;
+        const RouteStep& step = kRoute[stage - 1];
+        if (!step.flag.empty()) game.field<bool>(step.flag) = true;
+        if (!step.shown.empty()) game.node(step.shown).setActive(true);
+    }
+}
 
 }  // namespace
 }  // namespace gv

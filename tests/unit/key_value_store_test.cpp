@@ -237,7 +237,7 @@ TEST_P(EveryStore, FailedNestedTransactionFailsTheWholeSave) {
 INSTANTIATE_TEST_SUITE_P(Store, EveryStore,
                          ::testing::Values(StoreKind{"Sqlite", [](const fs::path& p) { return openSqliteStore(p); }},
                                            StoreKind{"Memory", [](const fs::path&) { return createMemoryStore(); }}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // ---------------------------------------------------------------------------------------------
 // The save file.
@@ -407,7 +407,7 @@ INSTANTIATE_TEST_SUITE_P(
                         return std::make_unique<DiskFault>(
                             disk, testing::DiskFaults{SQLITE_IOERR_WRITE, SQLITE_OK, SQLITE_OK, SQLITE_OK});
                     }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 // A disk that fails when the game starts says nothing about the save file on it: it stays where
 // it is, the store does not persist this run, and the next run with a working disk finds the
@@ -456,7 +456,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FaultAtOpenCase{"SharedMemoryFileCannotBeMade", testing::DiskFaults::noSharedMemory()},
                       FaultAtOpenCase{"EveryReadAndWriteFails", testing::DiskFaults::failing()},
                       FaultAtOpenCase{"CannotOpen", testing::DiskFaults::unopenable()}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 // ---------------------------------------------------------------------------------------------
 // Damaged save files.
@@ -539,7 +539,7 @@ INSTANTIATE_TEST_SUITE_P(
                        execRaw(p, "CREATE TABLE slots(name TEXT PRIMARY KEY, value TEXT, note TEXT);"
                                   "INSERT INTO slots VALUES('saved0', 'three', '');");
                    }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(SqliteStore, SideFilesMoveWithTheBadFileByteForByte) {
     // What lies beside a damaged file belongs to it: a log left beside the fresh file would be
@@ -767,7 +767,7 @@ INSTANTIATE_TEST_SUITE_P(
                              return root / "save.db";
                          },
                          false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 // ---------------------------------------------------------------------------------------------
 // A save killed at a random moment leaves the old save or the new one, never a mix of the two,

@@ -97,8 +97,8 @@ INSTANTIATE_TEST_SUITE_P(
         MoveCase{"room 5 door side after the matches", {"heya5kanokeegawadai"}, {"siyougomatti"}, {}, "heya5doorgawahe",
                  {"heya5doorgawadai", "heya5doorgawaasiato6", "heya5obakeranpu1", "heya5doorgawaobakekakusi"},
                  {"heya5obake", "uwagaki"}}),
-    [](const ::testing::TestParamInfo<MoveCase>& info) {
-        std::string name = info.param.what;
+    [](const ::testing::TestParamInfo<MoveCase>& test) {
+        std::string name = test.param.what;
         for (char& ch : name)
             if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
         return name;

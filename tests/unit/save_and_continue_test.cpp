@@ -46,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(EggAndPaper, Forms,
                                            FormCase{"saved5", 3, "tamagotobekonaikon"}, FormCase{"saved5", 4, "bekoneggaikon"},
                                            FormCase{"saved5", 5, "siyougobekonegg"}, FormCase{"saved14", 1, "marumetakamiaikon"},
                                            FormCase{"saved14", 2, "angoukamiaikon"}, FormCase{"saved14", 3, "siyougoangoukami"}),
-                         [](const auto& info) { return std::string(info.param.shown); });
+                         [](const auto& test) { return std::string(test.param.shown); });
 
 TEST(Save, WritesHeldUsedAndFlagsAndShowsItsNoticeUntilTheOverlayIsTapped) {
     GameScene game;

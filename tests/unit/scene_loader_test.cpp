@@ -29,6 +29,21 @@ public:
     SoundPlayer* audioSource = nullptr;
 };
 
+// A controller that binds one timed sequence and declares, by name, the one it starts.
+class Starter : public Probe {
+public:
+    explicit Starter(std::string starts) : starts_(std::move(starts)) {}
+    void bind(Binder& binder) override {
+        Probe::bind(binder);
+        GV_SEQUENCE(dooropens);
+        binder.startsSequence(starts_);
+    }
+    Sequence dooropens() { co_return; }
+
+private:
+    std::string starts_;
+};
+
 // A valid, silent WAV file: the 44-byte header with no samples.
 std::string silentWav() {
     const unsigned char header[44] = {'R', 'I', 'F', 'F', 36, 0, 0, 0, 'W', 'A', 'V', 'E', 'f', 'm', 't', ' ',
@@ -139,6 +154,22 @@ TEST_F(LoaderFixture, BadScenesAreRefusedWithFileLineAndName) {
         for (const std::string& mention : c.mentions)
             EXPECT_NE(message.find(mention), std::string::npos) << c.what << ": '" << message << "' lacks '" << mention << "'";
         EXPECT_EQ(message.find('\n'), std::string::npos) << c.what << ": one line, found '" << message << "'";
+    }
+}
+
+// A sequence started under a name no sequence answers to is found when the scene loads, in the
+// file and at the line of the controller that starts it, not when a player first reaches it.
+TEST_F(LoaderFixture, ASequenceStartedByANameItDoesNotBindIsRefusedAtLoad) {
+    for (const char* starts : {"dooropens", "dooropnes"}) {
+        SCOPED_TRACE(starts);
+        headless->engine().registerScript("starter", [starts] { return std::make_unique<Starter>(starts); });
+        const std::string message = load(replaced(kGood, "class: probe", "class: starter"));
+        if (std::string(starts) == "dooropens") {
+            EXPECT_EQ(message, "");
+            continue;
+        }
+        for (const char* mention : {"s.yaml:4:", "starter", "'dooropnes'"})
+            EXPECT_NE(message.find(mention), std::string::npos) << "'" << message << "' lacks '" << mention << "'";
     }
 }
 

@@ -1,6 +1,7 @@
 // The controller's own frame-by-frame motions. Each section does nothing unless its picture is
 // shown, so other code starts a motion by showing the picture; each motion ends by hiding it.
 #include "game/controller/gloamvalehomescript.h"
+#include "game/controller/started_sequences.h"
 
 namespace gloamvale {
 
@@ -134,7 +135,7 @@ void G::marumetakamiSection() {
     }
     kamiotita = true;
     audioSource->playOneShot(kamiotiruoto);
-    startSequence("otitakamihirou");
+    startSequence(started::otitakamihirou);
 }
 
 // Room 5's two lamps cycle through their colours while both are shown; the counter keeps its

@@ -2,7 +2,8 @@
 // door and its circle panel.
 #include <array>
 
-#include "game/areas/shared_steps.h"
+#include "game/mechanics/shared_steps.h"
+#include "game/controller/started_sequences.h"
 
 namespace gloamvale {
 
@@ -15,11 +16,11 @@ void G::onitap() {
     if (selected(mameaikon, mametoggle)) {
         audioSource->playOneShot(mamemakuoto);
         use(mameaikon, siyougomame);
-        startSequence("oninigeru");
+        startSequence(started::oninigeru);
         return;
     }
     audioSource->playOneShot(onisakebigoe);
-    startSequence("onisakebu");
+    startSequence(started::onisakebu);
     hide(oni);
     show(okottaoni);
 }
@@ -62,7 +63,7 @@ void G::genkandoortap() {
     leaveHall();
     show(genkandooropen);
     holdOverlay(Curtain);  // the ending fade lets go of it
-    startSequence("endhinguhe");
+    startSequence(started::endhinguhe);
 }
 
 // ---- The right door and its bars ----
@@ -77,34 +78,23 @@ void G::genkanmigidoortap() {
     show(genkanmigidoornyuryoku);
 }
 
-// A tap on one button of a ring panel: the tap sound, the next picture of its ring and — only on
-// the tap that has just brought this button to its answer — the check of the other buttons' answers
-// and of what the player must have seen first. Wrong input earns only the tap sound.
-void G::ringPanelTap(std::span<Node* const> ring, size_t answer, std::initializer_list<const Node*> otherAnswers,
-                     bool seenTheClue, std::string_view sequence) {
-    audioSource->playOneShot(selecton);
-    if (stepRing(ring) != answer || !allShown(otherAnswers) || !seenTheClue) return;
-    holdOverlay(Action);
-    startSequence(sequence);
-}
-
 // The bars step through heights 1, 2, 3 and round again; the answer is 3, 2, 1, 3, once the
 // talismans on the corridor wall have been seen.
 void G::bar1tap() {
     ringPanelTap(std::array{bar1takasa1, bar1takasa2, bar1takasa3}, 2, {bar2takasa2, bar3takasa1, bar4takasa3},
-                 kyonsymita, "heya1doorhiraku");
+                 kyonsymita, started::heya1doorhiraku);
 }
 void G::bar2tap() {
     ringPanelTap(std::array{bar2takasa1, bar2takasa2, bar2takasa3}, 1, {bar1takasa3, bar3takasa1, bar4takasa3},
-                 kyonsymita, "heya1doorhiraku");
+                 kyonsymita, started::heya1doorhiraku);
 }
 void G::bar3tap() {
     ringPanelTap(std::array{bar3takasa1, bar3takasa2, bar3takasa3}, 0, {bar1takasa3, bar2takasa2, bar4takasa3},
-                 kyonsymita, "heya1doorhiraku");
+                 kyonsymita, started::heya1doorhiraku);
 }
 void G::bar4tap() {
     ringPanelTap(std::array{bar4takasa1, bar4takasa2, bar4takasa3}, 2, {bar1takasa3, bar2takasa2, bar3takasa1},
-                 kyonsymita, "heya1doorhiraku");
+                 kyonsymita, started::heya1doorhiraku);
 }
 
 // A door's lock gives way, and a moment later the player walks through into the room.
@@ -150,7 +140,7 @@ void G::genkanhidaridoorobaketap() {
     if (!selected(gosyokupenaikon, gosyokupentoggle)) return;
     holdOverlay(Action);
     use(gosyokupenaikon, siyougogosyokupen);
-    startSequence("genkanhidaridoorobakeidousuru");
+    startSequence(started::genkanhidaridoorobakeidousuru);
 }
 
 // Given a pen, the ghost leaves the door and draws the circles' order on the corridor wall.
@@ -204,7 +194,7 @@ void G::marujyun4tap() {
         return;
     }
     holdOverlay(Action);
-    startSequence("heya2doorhiraku");
+    startSequence(started::heya2doorhiraku);
 }
 
 Sequence G::heya2doorhiraku() {

@@ -2,7 +2,8 @@
 // black pen); the face drawn on the faceless ghost opens the lower drawer (the five-colour pen).
 #include <array>
 
-#include "game/areas/shared_steps.h"
+#include "game/mechanics/shared_steps.h"
+#include "game/controller/started_sequences.h"
 
 namespace gloamvale {
 
@@ -78,7 +79,7 @@ std::array<Node*, 40> G::eyeCountDigits() const {
 void G::eyeCounterTap(int counter, size_t answer, std::initializer_list<const Node*> otherAnswers) {
     const auto digits = eyeCountDigits();
     ringPanelTap(std::span<Node* const>(digits).subspan(static_cast<size_t>(counter) * 10, 10), answer, otherAnswers,
-                 obakenomemita, "heya1kartenhiraku");
+                 obakenomemita, started::heya1kartenhiraku);
 }
 
 void G::menokazu1tap() { eyeCounterTap(0, 1, {menokazu20, menokazu33, menokazu42}); }
@@ -108,7 +109,7 @@ void G::heya1madotap() {
     if (!hitodamaugokimita) {
         audioSource->playOneShot(yuureinooto);
         holdOverlay(Action);
-        startSequence("yuureiarawarerunomatu");
+        startSequence(started::yuureiarawarerunomatu);
     }
     show(heya1madonosoto);
     hitodamaugokimita = true;
@@ -124,37 +125,22 @@ Sequence G::yuureiarawarerunomatu() {
 void G::hitodamaugoki1tap() {
     ringPanelTap(std::array{hitodamaugoki1tate, hitodamaugoki1migi45, hitodamaugoki1yoko, hitodamaugoki1hidari45}, 2,
                  {hitodamaugoki2migi45, hitodamaugoki3tate, hitodamaugoki4hidari45}, hitodamaugokimita,
-                 "heya1hikidasiuehiraku");
+                 started::heya1hikidasiuehiraku);
 }
 void G::hitodamaugoki2tap() {
     ringPanelTap(std::array{hitodamaugoki2tate, hitodamaugoki2migi45, hitodamaugoki2yoko, hitodamaugoki2hidari45}, 1,
                  {hitodamaugoki1yoko, hitodamaugoki3tate, hitodamaugoki4hidari45}, hitodamaugokimita,
-                 "heya1hikidasiuehiraku");
+                 started::heya1hikidasiuehiraku);
 }
 void G::hitodamaugoki3tap() {
     ringPanelTap(std::array{hitodamaugoki3tate, hitodamaugoki3migi45, hitodamaugoki3yoko, hitodamaugoki3hidari45}, 0,
                  {hitodamaugoki1yoko, hitodamaugoki2migi45, hitodamaugoki4hidari45}, hitodamaugokimita,
-                 "heya1hikidasiuehiraku");
+                 started::heya1hikidasiuehiraku);
 }
 void G::hitodamaugoki4tap() {
     ringPanelTap(std::array{hitodamaugoki4tate, hitodamaugoki4migi45, hitodamaugoki4yoko, hitodamaugoki4hidari45}, 3,
                  {hitodamaugoki1yoko, hitodamaugoki2migi45, hitodamaugoki3tate}, hitodamaugokimita,
-                 "heya1hikidasiuehiraku");
-}
-
-// A container opens in three steps and shows what was inside; the overlay stays until the
-// player takes the item with a tap.
-void G::containerOpens(Node* panel, Node* openWithItem) {
-    audioSource->playOneShot(hikidasioto);
-    hide(panel);
-    show(openWithItem);
-}
-
-void G::itemTakenOut(Node* openWithItem, Node* openEmpty, Node* popup) {
-    audioSource->playOneShot(itemgetnado);
-    hide(openWithItem);
-    show(openEmpty);
-    show(popup);
+                 started::heya1hikidasiuehiraku);
 }
 
 Sequence G::heya1hikidasiuehiraku() {
@@ -176,7 +162,7 @@ void G::nopperaboutap() {
     if (!selected(kuropenaikon, kuropentoggle)) return;
     holdOverlay(Action);
     audioSource->playOneShot(pendekakuoto);
-    startSequence("nopperaboukaokaku");
+    startSequence(started::nopperaboukaokaku);
 }
 
 Sequence G::nopperaboukaokaku() {
@@ -190,7 +176,7 @@ Sequence G::nopperaboukaokaku() {
 }
 
 void G::faceTap(std::span<Node* const> ring, size_t answer, std::initializer_list<const Node*> otherAnswers) {
-    ringPanelTap(ring, answer, otherAnswers, on(siyougokuropen), "heya1hikidasisitahiraku");
+    ringPanelTap(ring, answer, otherAnswers, on(siyougokuropen), started::heya1hikidasisitahiraku);
 }
 
 void G::me1tap() { faceTap(std::array{me1maru, me1batu, me1sankaku, me1sikaku}, 1, {me2batu, hanasikaku, kutisankaku}); }

@@ -3,17 +3,15 @@
 // cracker scares the birds, and their flight is the answer that sends the ghost away.
 #include <array>
 
-#include "game/areas/shared_steps.h"
+#include "game/mechanics/shared_steps.h"
+#include "game/state/progress_table.h"
+#include "game/controller/started_sequences.h"
 
 namespace gloamvale {
 
 using G = gloamvalehomescript;
 
-namespace {
-bool baconFound(const G& g) {
-    return on(g.bekonaikon) || on(g.tamagotobekonaikon) || on(g.bekoneggaikon) || on(g.siyougobekonegg);
-}
-}  // namespace
+using progress::baconFound;
 
 // ---- Close-ups and their way back ----
 
@@ -99,7 +97,7 @@ void G::tapHat(int pumpkin) {
         if (hats[other]->shownInScene() != kHatOn[other]) return;
     if (!kabotyabousimita) return;
     holdOverlay(Action);
-    startSequence("heya2kartenhiraku");
+    startSequence(started::heya2kartenhiraku);
 }
 
 void G::bousium1tap() { tapHat(0); }
@@ -144,7 +142,7 @@ void G::torinikulacker() {
     if (!selected(kulackeraikon, kulackertoggle) || !toriao->shownInScene()) return;
     holdOverlay(Action);
     audioSource->playOneShot(haretuon);
-    startSequence("toritobitatu");
+    startSequence(started::toritobitatu);
 }
 
 // The flight itself is the flying birds' own motion; this puts them back for the next time.
@@ -171,7 +169,7 @@ void G::forkspoonnaihumigitap() {
     audioSource->playOneShot(selecton);
     if (naihufork4kaime) {
         holdOverlay(Action);
-        startSequence("heya2hikidasiuehiraku");
+        startSequence(started::heya2hikidasiuehiraku);
         return;
     }
     if (!tablenaihunadomita || !akumamotimonomita) return;
@@ -218,7 +216,7 @@ void G::hikidasiyogoretap() {
     audioSource->playOneShot(pendekakuoto);
     holdOverlay(Action);
     use(zoukinaikon, siyougozoukin);
-    startSequence("hikidasiyogoreotosu");
+    startSequence(started::hikidasiyogoreotosu);
 }
 
 Sequence G::hikidasiyogoreotosu() {
@@ -242,7 +240,7 @@ std::array<Node*, 32> G::dartPictures() const {
 void G::dartTap(int dart, size_t answer, std::initializer_list<const Node*> otherAnswers) {
     const auto darts = dartPictures();
     ringPanelTap(std::span<Node* const>(darts).subspan(static_cast<size_t>(dart) * 8, 8), answer, otherAnswers,
-                 on(siyougozoukin) && dartsbordmita, "heya2hikidasisitahiraku");
+                 on(siyougozoukin) && dartsbordmita, started::heya2hikidasisitahiraku);
 }
 
 void G::dartse1tap() { dartTap(0, 2, {darts2kanoke, darts3koumori, darts4obake}); }
@@ -270,7 +268,7 @@ std::array<Node*, 12> G::birdPictures() const {
 void G::birdTap(int bird, size_t answer, std::initializer_list<const Node*> otherAnswers) {
     const auto birds = birdPictures();
     ringPanelTap(std::span<Node* const>(birds).subspan(static_cast<size_t>(bird) * 4, 4), answer, otherAnswers,
-                 toritobuhoukoumita, "heya2obakekieru");
+                 toritobuhoukoumita, started::heya2obakekieru);
 }
 
 void G::toriugoki1tap() { birdTap(0, 3, {orenjihidariue, midorimigiue}); }

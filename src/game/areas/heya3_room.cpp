@@ -1,7 +1,8 @@
 // Room 3: the kappa and the tengu on the sofa hop in the fan picture's order (tengu, tengu,
 // kappa, kappa, tengu) and fly off, leaving the painting; hung on the far wall, it lets the
 // statue's walk be read. The statue itself is in heya3_statue.cpp.
-#include "game/areas/shared_steps.h"
+#include "game/mechanics/shared_steps.h"
+#include "game/controller/started_sequences.h"
 
 namespace gloamvale {
 
@@ -28,7 +29,7 @@ void G::kappatap() {
     holdOverlay(Action);
     audioSource->playOneShot(jumpon);
     kappa->setPosition({kappax, kappay + 10.0f});
-    startSequence("kappaugoku");
+    startSequence(started::kappaugoku);
     if (kappatengumotimono3kaime) {
         kappatengumotimono3kaime = false;
         kappatengumotimono4kaime = true;
@@ -41,7 +42,7 @@ void G::tengutap() {
     holdOverlay(Action);
     audioSource->playOneShot(jumpon);
     if (kappatengumotimono4kaime) {
-        startSequence("kappatengutobu");
+        startSequence(started::kappatengutobu);
         hide(kappa);
         hide(tengu);
         show(kappaidou);
@@ -49,7 +50,7 @@ void G::tengutap() {
         return;
     }
     tengu->setPosition({tengux, tenguy + 10.0f});
-    startSequence("tenguugoku");
+    startSequence(started::tenguugoku);
     if (kappatengumotimono1kaime) {
         kappatengumotimono1kaime = false;
         kappatengumotimono2kaime = true;

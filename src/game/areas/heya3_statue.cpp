@@ -1,6 +1,7 @@
 // Room 3's statue walks along the wall in six legs, rocking at every half-step, for as long as
 // the opposite side is shown; leaving that side stops it and puts it back (navigation/moves.cpp).
 #include "game/controller/gloamvalehomescript.h"
+#include "game/controller/started_sequences.h"
 
 namespace gloamvale {
 
@@ -50,7 +51,7 @@ Sequence G::sekizouugoki() {
         statueFace(-l.direction);
         co_await wait(leg == 5 ? kLastTurnWait : kTurnWait);
     }
-    startSequence("sekizouugoki");
+    startSequence(started::sekizouugoki);
 }
 
 }  // namespace gloamvale

@@ -4,7 +4,8 @@
 #include <algorithm>
 #include <array>
 
-#include "game/areas/shared_steps.h"
+#include "game/mechanics/shared_steps.h"
+#include "game/controller/started_sequences.h"
 
 namespace gloamvale {
 
@@ -34,7 +35,7 @@ void G::uekibatiuptap() {
     show(uekibatiuphappakirigo);
     hide(heya4doorgawa);
     show(heya4doorgawahappakirigo);
-    startSequence("happakiru");
+    startSequence(started::happakiru);
 }
 
 Sequence G::happakiru() {
@@ -64,10 +65,10 @@ void G::tanukiuptap() {
         show(tanukiuphappanose);
         hide(heya4gyakugawa);
         show(heya4gyakugawahappanose);
-        startSequence("tanukihensin");
+        startSequence(started::tanukihensin);
     } else if (on(siyougohappa)) {
         holdOverlay(Action);
-        startSequence("tanukihensin");
+        startSequence(started::tanukihensin);
     }
 }
 
@@ -100,7 +101,7 @@ void G::heya4kagamiuptap() {
     use(driveraikon, siyougodriver);
     hide(heya4kagamiup);
     show(heya4kagamidriversiyou);
-    startSequence("kagamihazusu");
+    startSequence(started::kagamihazusu);
 }
 
 Sequence G::kagamihazusu() {
@@ -169,7 +170,7 @@ void G::dialTap(int dial, bool forward) {
         answer = letters.size() - 1 - answer;
     }
     const Node* const others[3][2] = {{alfabet2l, alfabet3u}, {alfabet1j, alfabet3u}, {alfabet1j, alfabet2l}};
-    ringPanelTap(letters, answer, {others[dial][0], others[dial][1]}, true, "tvhikidasisitahiraku");
+    ringPanelTap(letters, answer, {others[dial][0], others[dial][1]}, true, started::tvhikidasisitahiraku);
 }
 
 void G::alfabet1tap() { dialTap(0, true); }
@@ -212,7 +213,7 @@ void G::usisippotap() {
         return;
     }
     holdOverlay(Action);
-    startSequence("tvhikidasimannakahiraku");
+    startSequence(started::tvhikidasimannakahiraku);
 }
 
 void G::kurosippotap() {
@@ -229,15 +230,15 @@ void G::haisippotap() {
 
 void G::tvbar1tap() {
     ringPanelTap(std::array{tvbar1aka, tvbar1ao, tvbar1kiiro, tvbar1midori, tvbar1pink, tvbar1siro}, 2,
-                 {tvbar2pink, tvbar3siro}, on(siyougorimokon), "tvhikidasiuehiraku");
+                 {tvbar2pink, tvbar3siro}, on(siyougorimokon), started::tvhikidasiuehiraku);
 }
 void G::tvbar2tap() {
     ringPanelTap(std::array{tvbar2aka, tvbar2ao, tvbar2kiiro, tvbar2midori, tvbar2pink, tvbar2siro}, 4,
-                 {tvbar1kiiro, tvbar3siro}, on(siyougorimokon), "tvhikidasiuehiraku");
+                 {tvbar1kiiro, tvbar3siro}, on(siyougorimokon), started::tvhikidasiuehiraku);
 }
 void G::tvbar3tap() {
     ringPanelTap(std::array{tvbar3aka, tvbar3ao, tvbar3kiiro, tvbar3midori, tvbar3pink, tvbar3siro}, 5,
-                 {tvbar1kiiro, tvbar2pink}, on(siyougorimokon), "tvhikidasiuehiraku");
+                 {tvbar1kiiro, tvbar2pink}, on(siyougorimokon), started::tvhikidasiuehiraku);
 }
 
 // ---- The three drawers ----

@@ -4,7 +4,8 @@
 // heya5_footprints.cpp.
 #include <array>
 
-#include "game/areas/shared_steps.h"
+#include "game/mechanics/shared_steps.h"
+#include "game/controller/started_sequences.h"
 
 namespace gloamvale {
 
@@ -29,12 +30,12 @@ void G::asiatotap() {
 
 void G::asiatosusumu() {
     holdOverlay(Action);
-    startSequence("asiatomigini");
+    startSequence(started::asiatomigini);
 }
 
 void G::asiatomodoru() {
     holdOverlay(Action);
-    startSequence("asiatohidarini");
+    startSequence(started::asiatohidarini);
 }
 
 Sequence G::asiatomigini() {
@@ -73,7 +74,7 @@ void G::asiatohidaritap() {
     audioSource->playOneShot(selecton);
     if (asiato5kaime) {
         holdOverlay(Action);
-        startSequence("migikanokehiraku");
+        startSequence(started::migikanokehiraku);
     } else if (asiato3kaime) {
         asiato3kaime = false;
         asiato4kaime = true;
@@ -120,7 +121,7 @@ void G::heya5obaketap() {
     holdOverlay(Action);
     hide(heya5obake);
     show(heya5obakeidou);
-    startSequence("obakeniranpu");
+    startSequence(started::obakeniranpu);
 }
 
 Sequence G::obakeniranpu() {
@@ -169,7 +170,7 @@ void G::iroawasekiirotap() {
         return;
     }
     holdOverlay(Action);
-    startSequence("hidarikanokehiraku");
+    startSequence(started::hidarikanokehiraku);
 }
 
 void G::iroawaseaotap() {
@@ -216,7 +217,7 @@ void G::cupboardKey(int key) {
         hide(heya5tanaup);
         show(heya5tanaopenitemari);
         holdOverlay(Action);
-        startSequence("heya5todanahiraku");
+        startSequence(started::heya5todanahiraku);
     } else {
         kanokekousa1kaime = kanokekousa2kaime = false;
     }
@@ -249,7 +250,7 @@ void G::takarabakouptap() {
     holdOverlay(Action);
     audioSource->playOneShot(kagiakeruoto);
     use(kagiaikon, siyougokagi);
-    startSequence("takarabakohiraku");
+    startSequence(started::takarabakohiraku);
 }
 
 Sequence G::takarabakohiraku() {

@@ -3,20 +3,16 @@
 // gives the pan; fried on the stove, bacon and egg feeds the back door's ghost, who leaves the ladder.
 #include <array>
 
-#include "game/areas/shared_steps.h"
+#include "game/mechanics/shared_steps.h"
+#include "game/state/progress_table.h"
+#include "game/controller/started_sequences.h"
 
 namespace gloamvale {
 
 using G = gloamvalehomescript;
 
-namespace {
-bool eggFound(const G& g) {
-    return on(g.tamagoaikon) || on(g.tamagotobekonaikon) || on(g.bekoneggaikon) || on(g.siyougobekonegg);
-}
-bool baconFound(const G& g) {
-    return on(g.bekonaikon) || on(g.tamagotobekonaikon) || on(g.bekoneggaikon) || on(g.siyougobekonegg);
-}
-}  // namespace
+using progress::baconFound;
+using progress::eggFound;
 
 // ---- Close-ups and their way back ----
 
@@ -103,7 +99,7 @@ void G::kitchensinkugawanimodoru() {
 
 void G::hukurouuptap() {
     holdOverlay(Action);
-    startSequence("huuroumeugoku");
+    startSequence(started::huuroumeugoku);
 }
 
 Sequence G::huuroumeugoku() {
@@ -150,7 +146,7 @@ void G::hukuroumehidaritap() {
         return;
     }
     holdOverlay(Action);
-    startSequence("reizoukouehiraku");
+    startSequence(started::reizoukouehiraku);
 }
 
 // ---- The eye shapes: 1, 3, 2, 3, 2 ----
@@ -178,7 +174,7 @@ void G::menokatati2tap() {
     audioSource->playOneShot(selecton);
     if (menokatati4kaime) {
         holdOverlay(Action);
-        startSequence("reizoukositahiraku");
+        startSequence(started::reizoukositahiraku);
         return;
     }
     advanceOrClear(menokatati2kaime, menokatati3kaime, [this] { clearShapeOrder(); });
@@ -222,7 +218,7 @@ std::array<Node*, 40> G::lockDigits() const {
 void G::lockWheelTap(int wheel, size_t answer, std::initializer_list<const Node*> otherAnswers) {
     const auto digits = lockDigits();
     ringPanelTap(std::span<Node* const>(digits).subspan(static_cast<size_t>(wheel) * 10, 10), answer, otherAnswers,
-                 on(tamagotobekonaikon), "konrositatodanahiraku");
+                 on(tamagotobekonaikon), started::konrositatodanahiraku);
 }
 
 void G::awasesuuji1tap() { lockWheelTap(0, 2, {awasesuuji29, awasesuuji36, awasesuuji48}); }
@@ -259,7 +255,7 @@ void G::flypantap() {
     holdOverlay(Action);
     hide(konroniflypan);
     show(konroniflypanbekonegg);
-    startSequence("bekoneggtukuru");
+    startSequence(started::bekoneggtukuru);
 }
 
 Sequence G::bekoneggtukuru() {
@@ -276,7 +272,7 @@ void G::kitchendoorobaketap() {
     if (!on(bekoneggaikon)) return;  // held is enough: it need not be selected
     holdOverlay(Action);
     use(bekoneggaikon, siyougobekonegg);
-    startSequence("kitchendoorhiraku");
+    startSequence(started::kitchendoorhiraku);
 }
 
 Sequence G::kitchendoorhiraku() {

@@ -1,5 +1,5 @@
 // The doors from rooms 1 and 2 back into the hall. The rest of those rooms comes with their puzzles.
-#include "game/areas/shared_steps.h"
+#include "game/mechanics/shared_steps.h"
 
 namespace gloamvale {
 

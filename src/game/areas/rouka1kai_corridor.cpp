@@ -1,5 +1,5 @@
 // The ground-floor corridor: the ghost's drawing of the circles, and the place for the ladder.
-#include "game/areas/shared_steps.h"
+#include "game/mechanics/shared_steps.h"
 
 namespace gloamvale {
 

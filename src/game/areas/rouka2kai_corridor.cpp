@@ -2,7 +2,8 @@
 // (room 4), the ghost's arrows and the paper it drops, and the back door's item positions (room 5).
 #include <array>
 
-#include "game/areas/shared_steps.h"
+#include "game/mechanics/shared_steps.h"
+#include "game/controller/started_sequences.h"
 
 namespace gloamvale {
 
@@ -78,7 +79,7 @@ void G::hakasankakutap() {
     audioSource->playOneShot(selecton);
     if (hakanokatati4kaime) {
         holdOverlay(Action);
-        startSequence("heya4doorhiraku");
+        startSequence(started::heya4doorhiraku);
     } else if (on(siyougokaiga) && sekizouugokimita) {
         clearGraveOrder();
         hakanokatati1kaime = true;
@@ -131,7 +132,7 @@ std::array<Node*, 20> G::arrowPictures() const {
 void G::arrowTap(int position, size_t answer, std::initializer_list<const Node*> otherAnswers) {
     const auto arrows = arrowPictures();
     ringPanelTap(std::span<Node* const>(arrows).subspan(static_cast<size_t>(position) * 4, 4), answer, otherAnswers,
-                 roukakagamimita, "rouka2kaiobakekieru");
+                 roukakagamimita, started::rouka2kaiobakekieru);
 }
 
 void G::rouka2kaiobaketap() { show(rouka2kaiobakenyuryoku); }
@@ -220,7 +221,7 @@ void G::itemiti6tap() {
         return;
     }
     holdOverlay(Action);
-    startSequence("heya5doorhiraku");
+    startSequence(started::heya5doorhiraku);
 }
 
 Sequence G::heya5doorhiraku() {

@@ -1,5 +1,6 @@
 // The game menu: the music switch and the way back to the title.
 #include "game/controller/gloamvalehomescript.h"
+#include "game/controller/started_sequences.h"
 
 namespace gloamvale {
 
@@ -35,7 +36,7 @@ void G::titleheyes() {
     audioSource->playOneShot(ketteikuriaon);
     holdOverlay(TitleDialog);
     show(taitlehekakuninfuta);
-    startSequence("ikoumatu");
+    startSequence(started::ikoumatu);
 }
 
 Sequence G::ikoumatu() {

@@ -1,10 +1,8 @@
 #include "game/controller/gloamvalehomescript.h"
 
-#include "title/startscript.h"
+#include "game/saved_game.h"
 
 namespace gloamvale {
-
-const std::string& gloamvalehomescript::savedate1() { return velmarsavedatearuka; }
 
 void gloamvalehomescript::bind(gv::Binder& binder) {
 #define GV_TEXT_FIELD(name, value) GV_TEXT(name);
@@ -25,10 +23,13 @@ void gloamvalehomescript::bind(gv::Binder& binder) {
 #include "game/controller/handlers.inc"
 #undef GV_HANDLER_ENTRY
 #undef GV_SEQUENCE_ENTRY
+
+#define GV_STARTED_SEQUENCE(name) binder.startsSequence(#name);
+#include "game/controller/started_sequences.inc"
+#undef GV_STARTED_SEQUENCE
 }
 
 void gloamvalehomescript::awake() {
-    setVSyncCount(0);
     setTargetFrameRate(30);
 }
 
@@ -36,7 +37,7 @@ void gloamvalehomescript::awake() {
 // start values of the moving pictures, the saved game.
 void gloamvalehomescript::start() {
     requestAdverts();
-    const bool continuing = startscript::gettudukikara();
+    const bool continuing = saved_game::continuing;
     uwagakialfa = uwagaki->colour().a;
     if (on(uwagaki)) holdOverlay(Curtain);  // the scene comes up behind it; the start fade lets go
     recordMovingPictures();

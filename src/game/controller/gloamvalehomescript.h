@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "game/saved_game.h"
 #include "platform/adverts.h"
 #include "platform/node.h"
 #include "platform/script.h"
@@ -32,9 +33,6 @@ public:
     void start() override;
     void update() override;
     void end() override;
-
-    // The key name of "saved0", shared with the title scene.
-    static const std::string& savedate1();
 
     // ---- Fields, grouped as the game groups them ----
 #define GV_TEXT_FIELD(name, value) std::string name = value;
@@ -82,14 +80,7 @@ private:
     void readSaveSlots();
     void showNewGameHall();
 
-    // Saving and restoring (persistence/).
-public:
-    struct SaveSlot;  // one of "saved1" to "saved40": its key, its mirror, its value
-
-private:
-    static constexpr int kSaveSlots = 40;
-    static const SaveSlot* saveSlots();
-    void writeSlot(gv::KeyValueStore& slots, const SaveSlot& slot);
+    // Saving and restoring (persistence/; what is saved is in state/progress_table.h).
     void saved0();
     void restoreSavedGame();
 
@@ -106,10 +97,6 @@ private:
     void nigeruoniSection();
 
     // Item bar (inventory/).
-public:
-    struct ItemSlot;  // an item's icon, toggle and enlarged view (inventory/item_bar.cpp)
-
-private:
     void openEnlargedView(int item);
     void hideEnlargedViewsExcept(int item);
     void showItemPage(Node* page);
@@ -130,7 +117,7 @@ private:
     void showHeya4OppositeSide();
     void resetStatue();
 
-    // Panels whose buttons each step through a ring of pictures (areas/genkan_hall.cpp).
+    // Panels whose buttons each step through a ring of pictures (mechanics/ring_panels.cpp).
     void ringPanelTap(std::span<Node* const> ring, size_t answer, std::initializer_list<const Node*> otherAnswers,
                       bool seenTheClue, std::string_view sequence);
 
@@ -144,7 +131,7 @@ private:
     std::array<Node*, 40> eyeCountDigits() const;
     void eyeCounterTap(int counter, size_t answer, std::initializer_list<const Node*> otherAnswers);
     void faceTap(std::span<Node* const> ring, size_t answer, std::initializer_list<const Node*> otherAnswers);
-    // Containers open in steps and end on the item's pop-up (shared by every drawer and cupboard).
+    // Containers open in steps and end on the item's pop-up (mechanics/containers.cpp).
     void containerOpens(Node* panel, Node* openWithItem);
     void itemTakenOut(Node* openWithItem, Node* openEmpty, Node* popup);
 
@@ -188,7 +175,8 @@ public:
     struct HintTexts;
 
 private:
-    std::array<HintTexts, 27> hintTexts() const;
+    static constexpr int kHints = 27;
+    std::array<HintTexts, kHints> hintTexts() const;
     int currentHintStage() const;
     bool& hintSeen(int hint);
     void openHintPanel(int hint);

@@ -1,6 +1,7 @@
 // The overlay `uwagaki`: who holds it, its start and ending fades, and the tap that dismisses
 // pop-ups.
-#include "game/controller/gloamvalehomescript.h"
+#include "game/state/progress_table.h"
+#include "game/controller/started_sequences.h"
 
 namespace gloamvale {
 
@@ -54,53 +55,26 @@ void gloamvalehomescript::overlayFadeSection() {
             uwagakiend = false;
             uwagakiendorikaesi = false;
             releaseOverlay(Curtain);
-            startSequence("endiroiro");
+            startSequence(started::endiroiro);
         }
     }
 }
 
 void gloamvalehomescript::uwagakitap() {
     // Each pop-up is tested on its own, in this order; one tap can pick up more than one.
-    using G = gloamvalehomescript;
-    enum class Effect { ShowIcon, Egg, Bacon, Dish };
-    struct Pickup {
-        Node* G::*popup;
-        Node* G::*page;
-        Node* G::*icon;
-        Effect effect = Effect::ShowIcon;
-    };
-    static const Pickup pickups[] = {
-        {&G::kuropenget, &G::item1page, &G::kuropenaikon},
-        {&G::gosyokupenget, &G::item1page, &G::gosyokupenaikon},
-        {&G::zoukinget, &G::item1page, &G::zoukinaikon},
-        {&G::kulackerget, &G::item1page, &G::kulackeraikon},
-        {&G::tamagoget, &G::item1page, &G::tamagoaikon, Effect::Egg},
-        {&G::bekonget, &G::item1page, &G::bekonaikon, Effect::Bacon},
-        {&G::bekoneggget, &G::item1page, &G::bekoneggaikon, Effect::Dish},
-        {&G::flypanget, &G::item1page, &G::flypanaikon},
-        {&G::hasigoget, &G::item1page, &G::hasigoaikon},
-        {&G::kaigaget, &G::item1page, &G::kaigaaikon},
-        {&G::hasamiget, &G::item2page, &G::hasamiaikon},
-        {&G::happaget, &G::item2page, &G::happaaikon},
-        {&G::rimokonget, &G::item2page, &G::rimokonaikon},
-        {&G::driverget, &G::item2page, &G::driveraikon},
-        {&G::kagamiget, &G::item2page, &G::kagamiaikon},
-        {&G::marumetakamiget, &G::item2page, &G::marumetakamiaikon},
-        {&G::mattiget, &G::item3page, &G::mattiaikon},
-        {&G::kagiget, &G::item3page, &G::kagiaikon},
-        {&G::mameget, &G::item3page, &G::mameaikon},
-    };
-    for (const Pickup& pickup : pickups) {
-        Node* popup = this->*pickup.popup;
+    using progress::PickupEffect;
+    for (const progress::BarItem& item : progress::kBarItems) {
+        if (item.popup == nullptr) continue;
+        Node* popup = this->*item.popup;
         if (!popup->shownInScene()) continue;
         releaseOverlay(Action);
-        showItemPage(this->*pickup.page);
+        showItemPage(this->*item.page);
         hide(popup);
-        switch (pickup.effect) {
-            case Effect::ShowIcon: show(this->*pickup.icon); break;
-            case Effect::Egg: joinOrShow(bekonaikon, tamagoaikon); break;
-            case Effect::Bacon: joinOrShow(tamagoaikon, bekonaikon); break;
-            case Effect::Dish:
+        switch (item.effect) {
+            case PickupEffect::ShowIcon: show(this->*item.icon); break;
+            case PickupEffect::Egg: joinOrShow(bekonaikon, tamagoaikon); break;
+            case PickupEffect::Bacon: joinOrShow(tamagoaikon, bekonaikon); break;
+            case PickupEffect::Dish:
                 hide(tamagotobekonaikon);
                 show(bekoneggaikon);
                 break;

@@ -1,6 +1,7 @@
 // The ending: after the front door, the fade to the cleared screen, a chime, and fireworks until
 // the player leaves for the title.
 #include "game/controller/gloamvalehomescript.h"
+#include "game/controller/started_sequences.h"
 
 namespace gloamvale {
 
@@ -19,7 +20,7 @@ Sequence G::endiroiro() {
     audioSource->playOneShot(kirakirakaidan);
     co_await wait(3.5);
     show(kuriakaratitlehebotan);
-    startSequence("hanabirenpatu");
+    startSequence(started::hanabirenpatu);
 }
 
 // One cycle of 13.8 s; the last step starts the next, so exactly one cycle runs at a time.
@@ -53,7 +54,7 @@ Sequence G::hanabirenpatu() {
     co_await wait(1.2);
     hide(hanabi6);
     co_await wait(4.4);
-    startSequence("hanabirenpatu");
+    startSequence(started::hanabirenpatu);
 }
 
 }  // namespace gloamvale

@@ -2,23 +2,14 @@
 // and free again for the rest of the game scene; most also have an answer.
 #include <array>
 
-#include "game/areas/shared_steps.h"
+#include "game/mechanics/shared_steps.h"
+#include "game/state/progress_table.h"
 
 namespace gloamvale {
 
 using G = gloamvalehomescript;
 
 namespace {
-constexpr int kHints = 27;
-constexpr int kWithAnswer[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 15, 16, 17, 19, 20, 21, 23, 24, 25, 26};
-constexpr int kWithoutAnswer[] = {13, 14, 18, 22, 27};
-
-bool hasAnswer(int hint) {
-    for (int n : kWithAnswer)
-        if (n == hint) return true;
-    return false;
-}
-
 // Shows the counterpart of the first shown picture of `from`, in the given order.
 void flipFirstShown(std::initializer_list<std::pair<Node*, Node*>> pairs) {
     for (const auto& [from, to] : pairs) {
@@ -39,7 +30,7 @@ struct G::HintTexts {
     Node* tipEn;
 };
 
-std::array<G::HintTexts, 27> G::hintTexts() const {
+std::array<G::HintTexts, G::kHints> G::hintTexts() const {
     return {{{hint1, hint1ja, hint1en, tip1ja, tip1en},
             {hint2, hint2ja, hint2en, tip2ja, tip2en},
             {hint3, hint3ja, hint3en, tip3ja, tip3en},
@@ -71,38 +62,13 @@ std::array<G::HintTexts, 27> G::hintTexts() const {
 
 // The first step of the game's route not done yet picks the hint.
 int G::currentHintStage() const {
-    const bool eggFound = on(tamagoaikon) || on(tamagotobekonaikon) || on(bekoneggaikon) || on(siyougobekonegg);
-    const bool baconFound = on(bekonaikon) || on(tamagotobekonaikon) || on(bekoneggaikon) || on(siyougobekonegg);
-    const bool done[kHints - 1] = {
-        heya1dooraketa,
-        heya1kartenaketa,
-        found(kuropenaikon, siyougokuropen),
-        found(gosyokupenaikon, siyougogosyokupen),
-        heya2dooraketa,
-        heya2kartenaketa,
-        found(zoukinaikon, siyougozoukin),
-        found(kulackeraikon, siyougokulacker),
-        on(siyougokulacker),
-        eggFound,
-        baconFound,
-        found(flypanaikon, siyougoflypan),
-        found(hasigoaikon, siyougohasigo),
-        on(siyougohasigo),
-        found(kaigaaikon, siyougokaiga),
-        sekizouugokimita,
-        found(hasamiaikon, siyougohasami),
-        on(siyougohasami),
-        found(rimokonaikon, siyougorimokon),
-        found(driveraikon, siyougodriver),
-        on(marumetakamiaikon) || on(angoukamiaikon) || on(siyougoangoukami),
-        on(angoukamiaikon) || on(siyougoangoukami),
-        on(siyougoangoukami),
-        found(mattiaikon, siyougomatti),
-        dorakyurakanokeaketa,
-        found(kagiaikon, siyougokagi),
-    };
-    for (int i = 0; i < kHints - 1; ++i)
-        if (!done[i]) return i + 1;
+    // One hint for each stage of the route, and one for when the whole route is done.
+    static_assert(kHints == progress::kHintCount);
+    int stage = 1;
+    for (const progress::HintStage& step : progress::kHintStages) {
+        if (!progress::stageDone(*this, step)) return stage;
+        ++stage;
+    }
     return kHints;
 }
 
@@ -115,7 +81,7 @@ bool& G::hintSeen(int hint) {
 void G::openHintPanel(int hint) {
     const HintTexts texts = hintTexts()[static_cast<size_t>(hint - 1)];
     holdOverlay(Hint);
-    if (hasAnswer(hint)) {
+    if (texts.tipJa != nullptr) {
         show(hintkotaekirikaebotan);
         show(nihongokotaebotan);
     }
@@ -174,8 +140,8 @@ void G::hintkotaekirikaetap() {
     const auto all = hintTexts();
     // Hint texts in Japanese, then in English, then the answers: the first shown flips side.
     for (int pass = 0; pass < 4; ++pass) {
-        for (int n : kWithAnswer) {
-            const HintTexts& t = all[static_cast<size_t>(n - 1)];
+        for (const HintTexts& t : all) {
+            if (t.tipJa == nullptr) continue;
             Node* from = pass == 0 ? t.ja : pass == 1 ? t.en : pass == 2 ? t.tipJa : t.tipEn;
             Node* to = pass == 0 ? t.tipJa : pass == 1 ? t.tipEn : pass == 2 ? t.ja : t.en;
             if (!from->shownInScene()) continue;
@@ -194,10 +160,10 @@ void G::gengobotantap() {
     hide(toEnglish ? eigobotan : nihongobotan);
     show(toEnglish ? nihongobotan : eigobotan);
     const auto all = hintTexts();
-    auto flipFirst = [&](auto fromOf, auto toOf, std::initializer_list<int> hints) {
-        for (int n : hints) {
-            const HintTexts& t = all[static_cast<size_t>(n - 1)];
-            if (!fromOf(t)->shownInScene()) continue;
+    // The first shown text among the hints with an answer (or among those without) flips language.
+    auto flipFirst = [&](auto fromOf, auto toOf, bool answered) {
+        for (const HintTexts& t : all) {
+            if ((t.tipJa != nullptr) != answered || !fromOf(t)->shownInScene()) continue;
             hide(fromOf(t));
             show(toOf(t));
             return;
@@ -207,8 +173,8 @@ void G::gengobotantap() {
     const auto en = [](const HintTexts& t) { return t.en; };
     const auto tipJa = [](const HintTexts& t) { return t.tipJa; };
     const auto tipEn = [](const HintTexts& t) { return t.tipEn; };
-    const std::initializer_list<int> answered = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 15, 16, 17, 19, 20, 21, 23, 24, 25, 26};
-    const std::initializer_list<int> unanswered = {13, 14, 18, 22, 27};
+    constexpr bool answered = true;
+    constexpr bool unanswered = false;
     Node* const offerAnswer = toEnglish ? nihongokotaebotan : eigokotaebotan;
     Node* const offerHint = toEnglish ? nihongohintbotan : eigohintbotan;
     if (offerAnswer->shownInScene()) {

@@ -1,6 +1,7 @@
 // Moving through the house: each move hides every variant of what it leaves and shows the one
 // variant of its target that the items and flags call for. Views are never stored.
 #include "game/controller/gloamvalehomescript.h"
+#include "game/controller/started_sequences.h"
 
 namespace gloamvale {
 
@@ -146,7 +147,7 @@ void G::rouka2kaihasigogawahe() {
 
 void G::heya3doorgawahe() {
     hideAll({heya3gyakugawa, heya3gyakugawakaigaari, sekizou});
-    stopSequence("sekizouugoki");
+    stopSequence(started::sekizouugoki);
     resetStatue();
     showHeya3DoorSide();
 }
@@ -167,7 +168,7 @@ void G::resetStatue() {
 void G::heya3gyakugawahe() {
     hideAll({heya3doorgawa, heya3doorgawakappatengunasi});
     show(sekizou);
-    startSequence("sekizouugoki");
+    startSequence(started::sekizouugoki);
     showHeya3OppositeSide();
 }
 
@@ -208,7 +209,7 @@ void G::heya5doorgawahe() {
         } else {
             show(heya5doorgawa);
             holdOverlay(Action);
-            startSequence("asiatosyutugen");
+            startSequence(started::asiatosyutugen);
         }
     }
 }
