@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "platform/art_library_impl.h"
+#include "platform/picture_raster.h"
 #include "platform/svg_document.h"
 #include "platform/svg_size.h"
 
@@ -31,6 +32,8 @@ bool readWholeFile(const std::string& path, std::string& contents) {
     return !in.bad();
 }
 
+}  // namespace
+
 // The SVG rasteriser reads from memory; the document stays owned by the caller.
 SDL_Surface* rasterise(const std::string& document, int width, int height) {
     SDL_RWops* source = SDL_RWFromConstMem(document.data(), static_cast<int>(document.size()));
@@ -39,6 +42,8 @@ SDL_Surface* rasterise(const std::string& document, int width, int height) {
     SDL_RWclose(source);
     return surface;
 }
+
+namespace {
 
 std::string svgNumber(double v) {
     char text[32];
@@ -97,8 +102,8 @@ bool measureDrawing(const std::string& cleanDocument, float box[4], std::string&
 constexpr float kSmallestDeclaredSide = 0.01f;
 constexpr float kLargestDeclaredSide = 1e6f;
 
-// Reads, cleans and sizes an SVG file: the document as the rasteriser will be given it, with the
-// picture's size (and, when the file declares none, the box its drawing covers) in its root tag.
+}  // namespace
+
 bool prepareSvg(const std::string& path, Vec2& natural, std::string& framed, std::string& error) {
     std::string document;
     if (!readWholeFile(path, document)) {
@@ -130,6 +135,8 @@ bool prepareSvg(const std::string& path, Vec2& natural, std::string& framed, std
     framed = withRootAttributes(document, "width=\"" + svgNumber(natural.x) + "\" height=\"" + svgNumber(natural.y) + "\"" + frame);
     return true;
 }
+
+namespace {
 
 std::string sdlError() {
     const char* e = SDL_GetError();
@@ -218,19 +225,7 @@ SDL_Surface* ArtLibrary::Impl::decode(const std::string& relativePath, int width
         error = picture.error;
         return nullptr;
     }
-    const std::string path = fullPath(relativePath);
-    SDL_Surface* surface = nullptr;
-    if (picture.svg) {
-        Vec2 natural;
-        std::string document;
-        if (!prepareSvg(path, natural, document, error)) return nullptr;
-        const Vec2 raster = svgRasterSize(natural, width, height, largestSide);
-        surface = rasterise(document, static_cast<int>(raster.x), static_cast<int>(raster.y));
-    } else {
-        surface = IMG_Load(path.c_str());
-    }
-    if (surface == nullptr) error = "cannot decode " + path + " (" + sdlError() + ")";
-    return surface;
+    return rasterPicture({fullPath(relativePath), picture.svg, width, height, largestSide}, error);
 }
 
 Vec2 svgRasterSize(Vec2 natural, int width, int height, int largestSide) {

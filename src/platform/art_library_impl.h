@@ -17,6 +17,13 @@ bool isSafeArtPath(std::string_view relativePath, std::string& error);
 // pixels: the picture's own shape, covering the node, no side over `largestSide`.
 Vec2 svgRasterSize(Vec2 natural, int width, int height, int largestSide);
 
+// Reads, cleans and sizes an SVG file: the document as the rasteriser will be given it, with the
+// picture's size (and, when the file declares none, the box its drawing covers) in its root tag.
+// Touches no shared state.
+bool prepareSvg(const std::string& path, Vec2& natural, std::string& framed, std::string& error);
+// Rasterises a prepared SVG document at exactly `width` x `height`; null on failure.
+SDL_Surface* rasterise(const std::string& document, int width, int height);
+
 struct ArtLibrary::Impl {
     struct Picture {
         bool ok = false;
@@ -32,6 +39,8 @@ struct ArtLibrary::Impl {
 
     // Checks a picture once and remembers the answer.
     const Picture& inspect(const std::string& relativePath);
+    // Where a picture below the art folder lies.
+    std::string fullPath(const std::string& relativePath) const;
     // Decodes a checked picture for drawing: an SVG rasterised in its own shape for a node of
     // `width` x `height` pixels, no side over `largestSide` (stretching to the node is the caller's
     // business), a PNG at its own size. Returns null with a reason on failure; the caller owns the surface.
@@ -39,7 +48,6 @@ struct ArtLibrary::Impl {
 
 private:
     Picture examine(const std::string& relativePath);
-    std::string fullPath(const std::string& relativePath) const;
 };
 
 }  // namespace gv
