@@ -50,6 +50,7 @@ struct Frame {
     std::string place;
     int round = 0;
     bool sceneSwitch = false;  // the frame a new scene was loaded in: the load path, reported apart
+    size_t made = 0, madeAhead = 0, hidden = 0;  // picture textures made in it, of them rasterised ahead; nodes not drawn
 };
 
 }  // namespace
@@ -96,6 +97,7 @@ int main(int argc, char** argv) {
     std::vector<long> rssAfterRound;
     {
         auto renderer = std::make_unique<gv::Renderer>(sdl, art);
+        if (!std::getenv("NO_LOOK_AHEAD")) renderer->lookAhead(true);
         std::vector<gv::SoundEvent> sounds;
         std::unique_ptr<gv::AudioBackend> audio = gv::createRecordingAudio(&sounds);
         std::unique_ptr<gv::ScriptedAdvertService> adverts = gv::createScriptedAdvertService();
@@ -128,12 +130,16 @@ int main(int argc, char** argv) {
             SDL_Event event;
             while (SDL_PollEvent(&event)) {
             }
+            const gv::Renderer::CacheStats before = renderer->cacheStats();
             renderer->beginFrame();
             if (const gv::Scene* scene = engine.scene()) renderer->drawScene(*scene);
             if (const gv::Scene* overlay = adverts->overlay()) renderer->drawScene(*overlay);
             renderer->present();
             const Clock::time_point end = Clock::now();
-            frames.push_back({std::chrono::duration<double, std::milli>(end - frameStart).count(), place, round, engine.scene() != lastScene});
+            const gv::Renderer::CacheStats after = renderer->cacheStats();
+            frames.push_back({std::chrono::duration<double, std::milli>(end - frameStart).count(), place, round, engine.scene() != lastScene,
+                              after.picturesMade - before.picturesMade, after.picturesAhead - before.picturesAhead,
+                              after.nodesHidden - before.nodesHidden});
             lastScene = engine.scene();
             if (paced) {
                 if (end > nextFrame + step * 4) nextFrame = end;
@@ -149,8 +155,9 @@ int main(int argc, char** argv) {
             rssAfterRound.push_back(statusKilobytes("VmRSS:"));
         }
         const gv::Renderer::CacheStats stats = renderer->cacheStats();
-        std::printf("cache: %zu pictures, %zu texts, %.1f MB; %zu pictures and %zu texts made\n", stats.pictures, stats.texts,
-                    static_cast<double>(stats.bytes) / 1048576.0, stats.picturesMade, stats.textsMade);
+        std::printf("cache: %zu pictures, %zu texts, %.1f of %.1f MB; %zu pictures (%zu ahead) and %zu texts made; %zu nodes hidden\n",
+                    stats.pictures, stats.texts, static_cast<double>(stats.bytes) / 1048576.0, static_cast<double>(stats.budget) / 1048576.0,
+                    stats.picturesMade, stats.picturesAhead, stats.textsMade, stats.nodesHidden);
     }
 
     std::vector<Frame> sorted, switches;
@@ -160,7 +167,8 @@ int main(int argc, char** argv) {
                 paced ? "" : ", unpaced");
     std::printf("worst frames:\n");
     for (size_t i = 0; i < std::min<size_t>(8, sorted.size()); ++i)
-        std::printf("  %7.2f ms  round %d  after %s\n", sorted[i].ms, sorted[i].round, sorted[i].place.c_str());
+        std::printf("  %7.2f ms  round %d  after %s: %zu pictures made (%zu ahead), %zu nodes hidden\n", sorted[i].ms, sorted[i].round,
+                    sorted[i].place.c_str(), sorted[i].made, sorted[i].madeAhead, sorted[i].hidden);
     size_t over = 0;
     for (const Frame& f : sorted) over += f.ms > 1000.0 / gv::kFramesPerSecond;
     std::printf("frames that switched scene (the load path):");

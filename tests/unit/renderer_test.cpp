@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -15,6 +16,8 @@
 #include "platform/art_library_impl.h"
 #include "platform/debug_log.h"
 #include "platform/font_library.h"
+#include "platform/picture_raster.h"
+#include "platform/raster_worker.h"
 #include "platform/renderer.h"
 #include "platform/scene.h"
 
@@ -524,6 +527,237 @@ TEST_F(Drawing, CacheStaysWithinBudgetButKeepsWhatTheFrameDraws) {
     EXPECT_EQ(renderer_.cacheStats().pictures, 1u) << "what was not drawn last frame goes";
     EXPECT_EQ(renderer_.cacheStats().picturesMade, 2u) << "and what was is kept";
     EXPECT_EQ(renderer_.cacheStats().bytes, 100u * 100u * 4u);
+}
+
+// Least recently drawn goes first; what the last two frames drew stays.
+TEST_F(Drawing, CacheDropsTheLeastRecentlyDrawnFirst) {
+    for (const char* name : {"a.svg", "b.svg", "c.svg"}) folder_.write(name, kWhiteSvg);
+    renderer_.setCacheBudget(2u * 100u * 100u * 4u);  // two pictures
+    auto drawOnly = [&](const char* art) {
+        Scene scene("s");
+        scene.add(pictureNode("p", art, {0, 0}, {100, 100}));
+        draw(scene);
+    };
+    for (const char* art : {"a.svg", "b.svg", "a.svg", "c.svg"}) drawOnly(art);
+    ASSERT_EQ(renderer_.cacheStats().picturesMade, 3u);
+    drawOnly("a.svg");
+    EXPECT_EQ(renderer_.cacheStats().picturesMade, 3u) << "a was drawn after b, so b went";
+    drawOnly("b.svg");
+    EXPECT_EQ(renderer_.cacheStats().picturesMade, 4u);
+}
+
+// The cache holds a few screens of whatever it draws onto, so a bigger window keeps as many
+// pictures at its sharper size and a small one holds little.
+TEST(CacheBudget, FollowsTheTargetsPixelSize) {
+    ArtFolder folder;
+    ArtLibrary art(folder.path());
+    size_t perPixel = 0;
+    for (auto [w, h] : {std::pair{720, 1280}, std::pair{360, 640}, std::pair{1440, 2560}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        OffscreenTarget target(w, h);
+        Renderer renderer(target.renderer(), art);
+        renderer.beginFrame();
+        const size_t budget = renderer.cacheStats().budget;
+        EXPECT_GE(budget, 2u * static_cast<size_t>(w * h) * 4u) << "at least two full screens";
+        EXPECT_LE(budget, 8u * static_cast<size_t>(w * h) * 4u) << "only a few";
+        if (perPixel == 0) perPixel = budget / static_cast<size_t>(w * h);
+        EXPECT_EQ(budget, perPixel * static_cast<size_t>(w * h));
+        renderer.setCacheBudget(12345);
+        renderer.beginFrame();
+        EXPECT_EQ(renderer.cacheStats().budget, 12345u) << "a budget set by hand stays";
+    }
+}
+
+// ---- Drawing only what can be seen ------------------------------------------------------------
+
+const char* kOpaqueGreenSvg =
+    "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'><rect width='10' height='10' fill='#00ff00'/></svg>";
+// Green with one transparent pixel in a corner.
+const char* kPinholeSvg =
+    "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'><path d='M1 0 H10 V10 H0 V1 H1 Z' fill='#00ff00'/></svg>";
+
+// A red square under a later picture is left out only when the picture hides it entirely; in
+// every other case it shows through, and the drawing is the same as without any culling.
+TEST_F(Drawing, OnlyNodesWhollyUnderOpaquePicturesAreLeftOut) {
+    folder_.write("green.svg", kOpaqueGreenSvg);
+    folder_.write("pinhole.svg", kPinholeSvg);
+    folder_.write("half.svg", kLeftHalfBlueSvg);
+    folder_.writePng("opaque.png", 4, 4, {0, 255, 0, 255});
+    folder_.writePng("glass.png", 4, 4, {0, 255, 0, 254});
+    struct Case {
+        const char* what;
+        const char* art;
+        Vec2 size;
+        float alpha = 1.0f;
+        float rotation = 0.0f;
+        bool hidden;
+        Vec2 showsAt{0, 0};  // where red shows when not hidden
+    };
+    const Case cases[] = {
+        {"an opaque SVG over it", "green.svg", {300, 300}, 1, 0, true},
+        {"an opaque PNG over it", "opaque.png", {300, 300}, 1, 0, true},
+        {"exactly its size", "green.svg", {100, 100}, 1, 0, true},
+        {"a pixel of the picture is transparent", "pinhole.svg", {100, 100}, 1, 0, false, {-49.5f, 49.5f}},
+        {"half the picture is transparent", "half.svg", {400, 200}, 1, 0, false, {40, 0}},
+        {"an almost opaque PNG", "glass.png", {300, 300}, 1, 0, false, {0, 0}},
+        {"the picture is faded", "green.svg", {300, 300}, 0.99f, 0, false, {0, 0}},
+        {"the picture is a little smaller", "green.svg", {98, 98}, 1, 0, false, {-49.6f, 0}},
+        {"the picture is turned", "green.svg", {100, 100}, 1, 45, false, {45, 45}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Scene scene("s");
+        scene.add(shapeNode("under", {0, 0}, {100, 100}, kRed));
+        NodeDef cover = pictureNode("cover", c.art, {0, 0}, c.size);
+        cover.colour.a = c.alpha;
+        cover.rotation = c.rotation;
+        Node& top = scene.add(cover);
+        // A child of the covering picture is drawn after it, so never under it.
+        scene.add(shapeNode("child", {100, 0}, {20, 20}, kBlue), &top);
+        const size_t before = renderer_.cacheStats().nodesHidden;
+        draw(scene);
+        EXPECT_EQ(renderer_.cacheStats().nodesHidden - before, c.hidden ? 1u : 0u);
+        if (c.rotation == 0) EXPECT_TRUE(colourIs(atCanvas(100, 0), kBlue)) << "the child is drawn";
+        // Even a nearly opaque picture lets a little red through.
+        if (!c.hidden) EXPECT_GT(atCanvas(c.showsAt.x, c.showsAt.y).r, 0) << "red shows through";
+    }
+}
+
+// Culling is per node: an opaque picture hides what lies wholly under it, also in other groups,
+// but not what only partly lies under it, nor a text.
+TEST_F(Drawing, AnOpaquePictureHidesOnlyWhatLiesWhollyUnderIt) {
+    folder_.write("green.svg", kOpaqueGreenSvg);
+    Scene scene("s");
+    Node& earlier = scene.add(NodeDef{.name = "earlier", .position = {0, 0}, .size = {720, 900}});
+    scene.add(shapeNode("inside", {0, 0}, {100, 100}, kRed), &earlier);
+    scene.add(shapeNode("across", {250, 0}, {200, 100}, kRed), &earlier);
+    scene.add(textNode("words", "Hidden text", "sans", {0, 200}, {300, 60}), &earlier);
+    scene.add(pictureNode("view", "green.svg", {0, 0}, {600, 800}));
+    draw(scene);
+    EXPECT_EQ(renderer_.cacheStats().nodesHidden, 1u) << "only the square wholly under the view";
+    EXPECT_TRUE(colourIs(atCanvas(330, 0), kRed)) << "the part sticking out still shows";
+    EXPECT_TRUE(colourIs(atCanvas(0, 0), kGreen));
+}
+
+// ---- Rasterising ahead ---------------------------------------------------------------------
+
+::testing::AssertionResult samePixels(SDL_Surface* a, SDL_Surface* b) {
+    if (a == nullptr || b == nullptr) return ::testing::AssertionFailure() << "a raster is missing";
+    if (a->w != b->w || a->h != b->h || a->format->format != b->format->format)
+        return ::testing::AssertionFailure() << a->w << "x" << a->h << " against " << b->w << "x" << b->h;
+    for (int y = 0; y < a->h; ++y)
+        if (std::memcmp(static_cast<const char*>(a->pixels) + y * a->pitch, static_cast<const char*>(b->pixels) + y * b->pitch,
+                        static_cast<size_t>(a->w) * a->format->BytesPerPixel) != 0)
+            return ::testing::AssertionFailure() << "row " << y << " differs";
+    return ::testing::AssertionSuccess();
+}
+
+TEST(RasterWorker, MakesExactlyWhatTheCallerWouldAndOnlyWhatIsWanted) {
+    ArtFolder folder;
+    folder.write("triangle.svg", kTriangleSvg);
+    folder.write("half.svg", kLeftHalfBlueSvg);
+    folder.write("green.svg", kOpaqueGreenSvg);
+    const std::vector<RasterWorker::Job> jobs = {
+        {"t1", {folder.path() + "/triangle.svg", true, 333, 333, 4096}},
+        {"t2", {folder.path() + "/triangle.svg", true, 57, 91, 4096}},
+        {"half", {folder.path() + "/half.svg", true, 640, 320, 4096}},
+        {"green", {folder.path() + "/green.svg", true, 720, 900, 4096}},
+    };
+    RasterWorker worker(64u * 1024u * 1024u);
+    worker.want(jobs);
+    worker.waitUntilIdle();
+    EXPECT_EQ(worker.made(), jobs.size());
+    for (const RasterWorker::Job& job : jobs) {
+        SCOPED_TRACE(job.key);
+        const RasterWorker::Raster ahead = worker.take(job.key);
+        std::string error;
+        SDL_Surface* now = rasterPicture(job.request, error);
+        EXPECT_TRUE(samePixels(ahead.surface, now)) << error;
+        EXPECT_EQ(ahead.opaque, everyPixelOpaque(now));
+        EXPECT_EQ(ahead.opaque, job.key != "half") << "only the half-blue picture has transparent pixels";
+        SDL_FreeSurface(ahead.surface);
+        SDL_FreeSurface(now);
+        EXPECT_EQ(worker.take(job.key).surface, nullptr) << "taken once";
+    }
+    EXPECT_EQ(worker.heldBytes(), 0u);
+
+    // What is no longer wanted is dropped; a broken picture is left for the caller to report.
+    worker.want({jobs[0], {"broken", {folder.path() + "/missing.svg", true, 10, 10, 4096}}});
+    worker.waitUntilIdle();
+    worker.want({jobs[1]});
+    worker.waitUntilIdle();
+    EXPECT_EQ(worker.take("t1").surface, nullptr);
+    EXPECT_EQ(worker.take("broken").surface, nullptr);
+    RasterWorker::Raster kept = worker.take("t2");
+    EXPECT_NE(kept.surface, nullptr);
+    SDL_FreeSurface(kept.surface);
+}
+
+TEST(RasterWorker, StopsOnceItsBudgetIsFull) {
+    ArtFolder folder;
+    folder.write("green.svg", kOpaqueGreenSvg);
+    RasterWorker worker(1);  // any one raster fills it
+    std::vector<RasterWorker::Job> jobs;
+    for (int i = 1; i <= 5; ++i) jobs.push_back({std::to_string(i), {folder.path() + "/green.svg", true, 100 * i, 100 * i, 4096}});
+    worker.want(jobs);
+    worker.waitUntilIdle();
+    EXPECT_EQ(worker.made(), 1u);
+    EXPECT_EQ(worker.heldBytes(), 100u * 100u * 4u);
+    SDL_FreeSurface(worker.take("1").surface);  // room again: the next most wanted is made
+    worker.waitUntilIdle();
+    EXPECT_EQ(worker.made(), 2u);
+    EXPECT_EQ(worker.heldBytes(), 200u * 200u * 4u);
+}
+
+// The renderer hands the hidden pictures beside what it draws to the worker; showing one then
+// rasterises nothing in the frame, and looks the same as when it is made on the spot.
+TEST_F(Drawing, PicturesBesideWhatIsDrawnAreRasterisedAhead) {
+    folder_.write("view.svg", kTriangleSvg);
+    folder_.write("closeup.svg", kLeftHalfBlueSvg);
+    folder_.write("mark.svg", kOpaqueGreenSvg);
+    folder_.write("elsewhere.svg", kWhiteSvg);
+    auto build = [](Scene& scene) {
+        Node& area = scene.add(NodeDef{.name = "area", .position = {0, 90}, .size = {720, 900}});
+        scene.add(pictureNode("view", "view.svg", {0, 0}, {720, 900}), &area);
+        NodeDef closeup = pictureNode("closeup", "closeup.svg", {0, 0}, {600, 300});
+        closeup.active = false;
+        Node& up = scene.add(closeup, &area);
+        scene.add(pictureNode("mark", "mark.svg", {-100, 0}, {50, 50}), &up);
+        Node& other = scene.add(NodeDef{.name = "other", .position = {0, 0}, .size = {720, 1280}});
+        NodeDef elsewhere = pictureNode("elsewhere", "elsewhere.svg", {0, 0}, {100, 100});
+        elsewhere.active = false;
+        scene.add(elsewhere, &other);
+    };
+    Scene scene("s");
+    build(scene);
+    renderer_.lookAhead(true);
+    draw(scene);
+    renderer_.present();
+    renderer_.waitForLookAhead();
+    EXPECT_GT(renderer_.cacheStats().bytesAhead, 0u);
+    const size_t made = renderer_.cacheStats().picturesMade;
+    scene.find("closeup")->setActive(true);
+    draw(scene);
+    EXPECT_EQ(renderer_.cacheStats().picturesMade, made + 2);
+    EXPECT_EQ(renderer_.cacheStats().picturesAhead, 2u) << "the close-up and the mark inside it";
+    const std::vector<unsigned char> withLookAhead = pixels_;
+
+    OffscreenTarget plainTarget;
+    Renderer plain(plainTarget.renderer(), art_);
+    Scene same("s");
+    build(same);
+    same.find("closeup")->setActive(true);
+    plain.beginFrame();
+    plain.drawScene(same);
+    std::vector<unsigned char> onTheSpot(pixels_.size());
+    ASSERT_EQ(SDL_RenderReadPixels(plainTarget.renderer(), nullptr, SDL_PIXELFORMAT_RGBA32, onTheSpot.data(), width_ * 4), 0);
+    EXPECT_EQ(onTheSpot, withLookAhead);
+    EXPECT_EQ(plain.cacheStats().picturesAhead, 0u);
+
+    // Not in the drawn pictures' groups: left for when it is shown.
+    scene.find("elsewhere")->setActive(true);
+    draw(scene);
+    EXPECT_EQ(renderer_.cacheStats().picturesAhead, 2u);
 }
 
 // ---- The art library ------------------------------------------------------------------------
