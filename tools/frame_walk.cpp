@@ -3,7 +3,7 @@
 // and how much memory the process held. For tuning the frame path by hand, not a test:
 //
 //   xvfb-run -a -s "-screen 0 720x1280x24" build/tools/frame-walk tests/scripts/whole_game.gv
-//       [--size 450x800] [--rounds N] [--unpaced]
+//       [--size 450x800] [--rounds N] [--unpaced] [--no-look-ahead] [--cache-mb N]
 //
 // Each round plays the script once more in the same process, so memory growth over a long
 // session shows as a rising line of rounds.
@@ -57,18 +57,21 @@ struct Frame {
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: frame-walk SCRIPT [--size WxH] [--rounds N] [--unpaced] [--assets DIR]\n");
+        std::fprintf(stderr, "usage: frame-walk SCRIPT [--size WxH] [--rounds N] [--unpaced] [--no-look-ahead] [--cache-mb N] [--assets DIR]\n");
         return 2;
     }
     const std::string script = argv[1];
     int width = 450, height = 800, rounds = 1;
-    bool paced = true;
+    bool paced = true, lookAhead = true;
+    long long cacheBytes = -1;
     std::string assets = GLOAMVALE_SOURCE_ASSETS;
     for (int i = 2; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--size" && i + 1 < argc) std::sscanf(argv[++i], "%dx%d", &width, &height);
         else if (arg == "--rounds" && i + 1 < argc) rounds = std::max(1, std::atoi(argv[++i]));
         else if (arg == "--unpaced") paced = false;
+        else if (arg == "--no-look-ahead") lookAhead = false;
+        else if (arg == "--cache-mb" && i + 1 < argc) cacheBytes = std::atoll(argv[++i]) * 1024 * 1024;
         else if (arg == "--assets" && i + 1 < argc) assets = argv[++i];
     }
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);
@@ -97,7 +100,8 @@ int main(int argc, char** argv) {
     std::vector<long> rssAfterRound;
     {
         auto renderer = std::make_unique<gv::Renderer>(sdl, art);
-        if (!std::getenv("NO_LOOK_AHEAD")) renderer->lookAhead(true);
+        renderer->lookAhead(lookAhead);
+        if (cacheBytes >= 0) renderer->setCacheBudget(static_cast<size_t>(cacheBytes));
         std::vector<gv::SoundEvent> sounds;
         std::unique_ptr<gv::AudioBackend> audio = gv::createRecordingAudio(&sounds);
         std::unique_ptr<gv::ScriptedAdvertService> adverts = gv::createScriptedAdvertService();

@@ -17,6 +17,7 @@
 #include "platform/debug_log.h"
 #include "platform/font_library.h"
 #include "platform/picture_raster.h"
+#include "platform/pixel_memory.h"
 #include "platform/raster_worker.h"
 #include "platform/scene.h"
 #include "platform/shape_mesh.h"
@@ -170,6 +171,7 @@ struct Renderer::Impl {
     std::unordered_set<std::string> reported;  // problems already in the debug log
 
     Impl(SDL_Renderer* renderer, ArtLibrary::Impl& library) : sdl(renderer), art(library) {
+        returnLargeBuffersWhenFreed();
         SDL_RendererInfo info;
         if (sdl != nullptr && SDL_GetRendererInfo(sdl, &info) == 0) {
             if (info.max_texture_width > 0) largestTexture = std::min(largestTexture, info.max_texture_width);
