@@ -63,23 +63,35 @@ std::optional<float> length(std::string_view text) {
     return std::nullopt;
 }
 
-bool viewBoxSize(std::string_view text, Vec2& size) {
+bool viewBoxNumbers(std::string_view text, float numbers[4]) {
     std::string owned(text);
     for (char& c : owned)
         if (c == ',') c = ' ';
     const char* p = owned.c_str();
-    float numbers[4];
-    for (float& n : numbers) {
+    for (int i = 0; i < 4; ++i) {
         char* end = nullptr;
-        n = std::strtof(p, &end);
+        numbers[i] = std::strtof(p, &end);
         if (end == p) return false;
         p = end;
     }
+    return true;
+}
+
+bool viewBoxSize(std::string_view text, Vec2& size) {
+    float numbers[4];
+    if (!viewBoxNumbers(text, numbers)) return false;
     size = {numbers[2], numbers[3]};
     return true;
 }
 
 }  // namespace
+
+bool readSvgViewBox(std::string_view document, float box[4]) {
+    const auto attrs = rootTagAttributes(document);
+    if (!attrs) return false;
+    const auto vb = attribute(*attrs, "viewBox");
+    return vb && viewBoxNumbers(*vb, box);
+}
 
 bool readSvgSize(std::string_view document, Vec2& size, std::string& error) {
     const auto attrs = rootTagAttributes(document);

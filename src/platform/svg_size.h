@@ -13,4 +13,8 @@ namespace gv {
 // returns true with size {0, 0} when the document declares no size at all.
 bool readSvgSize(std::string_view document, Vec2& size, std::string& error);
 
+// The first viewBox on the document's root element as min-x, min-y, width, height; false when
+// there is none or it does not read as four numbers.
+bool readSvgViewBox(std::string_view document, float box[4]);
+
 }  // namespace gv
