@@ -54,6 +54,14 @@ NodeDef pictureNode(const std::string& name, const std::string& art, Vec2 positi
     return def;
 }
 
+NodeDef groupNode(const std::string& name, Vec2 position, Vec2 size) {
+    NodeDef def;
+    def.name = name;
+    def.position = position;
+    def.size = size;
+    return def;
+}
+
 NodeDef textNode(const std::string& name, const std::string& text, const std::string& font, Vec2 position, Vec2 size) {
     NodeDef def;
     def.name = name;
@@ -617,9 +625,13 @@ TEST_F(Drawing, OnlyNodesWhollyUnderOpaquePicturesAreLeftOut) {
         const size_t before = renderer_.cacheStats().nodesHidden;
         draw(scene);
         EXPECT_EQ(renderer_.cacheStats().nodesHidden - before, c.hidden ? 1u : 0u);
-        if (c.rotation == 0) EXPECT_TRUE(colourIs(atCanvas(100, 0), kBlue)) << "the child is drawn";
+        if (c.rotation == 0) {
+            EXPECT_TRUE(colourIs(atCanvas(100, 0), kBlue)) << "the child is drawn";
+        }
         // Even a nearly opaque picture lets a little red through.
-        if (!c.hidden) EXPECT_GT(atCanvas(c.showsAt.x, c.showsAt.y).r, 0) << "red shows through";
+        if (!c.hidden) {
+            EXPECT_GT(atCanvas(c.showsAt.x, c.showsAt.y).r, 0) << "red shows through";
+        }
     }
 }
 
@@ -628,7 +640,7 @@ TEST_F(Drawing, OnlyNodesWhollyUnderOpaquePicturesAreLeftOut) {
 TEST_F(Drawing, AnOpaquePictureHidesOnlyWhatLiesWhollyUnderIt) {
     folder_.write("green.svg", kOpaqueGreenSvg);
     Scene scene("s");
-    Node& earlier = scene.add(NodeDef{.name = "earlier", .position = {0, 0}, .size = {720, 900}});
+    Node& earlier = scene.add(groupNode("earlier", {0, 0}, {720, 900}));
     scene.add(shapeNode("inside", {0, 0}, {100, 100}, kRed), &earlier);
     scene.add(shapeNode("across", {250, 0}, {200, 100}, kRed), &earlier);
     scene.add(textNode("words", "Hidden text", "sans", {0, 200}, {300, 60}), &earlier);
@@ -650,6 +662,57 @@ TEST_F(Drawing, AnOpaquePictureHidesOnlyWhatLiesWhollyUnderIt) {
                         static_cast<size_t>(a->w) * a->format->BytesPerPixel) != 0)
             return ::testing::AssertionFailure() << "row " << y << " differs";
     return ::testing::AssertionSuccess();
+}
+
+// A tall picture is rasterised in bands of rows at once. It must come out as the rasteriser
+// draws it whole: the same size, and no row missing or moved at a seam. Slanted edges may land
+// a little differently: drawn whole, the rasteriser walks each edge from its top and drifts a
+// few pixels over a long one, while each band starts afresh, nearer the true edge.
+TEST(BandedRaster, MatchesTheWholeRasterRowForRow) {
+    ArtFolder folder;
+    const std::string svg = "<svg xmlns='http://www.w3.org/2000/svg' ";
+    struct Case {
+        const char* name;
+        std::string document;
+        int width, height;
+    };
+    const Case cases[] = {
+        {"stripes.svg", svg + "width='72' height='90'><rect width='72' height='90' fill='#203040'/>"
+                              "<rect y='10' width='72' height='7' fill='#ffcc00'/><rect y='44.3' width='72' height='3.3' fill='#ff0000'/></svg>",
+         720, 900},
+        {"circle.svg", svg + "viewBox='-50 -50 100 100' width='100' height='100'><circle r='48' fill='#88aacc' stroke='#223344' stroke-width='3'/></svg>",
+         640, 640},
+        {"unsized.svg", svg + "><rect x='10' y='10' width='280' height='300.5' fill='#aa5533'/><rect x='50' y='400' width='100' height='290' fill='#3355aa'/></svg>", 280, 680},
+        {"odd.svg", svg + "width='33' height='97'><polygon points='0,0 33,50 0,97' fill='#00ff00'/></svg>", 333, 977},
+    };
+    for (const Case& c : cases) folder.write(c.name, c.document);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string file = folder.path() + "/" + c.name;
+        std::string error;
+        SDL_Surface* banded = rasterPicture({file, true, c.width, c.height, 4096}, error);
+        ASSERT_NE(banded, nullptr) << error;
+        Vec2 natural;
+        std::string document;
+        ASSERT_TRUE(prepareSvg(file, natural, document, error)) << error;
+        const Vec2 size = svgRasterSize(natural, c.width, c.height, 4096);
+        SDL_Surface* whole = rasterise(document, static_cast<int>(size.x), static_cast<int>(size.y));
+        ASSERT_NE(whole, nullptr);
+        ASSERT_EQ(banded->w, whole->w);
+        ASSERT_EQ(banded->h, whole->h);
+        ASSERT_GE(banded->h, 192) << "tall enough to be banded";
+        for (int y = 0; y < whole->h; ++y) {
+            long bandedAlpha = 0, wholeAlpha = 0;
+            for (int x = 0; x < whole->w; ++x) {
+                bandedAlpha += static_cast<const Uint8*>(banded->pixels)[y * banded->pitch + x * 4 + 3];
+                wholeAlpha += static_cast<const Uint8*>(whole->pixels)[y * whole->pitch + x * 4 + 3];
+            }
+            ASSERT_NEAR(bandedAlpha, wholeAlpha, 4 * 255 + wholeAlpha / 50) << "row " << y;
+        }
+        EXPECT_EQ(everyPixelOpaque(banded), everyPixelOpaque(whole));
+        SDL_FreeSurface(banded);
+        SDL_FreeSurface(whole);
+    }
 }
 
 TEST(RasterWorker, MakesExactlyWhatTheCallerWouldAndOnlyWhatIsWanted) {
@@ -717,13 +780,13 @@ TEST_F(Drawing, PicturesBesideWhatIsDrawnAreRasterisedAhead) {
     folder_.write("mark.svg", kOpaqueGreenSvg);
     folder_.write("elsewhere.svg", kWhiteSvg);
     auto build = [](Scene& scene) {
-        Node& area = scene.add(NodeDef{.name = "area", .position = {0, 90}, .size = {720, 900}});
+        Node& area = scene.add(groupNode("area", {0, 90}, {720, 900}));
         scene.add(pictureNode("view", "view.svg", {0, 0}, {720, 900}), &area);
         NodeDef closeup = pictureNode("closeup", "closeup.svg", {0, 0}, {600, 300});
         closeup.active = false;
         Node& up = scene.add(closeup, &area);
         scene.add(pictureNode("mark", "mark.svg", {-100, 0}, {50, 50}), &up);
-        Node& other = scene.add(NodeDef{.name = "other", .position = {0, 0}, .size = {720, 1280}});
+        Node& other = scene.add(groupNode("other", {0, 0}, {720, 1280}));
         NodeDef elsewhere = pictureNode("elsewhere", "elsewhere.svg", {0, 0}, {100, 100});
         elsewhere.active = false;
         scene.add(elsewhere, &other);
