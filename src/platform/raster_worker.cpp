@@ -11,7 +11,8 @@ size_t surfaceBytes(const SDL_Surface* surface) {
 
 }  // namespace
 
-RasterWorker::RasterWorker(size_t heldBudgetBytes) : budget_(heldBudgetBytes), thread_([this] { run(); }) {}
+RasterWorker::RasterWorker(size_t heldBudgetBytes)
+    : budget_(heldBudgetBytes), rasterFormat_(SDL_AllocFormat(SDL_PIXELFORMAT_RGBA32)), thread_([this] { run(); }) {}
 
 RasterWorker::~RasterWorker() {
     {
@@ -21,6 +22,7 @@ RasterWorker::~RasterWorker() {
     changed_.notify_all();
     thread_.join();
     for (auto& [key, raster] : finished_) SDL_FreeSurface(raster.surface);
+    SDL_FreeFormat(rasterFormat_);
 }
 
 bool RasterWorker::canStart() const { return !pending_.empty() && held_ < budget_; }

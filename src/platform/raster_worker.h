@@ -13,6 +13,7 @@
 #include "platform/picture_raster.h"
 
 struct SDL_Surface;
+struct SDL_PixelFormat;
 
 namespace gv {
 
@@ -65,6 +66,9 @@ private:
     size_t held_ = 0;
     size_t made_ = 0;
     bool stopping_ = false;
+    // SDL keeps one description per pixel format, shared by every surface of it; the rasters'
+    // is made here, before the thread starts, and held, so no thread makes it while another reads it.
+    SDL_PixelFormat* rasterFormat_;
     std::thread thread_;  // last: started once everything it uses exists
 };
 
