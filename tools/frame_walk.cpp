@@ -18,6 +18,7 @@
 #include <cstring>
 #include <fstream>
 #include <memory>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -45,9 +46,11 @@ long statusKilobytes(const char* field) {
     return -1;
 }
 
+// Kept small and free of allocations: a long session records tens of thousands of frames, and
+// the tool's own memory must not pass for the game's.
 struct Frame {
     double ms = 0;
-    std::string place;
+    const std::string* place = nullptr;  // into the set of places seen
     int round = 0;
     bool sceneSwitch = false;  // the frame a new scene was loaded in: the load path, reported apart
     size_t made = 0, madeAhead = 0, hidden = 0;  // picture textures made in it, of them rasterised ahead; nodes not drawn
@@ -97,6 +100,8 @@ int main(int argc, char** argv) {
     gv::Settings settings = gv::Settings::load(assets + "/settings.yaml");
     gv::ArtLibrary art(assets + "/art");
     std::vector<Frame> frames;
+    frames.reserve(static_cast<size_t>(rounds) * 8000);  // up front, so it does not grow with the session
+    std::set<std::string> places;
     std::vector<long> rssAfterRound;
     {
         auto renderer = std::make_unique<gv::Renderer>(sdl, art);
@@ -119,7 +124,7 @@ int main(int argc, char** argv) {
 
         const auto step = std::chrono::nanoseconds(1'000'000'000 / gv::kFramesPerSecond);
         Clock::time_point frameStart = Clock::now(), nextFrame = frameStart + step;
-        std::string place;
+        const std::string* place = &*places.insert("the start").first;
         int round = 0;
         const gv::Scene* lastScene = nullptr;
         gv::DriverContext context;
@@ -129,7 +134,7 @@ int main(int argc, char** argv) {
         context.adverts = adverts.get();
         context.art = &art;
         context.sounds = &sounds;
-        context.atCheckpoint = [&](const std::string& at) { place = at; };
+        context.atCheckpoint = [&](const std::string& at) { place = &*places.insert(at).first; };
         context.afterFrame = [&] {
             SDL_Event event;
             while (SDL_PollEvent(&event)) {
@@ -156,6 +161,7 @@ int main(int argc, char** argv) {
         for (round = 1; round <= rounds; ++round) {
             const int status = gv::runScript(script, context);
             if (status != 0) std::fprintf(stderr, "frame-walk: round %d ended with status %d\n", round, status);
+            sounds.clear();
             rssAfterRound.push_back(statusKilobytes("VmRSS:"));
         }
         const gv::Renderer::CacheStats stats = renderer->cacheStats();
@@ -172,7 +178,7 @@ int main(int argc, char** argv) {
     std::printf("worst frames:\n");
     for (size_t i = 0; i < std::min<size_t>(8, sorted.size()); ++i)
         std::printf("  %7.2f ms  round %d  after %s: %zu pictures made (%zu ahead), %zu nodes hidden\n", sorted[i].ms, sorted[i].round,
-                    sorted[i].place.c_str(), sorted[i].made, sorted[i].madeAhead, sorted[i].hidden);
+                    sorted[i].place->c_str(), sorted[i].made, sorted[i].madeAhead, sorted[i].hidden);
     size_t over = 0;
     for (const Frame& f : sorted) over += f.ms > 1000.0 / gv::kFramesPerSecond;
     std::printf("frames that switched scene (the load path):");

@@ -116,6 +116,7 @@ SDL_Surface* rasterPicture(const RasterRequest& request, std::string& error) {
 bool everyPixelOpaque(SDL_Surface* surface) {
     if (surface == nullptr || surface->w <= 0 || surface->h <= 0) return false;
     const SDL_PixelFormat* format = surface->format;
+    if (SDL_HasColorKey(surface)) return false;                  // a colour drawn as transparent
     if (format->Amask == 0) return format->palette == nullptr;  // no alpha channel: opaque throughout
     if (format->BytesPerPixel != 4) return false;                // rare formats: never assumed opaque
     if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
