@@ -1,9 +1,11 @@
-// Scene load, frame step and draw, and headless frame rate on a scene the size of the game's.
+// Scene load as the scene grows (800, 1,600 and 6,400 nodes), cold and warm; frame step and draw
+// and the headless frame rate on a scene the size of the game's.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
+#include <memory>
 
 #include "engine_fixture.h"
 #include "bench_clock.h"
@@ -14,33 +16,64 @@ namespace gv::bench {
 namespace {
 
 constexpr double kFrameBudgetSeconds = 1.0 / 30.0;
-constexpr double kLoadBudgetSeconds = 1.0;
+
+// A fresh engine over a synthetic scene of `views` views, its controller registered.
+std::unique_ptr<testing::HeadlessEngine> freshEngine(int views) {
+    auto headless = std::make_unique<testing::HeadlessEngine>(writeSyntheticAssets(views));
+    headless->engine().registerScript("synthetic", [views] { return makeSyntheticController(views); });
+    return headless;
+}
 
 testing::HeadlessEngine& engine() {
-    static const std::string assets = writeSyntheticAssets();
-    static testing::HeadlessEngine headless(assets);
-    static bool registered = false;
-    if (!registered) {
-        headless.engine().registerScript("synthetic", makeSyntheticController);
-        registered = true;
-    }
-    return headless;
+    static const std::unique_ptr<testing::HeadlessEngine> headless = freshEngine(kViews);
+    return *headless;
 }
 
 using Clock = std::chrono::steady_clock;
 
+double secondsSince(Clock::time_point begin) { return std::chrono::duration<double>(Clock::now() - begin).count(); }
+
 double secondsPerIteration(Clock::time_point begin, const benchmark::State& state) {
-    return std::chrono::duration<double>(Clock::now() - begin).count() / static_cast<double>(state.iterations());
+    return secondsSince(begin) / static_cast<double>(state.iterations());
 }
 
-void LoadAndBindSyntheticScene(benchmark::State& state) {
-    auto& headless = engine();
-    const auto begin = Clock::now();
-    for (auto _ : state) headless.engine().loadScene("synthetic");
-    state.counters["of_1s_budget"] = secondsPerIteration(begin, state) / kLoadBudgetSeconds;
-    state.counters["nodes"] = static_cast<double>(headless.scene().nodeCount() - 1);
+void reportLoad(benchmark::State& state, double secondsPerLoad, int views) {
+    state.counters["nodes"] = views * kNodesPerView;
+    state.counters["load_ms"] = secondsPerLoad * 1000;
+    state.counters["ms_per_1000_nodes"] = secondsPerLoad * 1000 * 1000 / (views * kNodesPerView);
+    state.counters["of_frame_budget"] = secondsPerLoad / kFrameBudgetSeconds;
 }
-BENCHMARK(LoadAndBindSyntheticScene)->Unit(benchmark::kMillisecond);
+
+// The first load in a fresh engine and art library, as a new game's.
+void LoadSyntheticSceneCold(benchmark::State& state) {
+    const int views = static_cast<int>(state.range(0));
+    double total = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto headless = freshEngine(views);
+        state.ResumeTiming();
+        const auto begin = Clock::now();
+        headless->engine().loadScene("synthetic");
+        total += secondsSince(begin);
+        state.PauseTiming();
+        headless.reset();
+        state.ResumeTiming();
+    }
+    reportLoad(state, total / static_cast<double>(state.iterations()), views);
+}
+// 800, 1,600 and 6,400 nodes.
+BENCHMARK(LoadSyntheticSceneCold)->Arg(kViews)->Arg(kViews * 2)->Arg(kViews * 8)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// Loading again in the same engine.
+void LoadSyntheticSceneWarm(benchmark::State& state) {
+    const int views = static_cast<int>(state.range(0));
+    auto headless = freshEngine(views);
+    headless->engine().loadScene("synthetic");
+    const auto begin = Clock::now();
+    for (auto _ : state) headless->engine().loadScene("synthetic");
+    reportLoad(state, secondsPerIteration(begin, state), views);
+}
+BENCHMARK(LoadSyntheticSceneWarm)->Arg(kViews)->Arg(kViews * 2)->Arg(kViews * 8)->Unit(benchmark::kMillisecond);
 
 // One frame of the game loop: every script's step, then the whole scene drawn and presented.
 void stepAndDraw(benchmark::State& state, SDL_Renderer* target) {
@@ -61,7 +94,7 @@ void stepAndDraw(benchmark::State& state, SDL_Renderer* target) {
     const double n = static_cast<double>(state.iterations());
     // The game's own thread; and the whole process, which also counts a software GL driver's
     // rasteriser threads (work a phone's GPU does).
-    state.counters["of_frame_budget"] = (threadCpuSeconds() - threadBegin) / n / kFrameBudgetSeconds;
+    state.counters["game_thread_of_budget"] = (threadCpuSeconds() - threadBegin) / n / kFrameBudgetSeconds;
     state.counters["process_of_budget"] =
         static_cast<double>(std::clock() - processBegin) / CLOCKS_PER_SEC / n / kFrameBudgetSeconds;
 }

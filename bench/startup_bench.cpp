@@ -1,85 +1,83 @@
-// Cold start to the first presented frame, against a bare SDL window in the same run, and the
-// peak memory of the synthetic scene.
+// Cold start of the real game, against a bare SDL window started in the same run (interleaved):
+// how soon the title's first frame is presented, and how long the switch from the title to the
+// game takes. Both are child processes watched by the present probe, so nothing is timed from
+// inside the game.
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <chrono>
+#include <algorithm>
 #include <string>
 #include <vector>
 
-#include "synthetic_scene.h"
+#include "game_runs.h"
 
 namespace gv::bench {
 namespace {
 
-struct Outcome {
-    double seconds = 0;
-    long peakKilobytes = 0;
-    int status = -1;
-};
+constexpr double kTitleTarget = 1.5;   // the title's first present, times a bare window's
+constexpr double kSwitchTarget = 0.7;  // the switch to the game, times a bare window's start
 
-Outcome spawn(const std::vector<std::string>& argv) {
-    std::vector<char*> args;
-    for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-    args.push_back(nullptr);
-    const auto begin = std::chrono::steady_clock::now();
-    const pid_t child = fork();
-    if (child == 0) {
-        execv(args[0], args.data());
-        _exit(127);
-    }
-    int status = 0;
-    rusage usage{};
-    wait4(child, &status, 0, &usage);
-    Outcome outcome;
-    outcome.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
-    outcome.peakKilobytes = usage.ru_maxrss;
-    outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return outcome;
+bool started(const ChildRun& run, benchmark::State& state, const char* what) {
+    if (run.status == 0 && !run.presents.empty()) return true;
+    state.SkipWithError((std::string(what) + " did not present a frame (exit " + std::to_string(run.status) +
+                         "); is there a display? run under xvfb-run")
+                            .c_str());
+    return false;
 }
 
-void ColdStartAgainstBareWindow(benchmark::State& state) {
-    static const std::string assets = writeSyntheticAssets();
-    double game = 0, bare = 0;
-    long peak = 0;
+// Fork to the first present of the title, with the dummy audio driver or the machine's own
+// (possibly missing) sound device.
+void TitleFirstPresentAgainstBareWindow(benchmark::State& state, Audio audio) {
+    std::vector<double> title, bare, exits, ratios;
+    // A first start of each, not counted: the display server and the file cache settle.
+    runBareWindow();
+    runTitleToFirstPresent(audio);
     for (auto _ : state) {
-        const Outcome b = spawn({BARE_WINDOW_BIN});
-        const Outcome g = spawn({BENCH_GAME_BIN, "--assets", assets, "--frames", "1"});
-        if (b.status != 0 || g.status != 0) {
-            state.SkipWithError("a program did not start (is there a display? run under xvfb-run)");
-            return;
-        }
-        bare += b.seconds;
-        game += g.seconds;
-        peak = std::max(peak, g.peakKilobytes);
-        state.SetIterationTime(g.seconds);
+        const ChildRun b = runBareWindow();
+        const ChildRun g = runTitleToFirstPresent(audio);
+        if (!started(b, state, "the bare window") || !started(g, state, "the game")) return;
+        bare.push_back(b.presents.front().atSeconds);
+        title.push_back(g.presents.front().atSeconds);
+        exits.push_back(g.wallSeconds);
+        ratios.push_back(title.back() / bare.back());
+        state.SetIterationTime(g.presents.front().atSeconds);
     }
-    const double n = static_cast<double>(state.iterations());
-    state.counters["game_ms"] = game / n * 1000;
-    state.counters["bare_window_ms"] = bare / n * 1000;
-    state.counters["ratio_to_bare"] = game / bare;
-    state.counters["peak_rss_MB"] = static_cast<double>(peak) / 1024.0;
+    // Each pair ran back to back, so the median of their ratios rides out a busy machine.
+    const double ratio = median(ratios);
+    state.counters["title_first_present_ms"] = ms(median(title));
+    state.counters["bare_window_first_present_ms"] = ms(median(bare));
+    state.counters["title_process_exit_ms"] = ms(median(exits));
+    state.counters["ratio_to_bare"] = ratio;
+    state.counters["of_target"] = ratio / kTitleTarget;
 }
-BENCHMARK(ColdStartAgainstBareWindow)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(TitleFirstPresentAgainstBareWindow, dummy_audio, Audio::Dummy)
+    ->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(TitleFirstPresentAgainstBareWindow, default_audio, Audio::DefaultDevice)
+    ->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
 
-void PeakMemoryOverASecondOfFrames(benchmark::State& state) {
-    static const std::string assets = writeSyntheticAssets();
-    long peak = 0;
+// The title waits two seconds, as a player would before tapping, then new game is tapped. The
+// switch is the slowest frame after the title's first: from the pacer letting the frame start to
+// its present, it holds the tap's frame that loads the game scene and the game's first draw.
+void SwitchFromTitleToGameAgainstBareWindow(benchmark::State& state) {
+    const std::string script = "start title\nwait 2\ntap newgametap\nwait 1\nexpect scene gamegamen\n";
+    std::vector<double> switches, bare, ratios;
     for (auto _ : state) {
-        const Outcome g = spawn({BENCH_GAME_BIN, "--assets", assets, "--frames", "30"});
-        if (g.status != 0) {
-            state.SkipWithError("the benchmark scene did not run");
-            return;
-        }
-        peak = std::max(peak, g.peakKilobytes);
-        state.SetIterationTime(g.seconds);
+        const ChildRun b = runBareWindow();
+        const ChildRun g = runScriptInWindow("switch", script, false);
+        if (!started(b, state, "the bare window") || !started(g, state, "the game's switch to the house")) return;
+        double slowest = 0;
+        for (size_t i = 1; i < g.presents.size(); ++i) slowest = std::max(slowest, g.presents[i].workSeconds);
+        bare.push_back(b.presents.front().atSeconds);
+        switches.push_back(slowest);
+        ratios.push_back(slowest / bare.back());
+        state.SetIterationTime(slowest);
     }
-    state.counters["peak_rss_MB"] = static_cast<double>(peak) / 1024.0;
-    state.counters["of_150MB_target"] = static_cast<double>(peak) / 1024.0 / 150.0;
+    const double ratio = median(ratios);
+    state.counters["switch_ms"] = ms(median(switches));
+    state.counters["bare_window_first_present_ms"] = ms(median(bare));
+    state.counters["ratio_to_bare"] = ratio;
+    state.counters["of_target"] = ratio / kSwitchTarget;
 }
-BENCHMARK(PeakMemoryOverASecondOfFrames)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(SwitchFromTitleToGameAgainstBareWindow)->UseManualTime()->Iterations(7)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace gv::bench

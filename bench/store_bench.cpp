@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 
@@ -12,6 +13,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kSaveKeys = 41;
+constexpr double kSaveTargetSeconds = 0.005;
 
 // One save as the game makes it: "saved0".."saved40" in one transaction, synced to disk before
 // it returns. Wall time is what counts: the cost is waiting for the disk, not the CPU.
@@ -32,6 +34,7 @@ void saveFortyOneKeys(benchmark::State& state) {
         for (int i = 0; i < kSaveKeys; ++i) keys[i] = "saved" + std::to_string(i);
 
         int generation = 0;
+        const auto begin = std::chrono::steady_clock::now();
         for (auto _ : state) {
             ++generation;
             bool saved = store->transaction([&](gv::KeyValueStore& s) {
@@ -42,6 +45,9 @@ void saveFortyOneKeys(benchmark::State& state) {
                 break;
             }
         }
+        const double perSave = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count() /
+                               static_cast<double>(state.iterations());
+        state.counters["of_5ms_target"] = perSave / kSaveTargetSeconds;
         state.SetItemsProcessed(state.iterations() * kSaveKeys);
     }
     std::error_code ec;

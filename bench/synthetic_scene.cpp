@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "platform/node.h"
+#include "scratch_folder.h"
 
 namespace gv::bench {
 
@@ -28,7 +29,7 @@ public:
     void bind(Binder& binder) override {
         for (int i = 0; i < kBoundNodes; ++i) binder.node(names_[i], nodes_[i]);
         for (int i = 0; i < kScalarFields; ++i) binder.number("value" + std::to_string(i), values_[i]);
-        for (int i = 0; i < kViews * kButtonsPerView; ++i)
+        for (int i = 0; i < views_ * kButtonsPerView; ++i)
             binder.handler("tap" + std::to_string(i), [this] { ++taps_; });
     }
     void update() override {
@@ -41,11 +42,12 @@ public:
         ++frame_;
     }
 
-    SyntheticController() {
+    explicit SyntheticController(int views) : views_(views) {
         for (int i = 0; i < kBoundNodes; ++i) names_[static_cast<size_t>(i)] = "node" + std::to_string(i);
     }
 
 private:
+    int views_;
     std::array<std::string, kBoundNodes> names_;
     std::array<Node*, kBoundNodes> nodes_{};
     std::array<float, kScalarFields> values_{};
@@ -55,25 +57,22 @@ private:
 
 }  // namespace
 
-std::string writeSyntheticAssets() {
+std::string writeSyntheticAssets(int views) {
     namespace fs = std::filesystem;
-    static const fs::path root = fs::temp_directory_path() / ("gloamvale-synthetic-" + std::to_string(::getpid()));
-    std::atexit([] {
-        std::error_code ec;
-        fs::remove_all(root, ec);
-    });
-    for (const char* sub : {"scenes", "art", "audio"}) fs::create_directories(root / sub);
-    std::ofstream scene(root / "scenes" / "synthetic.yaml");
+    const fs::path folder = scratchFolder("synthetic-" + std::to_string(views));
+    if (fs::exists(folder / "scenes" / "synthetic.yaml")) return folder.string();
+    for (const char* sub : {"scenes", "art", "audio"}) fs::create_directories(folder / sub);
+    std::ofstream scene(folder / "scenes" / "synthetic.yaml");
     scene << "scene: synthetic\ncontrollers:\n  - class: synthetic\n    fields:\n";
     for (int i = 0; i < kScalarFields; i += 10) scene << "      value" << i << ": " << i * 0.5 << "\n";
     scene << "nodes:\n";
     int node = 0, picture = 0, button = 0;
-    for (int v = 0; v < kViews; ++v) {
+    for (int v = 0; v < views; ++v) {
         // Three views are shown, as the player sees one view with a close-up or two over it.
         scene << "  - name: node" << node++ << "\n    kind: picture\n    size: [720, 1000]\n"
               << "    shape: {kind: rect, fill: \"#1a1626\"}\n    active: " << (v < 3 ? "true" : "false") << "\n    children:\n";
         for (int p = 0; p < kPicturesPerView; ++p, ++picture) {
-            std::ofstream(root / "art" / ("pic" + std::to_string(picture) + ".svg")) << svg(picture);
+            std::ofstream(folder / "art" / ("pic" + std::to_string(picture) + ".svg")) << svg(picture);
             scene << "      - name: node" << node++ << "\n        kind: picture\n        art: pic" << picture
                   << ".svg\n        size: [" << 120 + p * 20 << ", " << 120 + p * 20 << "]\n        position: ["
                   << -250 + p * 100 << ", " << -300 + p * 110 << "]\n";
@@ -89,9 +88,9 @@ std::string writeSyntheticAssets() {
             scene << "      - name: node" << node++ << "\n        kind: picture\n        shape: {kind: ellipse, fill: \"#80c0ff80\"}"
                   << "\n        size: [60, 60]\n        position: [" << -200 + s * 200 << ", 300]\n";
     }
-    return root.string();
+    return folder.string();
 }
 
-std::unique_ptr<Script> makeSyntheticController() { return std::make_unique<SyntheticController>(); }
+std::unique_ptr<Script> makeSyntheticController(int views) { return std::make_unique<SyntheticController>(views); }
 
 }  // namespace gv::bench

@@ -107,6 +107,8 @@ int runProgram(int argc, char** argv, const GameDefinition& game) {
     }
     const bool driven = line.headless || line.demo;
     std::vector<SoundEvent> sounds;
+    // After the window, so that SDL's video is up before the sound device starts opening on its
+    // own thread; the title draws meanwhile and is heard once the device is there.
     std::unique_ptr<AudioBackend> audio = driven ? createRecordingAudio(&sounds) : createMixerAudio();
     std::unique_ptr<ScriptedAdvertService> scriptedAdverts;
     std::unique_ptr<AdvertService> houseAdverts;

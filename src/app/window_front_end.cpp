@@ -2,11 +2,13 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <string_view>
 
 #include "platform/adverts.h"
+#include "platform/geometry.h"
 #include "platform/engine.h"
 #include "platform/renderer.h"
 #include "platform/scene.h"
@@ -24,6 +26,15 @@ bool drawsNowhere(const char* driver) {
     if (driver == nullptr) return true;
     const std::string_view name(driver);
     return name == "offscreen" || name == "dummy" || name == "evdev";
+}
+
+// The largest window of the canvas's shape that fits the display's usable area, so a phone-sized
+// screen is filled and a desktop gets a tall window; a modest one when the display does not say.
+SDL_Point largestPortraitWindow() {
+    SDL_Rect usable{0, 0, 0, 0};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return {450, 800};
+    const float scale = std::min(static_cast<float>(usable.w) / kCanvasWidth, static_cast<float>(usable.h) / kCanvasHeight);
+    return {std::max(1, static_cast<int>(kCanvasWidth * scale)), std::max(1, static_cast<int>(kCanvasHeight * scale))};
 }
 
 }  // namespace
@@ -154,7 +165,8 @@ std::optional<Window> Window::open(const WindowOptions& options, ArtLibrary& art
 
     auto impl = std::make_unique<Impl>();
     impl->options = options;
-    impl->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 450, 800,
+    const SDL_Point size = largestPortraitWindow();
+    impl->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                     SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (impl->window == nullptr) {
         error = std::string("cannot open a window (") + SDL_GetError() + ")";

@@ -49,7 +49,7 @@ NodeDef text(std::string name, std::string words, Vec2 at, float size, Colour co
     d.position = at;
     d.size = {wrap > 0 ? wrap : 0.0f, size * 1.4f};
     d.text = std::move(words);
-    d.textStyle.font = "sans";
+    d.textStyle.font = "gothic";  // the one family here with both Japanese and Latin letters
     d.textStyle.size = size;
     d.textStyle.colour = colour;
     d.textStyle.wrapWidth = wrap;
@@ -89,7 +89,7 @@ public:
             d.shape.strokeWidth = 3;
         }
         Node& b = add(d, parent);
-        add(text(name + "_label", std::move(label), {0, 0}, 32, loud ? kInk : kPale), &b);
+        add(text(name + "_label", std::move(label), {0, 0}, 26, loud ? kInk : kPale), &b);
         return b;
     }
 
@@ -104,11 +104,11 @@ public:
         card.shape.stroke = kAccent;
         card.shape.strokeWidth = 4;
         add(card, &root);
-        add(shape(prefix + "_label_pill", {330, 52}, {0, 420}, ShapeDef::Kind::RoundRect, kAccent, 26), &root);
+        add(shape(prefix + "_label_pill", {460, 52}, {0, 420}, ShapeDef::Kind::RoundRect, kAccent, 26), &root);
         add(text(prefix + "_label", label, {0, 420}, 24, kInk), &root);
         art(prefix + "_art", kNightArt, {540, 405}, {0, 170}, &root);
         add(text(prefix + "_title", "Gloamvale Home", {0, -90}, 54, kPale), &root);
-        add(text(prefix + "_body", body, {0, -170}, 32, kMuted, 540), &root);
+        add(text(prefix + "_body", body, {0, -165}, 26, kMuted, 540), &root);
         return root;
     }
 
@@ -141,17 +141,17 @@ HouseCards::HouseCards(const std::string& artDir) {
     b.add(shape("house_banner_edge", {kCanvasWidth, 3}, {0, 0}, ShapeDef::Kind::Rect, kAccent), &banner);
     b.art("house_banner_emblem", kEmblemArt, {kBannerBaseHeight, kBannerBaseHeight}, {0, 0}, &banner);
     b.add(text("house_banner_title", "Gloamvale Home", {0, 0}, 34, kPale), &banner);
-    b.add(text("house_banner_tagline", "house advert \u00b7 new rooms are being haunted", {0, 0}, 20, kMuted), &banner);
+    b.add(text("house_banner_tagline", "広告 \u00b7 新しい部屋 準備中 / advert \u00b7 new rooms soon", {0, 0}, 20, kMuted), &banner);
 
-    Node& inter = b.cardFrame("house_interstitial", "HOUSE ADVERT", "New rooms are being haunted");
-    b.add(text(kInterstitialCountdown, "", {0, -340}, 30, kMuted), &inter);
-    b.button(kInterstitialClose, "Close", {300, 96}, {0, -340}, true, &inter);
+    Node& inter = b.cardFrame("house_interstitial", "広告 / HOUSE ADVERT", "新しい部屋を準備中です\nNew rooms are being haunted");
+    b.add(text(kInterstitialCountdown, "", {0, -340}, 24, kMuted), &inter);
+    b.button(kInterstitialClose, "閉じる\nClose", {300, 96}, {0, -340}, true, &inter);
 
-    Node& rewarded = b.cardFrame("house_rewarded", "HOUSE ADVERT \u00b7 HINT",
-                                 "Stay a moment, and the house will whisper you a hint.");
+    Node& rewarded = b.cardFrame("house_rewarded", "広告 \u00b7 ヒント / ADVERT \u00b7 HINT",
+                                 "少し待つと、家がヒントをささやきます。\nStay a moment, and the house will whisper you a hint.");
     b.add(text(kRewardedCountdown, "", {0, -260}, 40, kPale), &rewarded);
-    b.button(kRewardedSkip, "Close \u2014 no hint", {440, 96}, {0, -370}, false, &rewarded);
-    b.button(kRewardedClose, "Close \u2014 take the hint", {440, 96}, {0, -370}, true, &rewarded);
+    b.button(kRewardedSkip, "閉じる (ヒントなし)\nClose, no hint", {440, 96}, {0, -370}, false, &rewarded);
+    b.button(kRewardedClose, "閉じる (ヒントへ)\nClose, take the hint", {440, 96}, {0, -370}, true, &rewarded);
 
     for (const char* name : {"house_interstitial", "house_rewarded", "house_banner"}) scene_.find(name)->setActive(false);
 }
@@ -195,12 +195,13 @@ void HouseCards::updateCountdownText() {
     const bool done = remaining_ == 0;
     if (card_ == Card::Interstitial) {
         Node* countdown = scene_.find(kInterstitialCountdown);
-        countdown->setText("You can close this in " + std::to_string(secondsLeft(remaining_)));
+        const std::string seconds = std::to_string(secondsLeft(remaining_));
+        countdown->setText("あと " + seconds + " 秒で閉じられます / You can close this in " + seconds);
         countdown->setActive(!done);
         scene_.find(kInterstitialClose)->setActive(done);
     } else if (card_ == Card::Rewarded) {
         scene_.find(kRewardedCountdown)
-            ->setText(done ? "Hint earned" : "Hint in " + std::to_string(secondsLeft(remaining_)) + " s");
+            ->setText(done ? "ヒント獲得 / Hint earned" : "ヒントまで " + std::to_string(secondsLeft(remaining_)) + " 秒 / Hint in " + std::to_string(secondsLeft(remaining_)) + " s");
         scene_.find(kRewardedSkip)->setActive(!done);
         scene_.find(kRewardedClose)->setActive(done);
     }

@@ -13,6 +13,7 @@
 #include "platform/picture_raster.h"
 #include "platform/svg_document.h"
 #include "platform/svg_size.h"
+#include "platform/whole_file.h"
 
 namespace gv {
 namespace {
@@ -21,15 +22,6 @@ bool endsWithIgnoringCase(std::string_view text, std::string_view suffix) {
     if (text.size() < suffix.size()) return false;
     return std::equal(suffix.begin(), suffix.end(), text.end() - static_cast<long>(suffix.size()),
                       [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b)); });
-}
-
-bool readWholeFile(const std::string& path, std::string& contents) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    contents = std::move(buffer).str();
-    return !in.bad();
 }
 
 }  // namespace
@@ -176,9 +168,15 @@ std::string ArtLibrary::Impl::fullPath(const std::string& relativePath) const {
 }
 
 const ArtLibrary::Impl::Picture& ArtLibrary::Impl::inspect(const std::string& relativePath) {
-    auto it = checked.find(relativePath);
-    if (it == checked.end()) it = checked.emplace(relativePath, examine(relativePath)).first;
-    return it->second;
+    {
+        std::lock_guard lock(checkedLock);
+        if (auto it = checked.find(relativePath); it != checked.end()) return it->second;
+    }
+    // Examined outside the lock: it reads the file. Should two threads examine the same picture,
+    // the first answer stays.
+    Picture picture = examine(relativePath);
+    std::lock_guard lock(checkedLock);
+    return checked.emplace(relativePath, std::move(picture)).first->second;
 }
 
 ArtLibrary::Impl::Picture ArtLibrary::Impl::examine(const std::string& relativePath) {
@@ -192,16 +190,11 @@ ArtLibrary::Impl::Picture ArtLibrary::Impl::examine(const std::string& relativeP
     }
     picture.svg = endsWithIgnoringCase(relativePath, ".svg");
     if (picture.svg) {
+        // Reading, cleaning and sizing is all a load needs: it is cheap and bounded, where a probe
+        // raster of every picture would cost more than the window's whole start. That each
+        // committed picture can be drawn is the art test's business.
         std::string document;
         if (!prepareSvg(path, picture.natural, document, picture.error)) return picture;
-        // A small raster proves the rasteriser takes it.
-        SDL_Surface* probe = rasterise(document, 32, 32);
-        if (probe == nullptr || probe->w <= 0 || probe->h <= 0) {
-            picture.error = "cannot decode SVG " + path + " (" + (probe == nullptr ? sdlError() : "it has no size") + ")";
-            SDL_FreeSurface(probe);
-            return picture;
-        }
-        SDL_FreeSurface(probe);
     } else {
         SDL_Surface* surface = IMG_Load(path.c_str());
         if (surface == nullptr) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <mutex>
 #include <string>
 #include <string_view>
 
@@ -33,11 +34,14 @@ struct ArtLibrary::Impl {
     };
 
     std::string folder;
+    // A scene being prepared checks its art on another thread while the game draws; an answer,
+    // once given, is never changed, so the reference inspect() returns stays good.
+    std::mutex checkedLock;
     StringMap<Picture> checked;
 
     explicit Impl(std::string artFolder) : folder(std::move(artFolder)) {}
 
-    // Checks a picture once and remembers the answer.
+    // Checks a picture once and remembers the answer. Safe from any thread.
     const Picture& inspect(const std::string& relativePath);
     // Where a picture below the art folder lies.
     std::string fullPath(const std::string& relativePath) const;

@@ -53,9 +53,13 @@ public:
     virtual bool checkMusic(const std::string& path, std::string& error) = 0;
     // A player for one scene; `music.file` is an absolute path or empty.
     virtual std::unique_ptr<SoundPlayer> createPlayer(const MusicDef& music) = 0;
+    // Returns once the sound device has opened or failed to (the mixer opens it on a thread of
+    // its own, and nothing is heard until then); at once for a backend without a device.
+    virtual void awaitDevice() {}
 };
 
-// SDL2_mixer. Without a sound device it retries with SDL's dummy driver and goes on silently.
+// SDL2_mixer. The device opens in the background; without a sound device it retries with SDL's
+// dummy driver and goes on silently. Sounds played before it is open are not heard.
 std::unique_ptr<AudioBackend> createMixerAudio();
 
 // Makes no sound; appends every play and stop to `sink`, which must outlive the backend.

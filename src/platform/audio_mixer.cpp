@@ -1,6 +1,10 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <atomic>
+#include <mutex>
+#include <thread>
+
 #include "platform/audio.h"
 #include "platform/audio_internal.h"
 #include "platform/debug_log.h"
@@ -14,109 +18,91 @@ class MixerPlayer;
 
 // SDL_mixer is one device per process with one music track, so every backend, clip and player
 // shares this, and the device closes when the last of them is gone.
-struct MixerDevice {
-    bool open = false;                  // false: no driver worked, everything is silent
-    MixerPlayer* musicOwner = nullptr;  // the player whose track SDL_mixer is playing
+//
+// The device opens on a thread of its own. Without a sound device, SDL's first driver fails and
+// restarting audio on the fallback driver stalls for about 100 ms; no frame, and certainly not the
+// title's first one, waits for that. Until it is open nothing is heard: one-shots played meanwhile
+// are dropped, and the music a player was asked for starts as soon as the device is there.
+class MixerDevice {
+public:
+    explicit MixerDevice(std::string fallbackDriver) : fallbackDriver_(std::move(fallbackDriver)) {
+        opener_ = std::thread([this] {
+            openOnThisThread();
+            // Not a thread SDL made, so SDL would not free what it keeps for it (its error text).
+            SDL_TLSCleanup();
+        });
+    }
 
     ~MixerDevice() {
-        if (!open) return;
+        awaitOpen();
+        if (state_.load() != State::Open) return;
         Mix_HaltChannel(-1);
         Mix_HaltMusic();
         Mix_CloseAudio();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        closeAudio();
     }
-};
 
-bool tryOpen(std::string& error) {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        error = SDL_GetError();
-        return false;
+    MixerDevice(const MixerDevice&) = delete;
+    MixerDevice& operator=(const MixerDevice&) = delete;
+
+    // Whether sound can be played now; false while opening and when no driver worked.
+    bool isOpen() const { return state_.load(std::memory_order_acquire) == State::Open; }
+    void awaitOpen() {
+        std::lock_guard joining(joinLock_);
+        if (opener_.joinable()) opener_.join();
     }
-    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+
+    // Everything about the one music track, on either thread, happens under this lock.
+    std::mutex& musicLock() { return musicLock_; }
+    MixerPlayer* musicOwner = nullptr;  // the player whose track SDL_mixer is playing
+    MixerPlayer* musicWanted = nullptr;  // the player whose track should play, device or not
+
+private:
+    enum class State { Opening, Open, Silent };
+
+    void openOnThisThread();
+    bool openMixer(std::string& error) {
+        if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) == 0) return true;
         error = Mix_GetError();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
-    return true;
-}
-
-std::shared_ptr<MixerDevice> openDevice(const char* fallbackDriver) {
-    static std::weak_ptr<MixerDevice> shared;
-    if (auto existing = shared.lock()) return existing;
-
-    auto device = std::make_shared<MixerDevice>();
-    Mix_Init(MIX_INIT_OGG);
-    std::string firstError;
-    if (tryOpen(firstError)) {
-        device->open = true;
-    } else {
-        // SDL never picks its dummy driver by itself; ask for it only for this attempt, so the
-        // next open tries the real device again.
-        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, fallbackDriver, SDL_HINT_OVERRIDE);
-        std::string secondError;
-        device->open = tryOpen(secondError);
-        SDL_ResetHint(SDL_HINT_AUDIODRIVER);
-        if (device->open) {
-            debugLog("audio: no sound device (" + firstError + "); playing through the '" +
-                     std::string(fallbackDriver) + "' driver, which makes no sound");
-        } else {
-            debugLog("audio: no sound device (" + firstError + ") and the '" + std::string(fallbackDriver) +
-                     "' driver failed too (" + secondError + "); running silent");
-        }
+    void closeAudio() {
+        if (subsystemStarted_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        else SDL_AudioQuit();
     }
-    if (device->open) Mix_AllocateChannels(kOneShotChannels);
-    shared = device;
-    return device;
-}
 
-struct MixerClip : ClipData {
-    MixerClip(std::shared_ptr<MixerDevice> d, Mix_Chunk* c) : device(std::move(d)), chunk(c) {}
-    ~MixerClip() override {
-        if (chunk != nullptr) Mix_FreeChunk(chunk);
-    }
-    std::shared_ptr<MixerDevice> device;
-    Mix_Chunk* chunk;
+    std::string fallbackDriver_;
+    std::atomic<State> state_{State::Opening};
+    bool subsystemStarted_ = false;  // audio came up through SDL_InitSubSystem, not by driver name
+    std::thread opener_;
+    std::mutex joinLock_;
+    std::mutex musicLock_;
 };
-
-// A checked file while running silent: there is nothing to decode it for.
-struct SilentClip : ClipData {};
 
 class MixerPlayer : public SoundPlayer {
 public:
     MixerPlayer(std::shared_ptr<MixerDevice> device, MusicDef def) : device_(std::move(device)), def_(std::move(def)) {
-        if (device_->open && !def_.file.empty()) {
-            music_ = Mix_LoadMUS(def_.file.c_str());
-            if (music_ == nullptr) debugLog("audio: cannot play music '" + def_.file + "': " + Mix_GetError());
-        }
         if (def_.playOnLoad) play();
     }
 
     ~MixerPlayer() override {
         stop();
+        std::lock_guard lock(device_->musicLock());
         if (music_ != nullptr) Mix_FreeMusic(music_);
     }
 
-    void playOneShot(const Clip& clip) override {
-        auto* mixed = dynamic_cast<MixerClip*>(clip.data.get());
-        if (mixed == nullptr || mixed->chunk == nullptr) return;
-        // Any free channel; when all are busy the sound is skipped rather than cutting another off.
-        Mix_PlayChannel(-1, mixed->chunk, 0);
-    }
+    void playOneShot(const Clip& clip) override;
 
     void play() override {
         if (def_.file.empty()) return;
-        silentPlaying_ = true;
-        if (music_ == nullptr) return;
-        // Playing a track again starts it from its beginning.
-        if (Mix_PlayMusic(music_, def_.loop ? -1 : 1) == 0) {
-            device_->musicOwner = this;
-        } else {
-            debugLog("audio: cannot play music '" + def_.file + "': " + Mix_GetError());
-        }
+        std::lock_guard lock(device_->musicLock());
+        device_->musicWanted = this;
+        if (device_->isOpen()) startMusic();
     }
 
     void stop() override {
-        silentPlaying_ = false;
+        std::lock_guard lock(device_->musicLock());
+        if (device_->musicWanted == this) device_->musicWanted = nullptr;
         // The next scene's player may already have started its own track; leave that one alone.
         if (music_ == nullptr || device_->musicOwner != this) return;
         Mix_HaltMusic();
@@ -124,16 +110,106 @@ public:
     }
 
     bool musicPlaying() const override {
-        if (music_ == nullptr) return silentPlaying_;
+        std::lock_guard lock(device_->musicLock());
+        if (music_ == nullptr) return device_->musicWanted == this;
         return device_->musicOwner == this && Mix_PlayingMusic() != 0;
+    }
+
+    // Under the music lock, with the device open: plays this player's track from its beginning.
+    void startMusic() {
+        if (music_ == nullptr && !musicFailed_) {
+            music_ = Mix_LoadMUS(def_.file.c_str());
+            musicFailed_ = music_ == nullptr;
+            if (musicFailed_) debugLog("audio: cannot play music '" + def_.file + "': " + Mix_GetError());
+        }
+        if (music_ == nullptr) return;
+        if (Mix_PlayMusic(music_, def_.loop ? -1 : 1) == 0) {
+            device_->musicOwner = this;
+        } else {
+            debugLog("audio: cannot play music '" + def_.file + "': " + Mix_GetError());
+        }
     }
 
 private:
     std::shared_ptr<MixerDevice> device_;
     MusicDef def_;
     Mix_Music* music_ = nullptr;
-    bool silentPlaying_ = false;  // what would be playing, when there is no device to play it
+    bool musicFailed_ = false;
 };
+
+void MixerDevice::openOnThisThread() {
+    Mix_Init(MIX_INIT_OGG);
+    std::string firstError;
+    bool opened = false;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        firstError = SDL_GetError();
+    } else {
+        subsystemStarted_ = true;
+        opened = openMixer(firstError);
+        if (!opened) SDL_AudioQuit();
+    }
+    if (!opened) {
+        // SDL never picks its dummy driver by itself. It is named to SDL_AudioInit rather than
+        // through the driver hint, which the main thread may be reading meanwhile.
+        std::string secondError;
+        const bool started = SDL_AudioInit(fallbackDriver_.c_str()) == 0;
+        if (!started) secondError = SDL_GetError();
+        opened = started && openMixer(secondError);
+        if (opened) {
+            debugLog("audio: no sound device (" + firstError + "); playing through the '" + fallbackDriver_ +
+                     "' driver, which makes no sound");
+        } else {
+            closeAudio();
+            debugLog("audio: no sound device (" + firstError + ") and the '" + fallbackDriver_ + "' driver failed too (" +
+                     secondError + "); running silent");
+        }
+    }
+    if (opened) Mix_AllocateChannels(kOneShotChannels);
+    std::lock_guard lock(musicLock_);
+    state_.store(opened ? State::Open : State::Silent, std::memory_order_release);
+    if (opened && musicWanted != nullptr) musicWanted->startMusic();
+}
+
+std::shared_ptr<MixerDevice> openDevice(const char* fallbackDriver) {
+    static std::mutex sharing;
+    static std::weak_ptr<MixerDevice> shared;
+    std::lock_guard lock(sharing);
+    if (auto existing = shared.lock()) return existing;
+    auto device = std::make_shared<MixerDevice>(fallbackDriver);
+    shared = device;
+    return device;
+}
+
+// A checked sound file, decoded the first time it is played: decoding every clip of a scene at
+// load would make the load wait for sounds that may never play, and needs the device open.
+struct MixerClip : ClipData {
+    MixerClip(std::shared_ptr<MixerDevice> d, std::string p) : device(std::move(d)), path(std::move(p)) {}
+    ~MixerClip() override {
+        if (chunk != nullptr) Mix_FreeChunk(chunk);
+    }
+    Mix_Chunk* decoded() {
+        std::lock_guard lock(decoding);
+        if (chunk == nullptr && !failed) {
+            chunk = Mix_LoadWAV(path.c_str());
+            failed = chunk == nullptr;
+            if (failed) debugLog("audio: cannot decode sound clip '" + path + "': " + Mix_GetError());
+        }
+        return chunk;
+    }
+    std::shared_ptr<MixerDevice> device;
+    std::string path;
+    std::mutex decoding;
+    Mix_Chunk* chunk = nullptr;
+    bool failed = false;
+};
+
+void MixerPlayer::playOneShot(const Clip& clip) {
+    auto* mixed = dynamic_cast<MixerClip*>(clip.data.get());
+    if (mixed == nullptr || !device_->isOpen()) return;
+    Mix_Chunk* chunk = mixed->decoded();
+    // Any free channel; when all are busy the sound is skipped rather than cutting another off.
+    if (chunk != nullptr) Mix_PlayChannel(-1, chunk, 0);
+}
 
 class MixerAudio : public AudioBackend {
 public:
@@ -141,30 +217,18 @@ public:
 
     std::shared_ptr<ClipData> loadClip(const std::string& path, std::string& error) override {
         if (!checkSoundFile(path, "sound clip", error)) return nullptr;
-        if (!device_->open) return std::make_shared<SilentClip>();
-        Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
-        if (chunk == nullptr) {
-            error = "cannot decode sound clip '" + path + "': " + Mix_GetError();
-            return nullptr;
-        }
-        return std::make_shared<MixerClip>(device_, chunk);
+        return std::make_shared<MixerClip>(device_, path);
     }
 
     bool checkMusic(const std::string& path, std::string& error) override {
-        if (!checkSoundFile(path, "music", error)) return false;
-        if (!device_->open) return true;
-        Mix_Music* music = Mix_LoadMUS(path.c_str());
-        if (music == nullptr) {
-            error = "cannot decode music '" + path + "': " + Mix_GetError();
-            return false;
-        }
-        Mix_FreeMusic(music);
-        return true;
+        return checkSoundFile(path, "music", error);
     }
 
     std::unique_ptr<SoundPlayer> createPlayer(const MusicDef& music) override {
         return std::make_unique<MixerPlayer>(device_, music);
     }
+
+    void awaitDevice() override { device_->awaitOpen(); }
 
 private:
     std::shared_ptr<MixerDevice> device_;

@@ -14,8 +14,8 @@ constexpr std::size_t kDebugLogKeptLines = 4096;
 
 void debugLog(std::string_view line);
 
-// The kept lines, oldest first.
-const std::deque<std::string>& debugLogLines();
+// A copy of the kept lines, oldest first. Any thread may log.
+std::deque<std::string> debugLogLines();
 
 // Silence stderr echo (the lines are still kept); used by tests that expect errors.
 void setDebugLogEcho(bool on);

@@ -1,16 +1,22 @@
 #include "platform/engine.h"
 
 #include <filesystem>
+#include <system_error>
 
 #include "platform/adverts.h"
 #include "platform/loaded_scene.h"
 #include "platform/scene.h"
+#include "platform/scene_file_cache.h"
+#include "platform/scene_preparation.h"
 
 namespace gv {
 
-Engine::Engine(EngineServices services) : services_(std::move(services)) {}
+Engine::Engine(EngineServices services) : services_(std::move(services)), files_(std::make_unique<SceneFileCache>()) {}
 
-Engine::~Engine() { endCurrentScene(); }
+Engine::~Engine() {
+    awaitPreparation();
+    endCurrentScene();
+}
 
 void Engine::registerScript(std::string className, ScriptFactory factory) {
     factories_[std::move(className)] = std::move(factory);
@@ -18,8 +24,30 @@ void Engine::registerScript(std::string className, ScriptFactory factory) {
 
 bool Engine::knowsScript(std::string_view className) const { return factories_.contains(className); }
 
+void Engine::prepareScene(std::string_view name) {
+    awaitPreparation();
+    if (services_.art == nullptr) return;
+    try {
+        preparation_ = std::async(std::launch::async, [this, name = std::string(name)] {
+            prepareSceneFiles(services_.sceneDir, name, *files_, *services_.art);
+        });
+    } catch (const std::system_error&) {
+        // No thread to be had: the load reads the scene itself.
+    }
+}
+
+void Engine::awaitPreparation() {
+    if (!preparation_.valid()) return;
+    try {
+        preparation_.get();
+    } catch (const std::exception&) {
+        // A head start that failed (out of threads or memory) leaves the whole read to the load.
+    }
+}
+
 void Engine::loadScene(std::string_view name) {
-    SceneSources sources{services_.sceneDir, services_.audioDir, &factories_, services_.audio, services_.art};
+    awaitPreparation();
+    SceneSources sources{services_.sceneDir, services_.audioDir, &factories_, services_.audio, services_.art, files_.get()};
     std::unique_ptr<LoadedScene> next = readScene(std::string(name), sources);
     pendingScene_.reset();
     endCurrentScene();
@@ -70,13 +98,25 @@ void Engine::tap(Vec2 canvasPoint) {
     Node* toggle = nullptr;
     for (Node* n = hit; n != nullptr && toggle == nullptr; n = n->parent())
         if (n->kind() == NodeKind::Toggle) toggle = n;
-    if (Node* bound = handlerNodeAt(canvasPoint)) {
+    Node* bound = handlerNodeAt(canvasPoint);
+    showPress(bound != nullptr ? bound : toggle);
+    if (bound != nullptr) {
         // The handler sees the toggle as it was before this tap.
         auto it = current_->handlers.find(bound->handler());
         if (it != current_->handlers.end()) it->second();
     }
     if (toggle != nullptr && current_) current_->scene->selectToggle(*toggle);
     applyPendingScene();
+}
+
+// A button the player pressed is drawn pressed for a moment. A button as large as the canvas
+// (a curtain that catches every tap) is not something the player sees as a button, so it does
+// not flash.
+void Engine::showPress(const Node* button) {
+    if (button == nullptr) return;
+    const Vec2 size = button->size();
+    if (size.x * size.y >= kCanvasWidth * kCanvasHeight * 0.9f) return;
+    current_->scene->press(*button, kPressFrames);
 }
 
 void Engine::deliverAdvertNotifications() {
@@ -89,6 +129,7 @@ void Engine::runFrame() {
     if (!current_) return;
     deliverAdvertNotifications();
     ++frame_;
+    current_->scene->agePress();
     if (services_.adverts != nullptr) services_.adverts->update();
     runUpdates();
     if (!sceneRequested()) current_->sequences.runDue(frame_, [this] { return !sceneRequested(); });

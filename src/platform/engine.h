@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -24,6 +25,7 @@ class SoundPlayer;
 class AdvertService;
 class ArtLibrary;
 class Settings;
+class SceneFileCache;
 struct LoadedScene;
 
 // A scene that cannot be loaded: the message names the file, the line and the offending name.
@@ -63,6 +65,11 @@ public:
     // (its scripts' end(), its sequences and behaviours), then the new one's creation and start
     // steps run. Throws SceneError and keeps the old scene when the new one is bad.
     void loadScene(std::string_view name);
+    // Reads a scene's files and checks its art on another thread while this scene runs, so that a
+    // later loadScene(name) only builds and binds it. Purely a head start: the load still reads
+    // every file (using a parse only while the file is unchanged) and refuses a bad scene exactly
+    // as strictly. A load waits for a preparation still running; one preparation runs at a time.
+    void prepareScene(std::string_view name);
     // From game code: the load happens between frames, and no step of this scene runs after it.
     void requestScene(std::string name);
     bool sceneRequested() const { return pendingScene_.has_value(); }
@@ -110,8 +117,17 @@ private:
     void applyPendingScene();
     void endCurrentScene();
     void runUpdates();
+    void awaitPreparation();
+    void showPress(const Node* button);
+
+    // How long a pressed button is drawn pressed: long enough to see, short enough not to linger.
+    static constexpr int kPressFrames = 5;
 
     EngineServices services_;
+    // Parsed scene files, kept for the engine's life: every load of a scene after its first, and
+    // the first after a preparation, skips parsing it.
+    std::unique_ptr<SceneFileCache> files_;
+    std::future<void> preparation_;
     StringMap<ScriptFactory> factories_;
     std::unique_ptr<LoadedScene> current_;
     std::optional<std::string> pendingScene_;

@@ -38,12 +38,15 @@ struct LoadedScene {
     ScriptSlot* slotOf(const Script& script);
 };
 
+class SceneFileCache;
+
 struct SceneSources {
     std::string sceneDir;
     std::string audioDir;
     const StringMap<ScriptFactory>* factories = nullptr;
     AudioBackend* audio = nullptr;
     ArtLibrary* art = nullptr;
+    SceneFileCache* files = nullptr;  // parsed scene files; null: every file is parsed afresh
 };
 
 // Reads "<sceneDir>/<name>.yaml" and everything it includes, makes and binds its scripts.

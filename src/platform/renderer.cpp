@@ -21,6 +21,7 @@
 #include "platform/raster_worker.h"
 #include "platform/scene.h"
 #include "platform/shape_mesh.h"
+#include "platform/text_layout.h"
 #include "platform/texture_cache.h"
 
 namespace gv {
@@ -56,6 +57,9 @@ constexpr int kLargestTexture = 4096;
 constexpr float kSelectionFrameWidth = 4.0f;
 constexpr Colour kSelectionFrameColour{1.0f, 0.80f, 0.25f, 1.0f};
 constexpr int kLargestFontPixels = 1024;
+constexpr Colour kPressLightColour{1.0f, 0.95f, 0.80f, 0.28f};
+constexpr Colour kPressRimColour{1.0f, 0.85f, 0.45f, 0.85f};
+constexpr float kPressRimWidth = 4.0f;
 
 // Canvas layout units to target pixels, as an affine map (pixel y grows downwards).
 Affine letterboxMap(const Letterbox& box) {
@@ -259,21 +263,37 @@ struct Renderer::Impl {
         flush(texture->texture);
     }
 
-    const TextureCache::Texture* text(const Node& node, int pixelSize, int wrapPixels) {
+    // The text's lines, broken where they fall at its own size in layout units, so a text wraps
+    // the same way at every pixel size.
+    std::string laidOutLines(const Node& node, int wrapUnits) {
         const TextStyle& style = node.textStyle();
-        const TextureKey key{TextureKey::Kind::Text, node.text(), style.font, pixelSize, wrapPixels, static_cast<int>(style.align)};
+        if (wrapUnits <= 0) return node.text();
+        std::string error;
+        TTF_Font* layoutFont = fonts.open(style.font, std::clamp(static_cast<int>(std::lround(style.size)), 1, kLargestFontPixels), error);
+        if (layoutFont == nullptr) return node.text();
+        std::string joined;
+        for (const std::string& line : breakLines(layoutFont, node.text(), wrapUnits)) joined += line + '\n';
+        joined.pop_back();  // breakLines gives at least one line
+        return joined;
+    }
+
+    const TextureCache::Texture* text(const Node& node, int pixelSize, int wrapUnits) {
+        const TextStyle& style = node.textStyle();
+        const TextureKey key{TextureKey::Kind::Text, node.text(), style.font, pixelSize, wrapUnits, static_cast<int>(style.align)};
         if (const TextureCache::Texture* held = cache.find(key)) return held;
         ++textsMade;
         std::string error;
         SDL_Texture* texture = nullptr;
         int w = 0, h = 0;
+        const std::string lines = laidOutLines(node, wrapUnits);
         if (TTF_Font* font = fonts.open(style.font, pixelSize, error)) {
             TTF_SetFontWrappedAlign(font, style.align == TextStyle::Align::Left    ? TTF_WRAPPED_ALIGN_LEFT
                                           : style.align == TextStyle::Align::Right ? TTF_WRAPPED_ALIGN_RIGHT
                                                                                    : TTF_WRAPPED_ALIGN_CENTER);
             // Rendered white and tinted when drawn, so a colour change or fade needs no new texture.
             const SDL_Color white{255, 255, 255, 255};
-            SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, node.text().c_str(), white, static_cast<Uint32>(wrapPixels));
+            // Wrapped at its own line breaks only: the lines are already laid out.
+            SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, lines.c_str(), white, 0);
             if (surface != nullptr) {
                 texture = makeTexture(surface);
                 w = surface->w;
@@ -296,8 +316,7 @@ struct Renderer::Impl {
         const int pixelSize = static_cast<int>(std::lround(style.size * unitsToPixelsY));
         if (pixelSize < 1) return;
         const float wrapUnits = style.wrapWidth > 0 ? style.wrapWidth : std::max(node.size().x, 0.0f);
-        const int wrapPixels = static_cast<int>(std::lround(wrapUnits * unitsToPixelsX));
-        const TextureCache::Texture* texture = text(node, std::min(pixelSize, kLargestFontPixels), wrapPixels);
+        const TextureCache::Texture* texture = text(node, std::min(pixelSize, kLargestFontPixels), static_cast<int>(std::lround(wrapUnits)));
         if (texture == nullptr || texture->texture == nullptr) return;
         const float w = static_cast<float>(texture->width) / unitsToPixelsX;
         const float h = static_cast<float>(texture->height) / unitsToPixelsY;
@@ -311,6 +330,19 @@ struct Renderer::Impl {
         if (outsideClip(m, min, max)) return;
         mesh.addRect(m, min, max, toVertexColour(multiply(style.colour, tint)));
         flush(texture->texture);
+    }
+
+    // A pressed button: a soft light over its rectangle.
+    void drawPress(const Node& button) {
+        const Vec2 size = button.size();
+        if (size.x <= 0 || size.y <= 0) return;
+        ShapeDef light;
+        light.kind = ShapeDef::Kind::RoundRect;
+        light.radius = std::min(size.x, size.y) * 0.2f;
+        const Affine m = toPixels.then(button.worldTransform());
+        mesh.addFill(m, light, size, toVertexColour(kPressLightColour));
+        mesh.addStroke(m, light, size, kPressRimWidth, toVertexColour(kPressRimColour));
+        flush(nullptr);
     }
 
     static const std::string& shownArt(const Node& node) {
@@ -353,8 +385,10 @@ struct Renderer::Impl {
     // after them.
     void findHidden(const Scene& scene) {
         shown.clear();
-        scene.forEachShown([this](Node& node) {
-            if (drawsSomething(node)) shown.push_back(&node);
+        // A pressed button is lit over its rectangle even when it draws nothing itself.
+        const Node* pressed = scene.pressed();
+        scene.forEachShown([this, pressed](Node& node) {
+            if (drawsSomething(node) || &node == pressed) shown.push_back(&node);
         });
         hidden.assign(shown.size(), 0);
         hiding.clear();
@@ -424,6 +458,8 @@ struct Renderer::Impl {
         for (size_t i = 0; i < shown.size(); ++i) {
             if (hidden[i]) continue;
             drawNode(*shown[i], box);
+            // The press light goes right over its button, so whatever the tap opened on top covers it.
+            if (shown[i] == scene.pressed()) drawPress(*shown[i]);
             drawn.push_back(shown[i]);
         }
         if (worker != nullptr) lookAheadFrom(drawn);

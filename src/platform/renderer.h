@@ -33,7 +33,10 @@ public:
     ArtLibrary& operator=(const ArtLibrary&) = delete;
 
     const std::string& folder() const { return folder_; }
-    // Whether the file exists and decodes; fills `error` when not. Results are remembered.
+    // Whether the file is a picture that can be drawn: a safe path to a readable file, for an SVG a
+    // document the rasteriser may be given with a size it declares (or a drawing it can be
+    // measured by), for a PNG one that decodes. Fills `error` when not. Results are remembered,
+    // and any thread may ask.
     bool check(const std::string& relativePath, std::string& error);
     // The picture's own size in layout units (an SVG's width/height or viewBox, a PNG's pixels).
     // Leaves `size` alone and returns false when the picture does not check out.

@@ -54,6 +54,18 @@ std::vector<Node*> Scene::toggleGroup(std::string_view group) const {
     return members;
 }
 
+void Scene::press(const Node& button, int frames) {
+    pressed_ = &button;
+    pressFramesLeft_ = frames;
+    touch();
+}
+
+void Scene::agePress() {
+    if (pressed_ == nullptr || --pressFramesLeft_ > 0) return;
+    pressed_ = nullptr;
+    touch();
+}
+
 void Scene::selectToggle(Node& chosen) {
     for (Node* member : toggleGroup(chosen.toggleGroup())) member->setToggleOn(member == &chosen);
 }

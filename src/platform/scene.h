@@ -44,12 +44,21 @@ public:
     std::uint64_t revision() const { return revision_; }
     void touch() { ++revision_; }
 
+    // The button a tap has just run, shown pressed for a few frames so every tap is seen. Only
+    // the drawing looks at it: the node itself is not changed.
+    void press(const Node& button, int frames);
+    const Node* pressed() const { return pressed_; }
+    // Counts one frame of the press down; the press ends when none are left.
+    void agePress();
+
 private:
     std::string name_;
     std::deque<Node> nodes_;
     Node* root_;
     StringMap<Node*> byName_;
     std::uint64_t revision_ = 1;
+    const Node* pressed_ = nullptr;
+    int pressFramesLeft_ = 0;
 };
 
 }  // namespace gv

@@ -9,6 +9,8 @@
 #include <sstream>
 
 #include "platform/renderer.h"
+#include "platform/scene_file_cache.h"
+#include "platform/scene_preparation.h"
 
 namespace gv {
 
@@ -118,13 +120,35 @@ std::string keyText(const std::string& file, const YAML::Node& key, std::string_
     return key.Scalar();
 }
 
+// A map's keys, each checked against the known ones and read once. yaml-cpp finds a key by
+// turning every key of the map into text, and a node of the scene asks for some twenty keys.
+class KnownKeys {
+public:
+    KnownKeys(const std::string& file, const YAML::Node& map, std::initializer_list<std::string_view> known, std::string_view owner) {
+        for (const auto& entry : map) {
+            std::string key = keyText(file, entry.first, owner);
+            if (std::find(known.begin(), known.end(), key) == known.end())
+                fail(placeOf(file, entry.first), "unknown key " + inQuotes(key) + " in " + std::string(owner));
+            // As yaml-cpp does, the first of two equal keys is the one read.
+            if (!(*this)[key]) values_.emplace_back(std::move(key), entry.second);
+        }
+    }
+
+    // The value of `key`; one that tests false when the map does not have it.
+    const YAML::Node& operator[](std::string_view key) const {
+        for (const auto& [name, value] : values_)
+            if (name == key) return value;
+        static const YAML::Node missing(YAML::NodeType::Undefined);
+        return missing;
+    }
+
+private:
+    std::vector<std::pair<std::string, YAML::Node>> values_;
+};
+
 void requireKnownKeys(const std::string& file, const YAML::Node& map, std::initializer_list<std::string_view> known,
                       std::string_view owner) {
-    for (const auto& entry : map) {
-        const std::string key = keyText(file, entry.first, owner);
-        if (std::find(known.begin(), known.end(), key) == known.end())
-            fail(placeOf(file, entry.first), "unknown key " + inQuotes(key) + " in " + std::string(owner));
-    }
+    [[maybe_unused]] const KnownKeys checked(file, map, known, owner);
 }
 
 // A script's entry in the scene: its class and the values the scene gives its fields.
@@ -180,7 +204,7 @@ private:
 
     YAML::Node loadYaml(const std::string& file) {
         try {
-            return YAML::LoadFile(file);
+            return sources_.files != nullptr ? sources_.files->load(file) : YAML::LoadFile(file);
         } catch (const YAML::ParserException& e) {
             throw SceneError(file + ":" + std::to_string(e.mark.line + 1) + ": malformed YAML: " + e.msg);
         } catch (const YAML::BadFile&) {
@@ -245,7 +269,7 @@ private:
     void readInclude(const std::string& file, const YAML::Node& entry, Node* parent) {
         requireKnownKeys(file, entry, {"include"}, "an include");
         const std::string relative = readText(file, entry["include"], "include");
-        if (relative.empty() || relative[0] == '/' || relative.find("..") != std::string::npos)
+        if (!isSafeIncludePath(relative))
             fail(placeOf(file, entry), "include " + inQuotes(relative) + " must name a file below the scene folder");
         const std::string included = sceneFile(relative);
         if (std::find(includeStack_.begin(), includeStack_.end(), included) != includeStack_.end())
@@ -260,64 +284,64 @@ private:
     void readNode(const std::string& file, const YAML::Node& entry, Node* parent) {
         const Place place = placeOf(file, entry);
         if (!entry.IsMap()) fail(place, "a node must be a map");
-        requireKnownKeys(file, entry,
-                         {"name", "kind", "active", "position", "anchor", "size", "scale", "rotation", "colour", "art",
-                          "art_on", "shape", "text", "font", "font_size", "text_colour", "wrap", "align", "handler",
-                          "blocks", "passthrough", "group", "on", "children", "behaviours"},
-                         "a node");
+        const KnownKeys keys(file, entry,
+                             {"name", "kind", "active", "position", "anchor", "size", "scale", "rotation", "colour", "art",
+                              "art_on", "shape", "text", "font", "font_size", "text_colour", "wrap", "align", "handler",
+                              "blocks", "passthrough", "group", "on", "children", "behaviours"},
+                             "a node");
         NodeDef def;
         def.sourceFile = file;
         def.sourceLine = place.line;
-        if (!entry["name"]) fail(place, "every node needs a name");
-        def.name = readText(file, entry["name"], "name");
+        if (!keys["name"]) fail(place, "every node needs a name");
+        def.name = readText(file, keys["name"], "name");
         if (def.name.empty()) fail(place, "every node needs a name");
         if (auto seen = names_.find(def.name); seen != names_.end())
             fail(place, "duplicate name " + inQuotes(def.name) + " (first at " + seen->second.file + ":" + std::to_string(seen->second.line) + ")");
         names_.emplace(def.name, place);
 
-        const std::string kindWord = entry["kind"] ? readText(file, entry["kind"], "kind") : "group";
-        if (!parseKind(kindWord, def.kind)) fail(placeOf(file, entry["kind"]), "unknown kind " + inQuotes(kindWord) + " of node " + inQuotes(def.name));
-        if (entry["active"]) def.active = readFlag(file, entry["active"], "active");
-        if (entry["position"]) def.position = readVec2(file, entry["position"], "position");
-        if (entry["anchor"]) def.anchor = readVec2(file, entry["anchor"], "anchor");
-        if (entry["size"]) def.size = readVec2(file, entry["size"], "size");
-        if (entry["scale"]) def.scale = readVec2(file, entry["scale"], "scale");
-        if (entry["rotation"]) def.rotation = readNumber(file, entry["rotation"], "rotation");
-        if (entry["colour"]) def.colour = readColour(file, entry["colour"], "colour");
-        if (entry["art"]) def.art = readArt(file, entry["art"], def);
-        if (entry["art_on"]) def.artOn = readArt(file, entry["art_on"], def);
-        if (entry["shape"]) def.shape = readShape(file, entry["shape"]);
-        if (entry["text"]) def.text = readText(file, entry["text"], "text");
-        if (entry["font"]) {
-            def.textStyle.font = readText(file, entry["font"], "font");
+        const std::string kindWord = keys["kind"] ? readText(file, keys["kind"], "kind") : "group";
+        if (!parseKind(kindWord, def.kind)) fail(placeOf(file, keys["kind"]), "unknown kind " + inQuotes(kindWord) + " of node " + inQuotes(def.name));
+        if (keys["active"]) def.active = readFlag(file, keys["active"], "active");
+        if (keys["position"]) def.position = readVec2(file, keys["position"], "position");
+        if (keys["anchor"]) def.anchor = readVec2(file, keys["anchor"], "anchor");
+        if (keys["size"]) def.size = readVec2(file, keys["size"], "size");
+        if (keys["scale"]) def.scale = readVec2(file, keys["scale"], "scale");
+        if (keys["rotation"]) def.rotation = readNumber(file, keys["rotation"], "rotation");
+        if (keys["colour"]) def.colour = readColour(file, keys["colour"], "colour");
+        if (keys["art"]) def.art = readArt(file, keys["art"], def);
+        if (keys["art_on"]) def.artOn = readArt(file, keys["art_on"], def);
+        if (keys["shape"]) def.shape = readShape(file, keys["shape"]);
+        if (keys["text"]) def.text = readText(file, keys["text"], "text");
+        if (keys["font"]) {
+            def.textStyle.font = readText(file, keys["font"], "font");
             if (def.textStyle.font != "sans" && def.textStyle.font != "gothic")
-                fail(placeOf(file, entry["font"]), "unknown font " + inQuotes(def.textStyle.font) + " (sans or gothic)");
+                fail(placeOf(file, keys["font"]), "unknown font " + inQuotes(def.textStyle.font) + " (sans or gothic)");
         }
-        if (entry["font_size"]) def.textStyle.size = readNumber(file, entry["font_size"], "font_size");
-        if (entry["text_colour"]) def.textStyle.colour = readColour(file, entry["text_colour"], "text_colour");
-        if (entry["wrap"]) def.textStyle.wrapWidth = readNumber(file, entry["wrap"], "wrap");
-        if (entry["align"]) def.textStyle.align = readAlign(file, entry["align"]);
-        if (entry["handler"]) {
+        if (keys["font_size"]) def.textStyle.size = readNumber(file, keys["font_size"], "font_size");
+        if (keys["text_colour"]) def.textStyle.colour = readColour(file, keys["text_colour"], "text_colour");
+        if (keys["wrap"]) def.textStyle.wrapWidth = readNumber(file, keys["wrap"], "wrap");
+        if (keys["align"]) def.textStyle.align = readAlign(file, keys["align"]);
+        if (keys["handler"]) {
             if (def.kind != NodeKind::Button && def.kind != NodeKind::Toggle)
-                fail(placeOf(file, entry["handler"]), "node " + inQuotes(def.name) + " has a handler but is a " + kindWord + " (only buttons and toggles run handlers)");
-            def.handler = readText(file, entry["handler"], "handler");
+                fail(placeOf(file, keys["handler"]), "node " + inQuotes(def.name) + " has a handler but is a " + kindWord + " (only buttons and toggles run handlers)");
+            def.handler = readText(file, keys["handler"], "handler");
         }
         if (def.kind == NodeKind::Button && def.handler.empty()) fail(place, "button " + inQuotes(def.name) + " needs a handler");
-        if (entry["blocks"]) def.blocks = readFlag(file, entry["blocks"], "blocks");
-        if (entry["passthrough"]) {
-            def.passthrough = readFlag(file, entry["passthrough"], "passthrough");
+        if (keys["blocks"]) def.blocks = readFlag(file, keys["blocks"], "blocks");
+        if (keys["passthrough"]) {
+            def.passthrough = readFlag(file, keys["passthrough"], "passthrough");
             if (def.passthrough && (def.kind != NodeKind::Picture || def.blocks))
-                fail(placeOf(file, entry["passthrough"]), "only a picture that does not block can let taps through, and " + inQuotes(def.name) + " is not one");
+                fail(placeOf(file, keys["passthrough"]), "only a picture that does not block can let taps through, and " + inQuotes(def.name) + " is not one");
         }
-        if (entry["group"]) def.toggleGroup = readText(file, entry["group"], "group");
-        if (entry["on"]) def.toggleOn = readFlag(file, entry["on"], "on");
+        if (keys["group"]) def.toggleGroup = readText(file, keys["group"], "group");
+        if (keys["on"]) def.toggleOn = readFlag(file, keys["on"], "on");
         if (def.size.x == 0 && def.size.y == 0 && !def.art.empty()) sources_.art->naturalSize(def.art, def.size);
 
         Node& node = loaded_->scene->add(def, parent);
         if (!def.handler.empty()) handlerUses_.push_back({def.handler, place, def.name});
-        if (entry["behaviours"]) readBehaviours(file, entry["behaviours"], node);
-        if (entry["children"]) {
-            readNodes(file, entry["children"], &node);
+        if (keys["behaviours"]) readBehaviours(file, keys["behaviours"], node);
+        if (keys["children"]) {
+            readNodes(file, keys["children"], &node);
         }
     }
 

@@ -16,6 +16,7 @@ Engine& require(Engine* engine) {
 void Script::startSequence(std::string_view name) { require(engine_).startSequence(*this, name); }
 void Script::stopSequence(std::string_view name) { require(engine_).stopSequence(*this, name); }
 void Script::loadScene(std::string_view name) { require(engine_).requestScene(std::string(name)); }
+void Script::prepareScene(std::string_view name) { require(engine_).prepareScene(name); }
 void Script::setVSyncCount(int count) { require(engine_).setVSyncCount(count); }
 void Script::setTargetFrameRate(int framesPerSecond) { require(engine_).setTargetFrameRate(framesPerSecond); }
 KeyValueStore& Script::store() const { return *require(engine_).services().store; }

@@ -78,6 +78,8 @@ protected:
     void stopSequence(std::string_view name);
     // Takes effect between frames; no step of this scene runs after it.
     void loadScene(std::string_view name);
+    // Gives a scene the player is likely to go to next a head start (see Engine::prepareScene).
+    void prepareScene(std::string_view name);
     void setVSyncCount(int count);
     void setTargetFrameRate(int framesPerSecond);
 

@@ -23,6 +23,7 @@ void startscript::bind(gv::Binder& binder) {
     GV_HANDLER(loadgametap);
     GV_HANDLER(savekowaretatojiru);
     GV_SEQUENCE(gameniikou);
+    GV_SEQUENCE(gamewoyomu);
 }
 
 void startscript::awake() {
@@ -32,6 +33,7 @@ void startscript::awake() {
 
 // A saved game exists when "saved0" holds 2.
 void startscript::start() {
+    startSequence("gamewoyomu");
     velmarsave1 = store().getInt(velmarsavedatearuka, 0);
     if (velmarsave1 == 2) loadbotan->setActive(true);
     tellAboutKeptAsideSave();
@@ -61,6 +63,14 @@ void startscript::choose(bool continuing) {
     uwagaki->setActive(true);
     tudukikarahajimeru = continuing;
     startSequence("gameniikou");
+}
+
+// Either button leads to the game scene, so it is read while the player looks at the title and
+// the tap only has to build it. Not before the title is on screen: the reading would compete with
+// drawing the title's first frame.
+gv::Sequence startscript::gamewoyomu() {
+    co_await wait(0.05);
+    prepareScene("gamegamen");
 }
 
 gv::Sequence startscript::gameniikou() {

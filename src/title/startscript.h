@@ -29,6 +29,7 @@ private:
     void loadgametap();
     void savekowaretatojiru();
     gv::Sequence gameniikou();
+    gv::Sequence gamewoyomu();
     void choose(bool continuing);
     void tellAboutKeptAsideSave();
 

@@ -152,7 +152,7 @@ TEST_F(HouseAdverts, InterstitialClosesOnlyAfterCountdown) {
     advert->show();
     EXPECT_FALSE(advert->isLoaded()) << "a loaded advert is good for one showing";
     ASSERT_NE(service().overlay(), nullptr);
-    EXPECT_EQ(node(HouseCards::kInterstitialCountdown).text(), "You can close this in 3");
+    EXPECT_EQ(node(HouseCards::kInterstitialCountdown).text(), "あと 3 秒で閉じられます / You can close this in 3");
     EXPECT_FALSE(shown(HouseCards::kInterstitialClose));
 
     // Where the close button will be, a tap does nothing yet.
@@ -161,7 +161,7 @@ TEST_F(HouseAdverts, InterstitialClosesOnlyAfterCountdown) {
         return close.worldTransform().apply({0, 0});
     }();
     frames(89);
-    EXPECT_EQ(node(HouseCards::kInterstitialCountdown).text(), "You can close this in 1");
+    EXPECT_EQ(node(HouseCards::kInterstitialCountdown).text(), "あと 1 秒で閉じられます / You can close this in 1");
     EXPECT_TRUE(service().handleTap(closeSpot));
     frames(1);
     EXPECT_TRUE(heard->empty());
@@ -210,7 +210,7 @@ TEST_F(HouseAdverts, RewardOnlyWhenWatchedToTheEnd) {
         auto advert = loadedAdvert(AdvertKind::Rewarded);
         auto heard = listen(*advert);
         advert->show();
-        EXPECT_EQ(node(HouseCards::kRewardedCountdown).text(), "Hint in 10 s");
+        EXPECT_EQ(node(HouseCards::kRewardedCountdown).text(), "ヒントまで 10 秒 / Hint in 10 s");
         EXPECT_TRUE(shown(HouseCards::kRewardedSkip));
         frames(c.framesBeforeTap);
         ASSERT_TRUE(shown(c.button));
@@ -226,10 +226,10 @@ TEST_F(HouseAdverts, RewardedCountdownShowsSecondsLeft) {
     auto heard = listen(*advert);
     advert->show();
     frames(150);
-    EXPECT_EQ(node(HouseCards::kRewardedCountdown).text(), "Hint in 5 s");
+    EXPECT_EQ(node(HouseCards::kRewardedCountdown).text(), "ヒントまで 5 秒 / Hint in 5 s");
     EXPECT_FALSE(shown(HouseCards::kRewardedClose));
     frames(150);
-    EXPECT_EQ(node(HouseCards::kRewardedCountdown).text(), "Hint earned");
+    EXPECT_EQ(node(HouseCards::kRewardedCountdown).text(), "ヒント獲得 / Hint earned");
     EXPECT_EQ(*heard, Events{"reward hint 1"}) << "the reward comes when the countdown ends, before any close";
     EXPECT_TRUE(shown(HouseCards::kRewardedClose));
     EXPECT_FALSE(shown(HouseCards::kRewardedSkip));

@@ -75,6 +75,7 @@ TEST_F(AudioFiles, BadClipsAreRefusedNamingTheFile) {
     std::vector<SoundEvent> events;
     auto recording = createRecordingAudio(&events);
     auto mixer = createMixerAudio();
+    mixer->awaitDevice();
     struct Case {
         const char* what;
         std::string path;
@@ -163,9 +164,10 @@ private:
 };
 
 size_t countLogLines(size_t from, const std::string& part) {
+    const auto lines = debugLogLines();
     size_t n = 0;
-    for (size_t i = from; i < debugLogLines().size(); ++i)
-        if (debugLogLines()[i].find(part) != std::string::npos) ++n;
+    for (size_t i = from; i < lines.size(); ++i)
+        if (lines[i].find(part) != std::string::npos) ++n;
     return n;
 }
 
@@ -173,6 +175,7 @@ TEST_F(AudioFiles, MixerPlaysMusicAndOverlappingOneShots) {
     AudioDriver driver("dummy");
     const size_t before = debugLogLines().size();
     auto audio = createMixerAudio();
+    audio->awaitDevice();
     EXPECT_EQ(countLogLines(before, "audio:"), 0u) << "the dummy driver opens without falling back";
 
     std::string error;
@@ -203,6 +206,7 @@ TEST_F(AudioFiles, MixerPlaysMusicAndOverlappingOneShots) {
 TEST_F(AudioFiles, MixerOldPlayerLeavesNewMusicAlone) {
     AudioDriver driver("dummy");
     auto audio = createMixerAudio();
+    audio->awaitDevice();
     auto oldScene = audio->createPlayer({tone_, true, true});
     auto newScene = audio->createPlayer({tone_, true, true});
     EXPECT_FALSE(oldScene->musicPlaying());
@@ -217,6 +221,7 @@ TEST_F(AudioFiles, MixerWithoutDeviceFallsBackToDummy) {
     setDebugLogEcho(false);
     const size_t before = debugLogLines().size();
     auto audio = createMixerAudio();
+    audio->awaitDevice();
     setDebugLogEcho(true);
     EXPECT_EQ(countLogLines(before, "audio:"), 1u);
     EXPECT_EQ(countLogLines(before, "'dummy' driver"), 1u);
@@ -234,6 +239,7 @@ TEST_F(AudioFiles, MixerRunsSilentWhenNoDriverWorks) {
     setDebugLogEcho(false);
     const size_t before = debugLogLines().size();
     auto audio = createMixerAudioWithFallback("also-nonexistent");
+    audio->awaitDevice();
     setDebugLogEcho(true);
     EXPECT_EQ(countLogLines(before, "running silent"), 1u);
 
@@ -249,6 +255,48 @@ TEST_F(AudioFiles, MixerRunsSilentWhenNoDriverWorks) {
     player->stop();
     EXPECT_FALSE(player->musicPlaying());
     player.reset();
+}
+
+// The device opens on its own thread while the title loads: a scene made meanwhile loses only the
+// one-shots played before it opened, and its music starts as soon as it can.
+TEST_F(AudioFiles, MixerStartsTheMusicAskedForWhileTheDeviceWasOpening) {
+    AudioDriver driver("dummy");
+    auto audio = createMixerAudio();
+    std::string error;
+    Clip tone{"tone.wav", audio->loadClip(tone_, error)};
+    ASSERT_TRUE(tone) << error;
+    auto player = audio->createPlayer({tone_, true, true});
+    player->playOneShot(tone);  // heard or not, depending on the race; never a crash or a wait
+    EXPECT_TRUE(player->musicPlaying()) << "asked for, so playing as far as the game can tell";
+    audio->awaitDevice();
+    EXPECT_TRUE(player->musicPlaying());
+    EXPECT_EQ(Mix_PlayingMusic(), 1);
+    player->stop();
+    EXPECT_EQ(Mix_PlayingMusic(), 0);
+    Mix_HaltChannel(-1);  // whatever the first one-shot did
+    player->playOneShot(tone);
+    EXPECT_EQ(Mix_Playing(-1), 1) << "once open, a clip is decoded on its first play and heard";
+}
+
+// A sound file whose header is right but whose body cannot be decoded is found when first played:
+// it is said once in the log and stays silent, and the game goes on.
+TEST_F(AudioFiles, MixerClipThatCannotBeDecodedStaysSilent) {
+    AudioDriver driver("dummy");
+    const std::string broken = file("broken.wav");
+    std::ofstream(broken) << "RIFF1234WAVEjunk and no format at all";
+    auto audio = createMixerAudio();
+    audio->awaitDevice();
+    std::string error;
+    Clip clip{"broken.wav", audio->loadClip(broken, error)};
+    ASSERT_TRUE(clip) << error;
+    auto player = audio->createPlayer({});
+    setDebugLogEcho(false);
+    const size_t before = debugLogLines().size();
+    player->playOneShot(clip);
+    player->playOneShot(clip);
+    setDebugLogEcho(true);
+    EXPECT_EQ(countLogLines(before, "broken.wav"), 1u);
+    EXPECT_EQ(Mix_Playing(-1), 0);
 }
 
 }  // namespace

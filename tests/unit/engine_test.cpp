@@ -151,6 +151,28 @@ TEST_F(EngineFixture, TapsFindTheTopmostTappableThroughTurnedParents) {
         EXPECT_EQ(handlerAt(c.point.x, c.point.y), c.handler) << c.point.x << "," << c.point.y;
 }
 
+// Every tap that runs a button shows it pressed for a few frames, without touching the node the
+// game reads; a curtain the size of the canvas and a tap on nothing show no press.
+TEST_F(EngineFixture, ATappedButtonIsShownPressedForAFewFramesOnly) {
+    Engine& engine = headless->engine();
+    Node& hit = headless->node("hit");
+    const std::uint64_t before = headless->scene().revision();
+    engine.tap({100, 50});
+    EXPECT_EQ(headless->scene().pressed(), &hit);
+    EXPECT_GT(headless->scene().revision(), before) << "a press is a visible change";
+    EXPECT_EQ(hit.colour().r, 1.0f);
+    EXPECT_EQ(hit.scale().x, 1.0f);
+    headless->frames(4);
+    EXPECT_EQ(headless->scene().pressed(), &hit);
+    headless->frames(1);
+    EXPECT_EQ(headless->scene().pressed(), nullptr);
+
+    for (const Vec2 p : {Vec2{-300, 200}, Vec2{200, -300}}) {  // the canvas-sized button; a blocker
+        engine.tap(p);
+        EXPECT_EQ(headless->scene().pressed(), nullptr) << p.x << "," << p.y;
+    }
+}
+
 TEST_F(EngineFixture, APointToTapIsFoundOnlyWhereTheButtonIsTopmost) {
     auto point = headless->engine().pointReachingHandler("hittap");
     ASSERT_TRUE(point.has_value());

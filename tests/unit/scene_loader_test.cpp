@@ -163,5 +163,62 @@ TEST_F(LoaderFixture, PictureWithoutASizeTakesItsArtsNaturalSize) {
     EXPECT_FLOAT_EQ(headless->node("door").size().y, 20);
 }
 
+// A scene prepared ahead is still loaded from its files as they are at the load: an edit made in
+// between (of the same length, within the same clock tick) is seen, and an edit that breaks the
+// scene is refused with the same file and line as without preparation.
+TEST_F(LoaderFixture, APreparedSceneIsLoadedFromItsFilesAsTheyAreAtTheLoad) {
+    const std::string withHall = replaced(kGood, "  - name: view\n", "  - include: areas/hall.yaml\n  - name: view\n");
+    const std::string goodHall = "- name: hallpic\n  kind: picture\n  art: door.svg\n";
+    struct Case {
+        const char* what;
+        std::string sceneAtLoad;
+        std::string hallAtLoad;
+        std::string refusal;  // empty: loads
+        float speed;
+    };
+    const Case cases[] = {
+        {"unchanged", withHall, goodHall, "", 1.5f},
+        {"a value edited", replaced(withHall, "speed: 1.5", "speed: 2.5"), goodHall, "", 2.5f},
+        {"an include broken", withHall, replaced(goodHall, "door.svg", "gone.svg"), "areas/hall.yaml:3:", 0},
+        {"the scene broken", replaced(withHall, "handler: opentap", "handler: nosuchtap"), goodHall, "s.yaml:12:", 0},
+        {"the scene unreadable YAML", "scene: [s\n", goodHall, "s.yaml:2: malformed YAML", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        assets.write("scenes/areas/hall.yaml", goodHall);
+        assets.write("scenes/s.yaml", withHall);
+        headless->engine().prepareScene("s");
+        assets.write("scenes/areas/hall.yaml", c.hallAtLoad);
+        const std::string message = load(c.sceneAtLoad);
+        if (c.refusal.empty()) {
+            ASSERT_EQ(message, "");
+            EXPECT_FLOAT_EQ(headless->field<float>("speed"), c.speed);
+            EXPECT_NE(headless->scene().find("hallpic"), nullptr);
+        } else {
+            EXPECT_NE(message.find(c.refusal), std::string::npos) << message;
+        }
+    }
+}
+
+// Preparing is only a head start: a scene that is missing or broken is not reported by it, and
+// its load says what is wrong exactly as it would have.
+TEST_F(LoaderFixture, PreparingABadSceneReportsNothingAndItsLoadStillRefusesIt) {
+    headless->engine().prepareScene("nothere");
+    assets.write("scenes/broken.yaml", "scene: broken\nnodes: {not: a list}\n");
+    headless->engine().prepareScene("broken");
+    try {
+        headless->engine().loadScene("nothere");
+        FAIL() << "a missing scene loaded";
+    } catch (const SceneError& e) {
+        EXPECT_NE(std::string(e.what()).find("nothere.yaml:0: no scene"), std::string::npos) << e.what();
+    }
+    try {
+        headless->engine().loadScene("broken");
+        FAIL() << "a broken scene loaded";
+    } catch (const SceneError& e) {
+        EXPECT_NE(std::string(e.what()).find("broken.yaml:2: nodes must be a list"), std::string::npos) << e.what();
+    }
+}
+
 }  // namespace
 }  // namespace gv

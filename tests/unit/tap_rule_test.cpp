@@ -43,7 +43,7 @@ public:
             if (n.kind() != NodeKind::Text && drawsSomething(n)) drawn.push_back(&n);
             if (n.kind() == NodeKind::Button || n.kind() == NodeKind::Toggle) buttons.push_back(&n);
         });
-        for (Node* picture : pictures) checkPicture(place, *picture, pictures);
+        for (Node* picture : pictures) checkPicture(place, *picture, drawn);
         for (Node* node : drawn) checkNotLeftBehind(place, *node, pictures);
         for (Node* button : buttons) checkOwnScreenDoesNotCover(place, *button);
     }
@@ -108,10 +108,11 @@ private:
     }
 
     // The picture whose buttons a tap through a see-through layer may reach: the topmost opaque
-    // picture drawn before the layer that the whole layer lies on.
-    const Node* baseOf(const Node& layer, const std::vector<Node*>& pictures) const {
+    // picture (or drawn button, such as the overlay) drawn before the layer that the whole layer
+    // lies on.
+    const Node* baseOf(const Node& layer, const std::vector<Node*>& drawn) const {
         const Node* base = nullptr;
-        for (const Node* p : pictures)
+        for (const Node* p : drawn)
             if (!p->passthrough() && order_.at(p) < order_.at(&layer) && liesWithin(layer, *p)) base = p;
         return base;
     }
@@ -121,10 +122,10 @@ private:
         if (seen_.insert(what).second) faults_.push_back(place + ": " + what + " at " + describe(p));
     }
 
-    void checkPicture(const std::string& place, const Node& picture, const std::vector<Node*>& pictures) {
+    void checkPicture(const std::string& place, const Node& picture, const std::vector<Node*>& drawn) {
         const Node* level = &picture;
         if (picture.passthrough()) {
-            level = baseOf(picture, pictures);
+            level = baseOf(picture, drawn);
             if (level == nullptr) {
                 fault(place, picture.name() + " lets taps through but lies over no picture of its screen", picture.worldTransform().apply({0, 0}));
                 return;

@@ -74,6 +74,7 @@ private:
     void holdOverlay(OverlayHolder holder);
     void releaseOverlay(OverlayHolder holder);
     bool overlayHeld() const { return overlayHolders != 0; }
+    void showBarsInactive();
     unsigned overlayHolders = 0;  // one bit per holder
 
     // Creation (controller/creation.cpp).

@@ -18,12 +18,17 @@ unsigned bit(gloamvalehomescript::OverlayHolder holder) { return 1u << static_ca
 void gloamvalehomescript::holdOverlay(OverlayHolder holder) {
     overlayHolders |= bit(holder);
     show(uwagaki);
+    showBarsInactive();
 }
 
 void gloamvalehomescript::releaseOverlay(OverlayHolder holder) {
     overlayHolders &= ~bit(holder);
     uwagaki->setActive(overlayHeld());
+    showBarsInactive();
 }
+
+// The bars look dead while they are: under anything but the curtain, which covers them itself.
+void gloamvalehomescript::showBarsInactive() { barmukou->setActive((overlayHolders & ~bit(Curtain)) != 0); }
 
 void gloamvalehomescript::overlayFadeSection() {
     if (!uwagakikaisiji) {
@@ -101,8 +106,8 @@ void gloamvalehomescript::uwagakitap() {
                 break;
         }
     }
-    // The save notice, or the notice that the save failed, goes with the same tap.
-    for (Node* notice : {saveendtext, savesippaitext}) {
+    // The save notices and the notice that no hint video is ready go with the same tap.
+    for (Node* notice : {saveendtext, savesippaitext, hintmadatext}) {
         if (!notice->shownInScene()) continue;
         releaseOverlay(Action);
         hide(notice);

@@ -134,6 +134,10 @@ void G::hintbotantap() {
     } else if (rewardedAd && rewardedAd->isLoaded()) {
         holdOverlay(Hint);
         show(hintkakunin);
+    } else {
+        // Without a word the button would seem broken: say the video is not ready yet.
+        holdOverlay(Action);
+        show(hintmadatext);
     }
 }
 
