@@ -52,7 +52,7 @@ namespace {
 // Textures kept, and rasters made ahead, in full screens of the target's pixels: a frame shows
 // about one screen of pictures, and the rest keeps what was seen lately and what comes next.
 constexpr size_t kScreensCached = 3;
-constexpr size_t kScreensAhead = 2;
+constexpr size_t kScreensAhead = 1;
 constexpr int kLargestTexture = 4096;
 constexpr float kSelectionFrameWidth = 4.0f;
 constexpr Colour kSelectionFrameColour{1.0f, 0.80f, 0.25f, 1.0f};

@@ -651,6 +651,28 @@ TEST_F(Drawing, AnOpaquePictureHidesOnlyWhatLiesWhollyUnderIt) {
     EXPECT_TRUE(colourIs(atCanvas(0, 0), kGreen));
 }
 
+// A pressed button is lit over its rectangle, even a bare tap area that draws nothing itself;
+// under an opaque picture opened on top of it, the light is hidden with it.
+TEST_F(Drawing, APressedTapAreaIsLitUnlessAnOpaquePictureCoversIt) {
+    folder_.write("green.svg", kOpaqueGreenSvg);
+    Scene scene("s");
+    NodeDef area;
+    area.name = "area";
+    area.kind = NodeKind::Button;
+    area.handler = "h";
+    area.size = {100, 100};
+    const Node& button = scene.add(area);
+    scene.press(button, 3);
+    draw(scene);
+    EXPECT_FALSE(isBlack(atCanvas(0, 0))) << "the press light";
+    NodeDef closeup = pictureNode("closeup", "green.svg", {0, 0}, {300, 300});
+    scene.add(closeup);
+    const size_t before = renderer_.cacheStats().nodesHidden;
+    draw(scene);
+    EXPECT_TRUE(colourIs(atCanvas(0, 0), kGreen));
+    EXPECT_EQ(renderer_.cacheStats().nodesHidden - before, 1u);
+}
+
 // ---- Rasterising ahead ---------------------------------------------------------------------
 
 ::testing::AssertionResult samePixels(SDL_Surface* a, SDL_Surface* b) {
