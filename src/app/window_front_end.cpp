@@ -180,6 +180,7 @@ std::optional<Window> Window::open(const WindowOptions& options, ArtLibrary& art
         return std::nullopt;
     }
     impl->renderer = std::make_unique<Renderer>(impl->sdl, art);
+    impl->renderer->lookAhead(true);
     return Window(std::move(impl));
 }
 

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "platform/art_library_impl.h"
+#include "platform/picture_raster.h"
 #include "platform/svg_document.h"
 #include "platform/svg_size.h"
 #include "platform/whole_file.h"
@@ -23,6 +24,8 @@ bool endsWithIgnoringCase(std::string_view text, std::string_view suffix) {
                       [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b)); });
 }
 
+}  // namespace
+
 // The SVG rasteriser reads from memory; the document stays owned by the caller.
 SDL_Surface* rasterise(const std::string& document, int width, int height) {
     SDL_RWops* source = SDL_RWFromConstMem(document.data(), static_cast<int>(document.size()));
@@ -31,6 +34,8 @@ SDL_Surface* rasterise(const std::string& document, int width, int height) {
     SDL_RWclose(source);
     return surface;
 }
+
+namespace {
 
 std::string svgNumber(double v) {
     char text[32];
@@ -93,6 +98,8 @@ std::string viewBoxAttribute(const float box[4]) {
 constexpr float kSmallestDeclaredSide = 0.01f;
 constexpr float kLargestDeclaredSide = 1e6f;
 
+}  // namespace
+
 // Reads an SVG file and cleans it for the rasteriser.
 bool readCleanSvg(const std::string& path, std::string& document, std::string& error) {
     if (!readWholeFile(path, document)) {
@@ -138,6 +145,8 @@ bool sizeSvg(const std::string& path, const std::string& document, Vec2& natural
     frame = "width=\"" + svgNumber(natural.x) + "\" height=\"" + svgNumber(natural.y) + "\"" + box;
     return true;
 }
+
+namespace {
 
 std::string sdlError() {
     const char* e = SDL_GetError();
@@ -228,19 +237,7 @@ SDL_Surface* ArtLibrary::Impl::decode(const std::string& relativePath, int width
         error = picture.error;
         return nullptr;
     }
-    const std::string path = fullPath(relativePath);
-    SDL_Surface* surface = nullptr;
-    if (picture.svg) {
-        // The size found when it was checked is written in again, even if the file changed since.
-        std::string document;
-        if (!readCleanSvg(path, document, error)) return nullptr;
-        const Vec2 raster = svgRasterSize(picture.natural, width, height, largestSide);
-        surface = rasterise(withRootSize(document, picture.frame), static_cast<int>(raster.x), static_cast<int>(raster.y));
-    } else {
-        surface = IMG_Load(path.c_str());
-    }
-    if (surface == nullptr) error = "cannot decode " + path + " (" + sdlError() + ")";
-    return surface;
+    return rasterPicture({fullPath(relativePath), picture.svg, width, height, largestSide, picture.natural, picture.frame}, error);
 }
 
 Vec2 svgRasterSize(Vec2 natural, int width, int height, int largestSide) {

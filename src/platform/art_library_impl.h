@@ -18,6 +18,15 @@ bool isSafeArtPath(std::string_view relativePath, std::string& error);
 // pixels: the picture's own shape, covering the node, no side over `largestSide`.
 Vec2 svgRasterSize(Vec2 natural, int width, int height, int largestSide);
 
+// Reads an SVG file and cleans it for the rasteriser (its size goes into its root tag with
+// withRootSize). Touches no shared state.
+bool readCleanSvg(const std::string& path, std::string& document, std::string& error);
+// Sizes a cleaned SVG: its natural size, and the root attributes that give the rasteriser that
+// size (and, when the file declares none, the box its drawing covers) whatever the file says.
+bool sizeSvg(const std::string& path, const std::string& document, Vec2& natural, std::string& frame, std::string& error);
+// Rasterises a prepared SVG document at exactly `width` x `height`; null on failure.
+SDL_Surface* rasterise(const std::string& document, int width, int height);
+
 struct ArtLibrary::Impl {
     struct Picture {
         bool ok = false;
@@ -37,6 +46,8 @@ struct ArtLibrary::Impl {
 
     // Checks a picture once and remembers the answer. Safe from any thread.
     const Picture& inspect(const std::string& relativePath);
+    // Where a picture below the art folder lies.
+    std::string fullPath(const std::string& relativePath) const;
     // Decodes a checked picture for drawing: an SVG rasterised in its own shape for a node of
     // `width` x `height` pixels, no side over `largestSide` (stretching to the node is the caller's
     // business), a PNG at its own size. Returns null with a reason on failure; the caller owns the surface.
@@ -44,7 +55,6 @@ struct ArtLibrary::Impl {
 
 private:
     Picture examine(const std::string& relativePath);
-    std::string fullPath(const std::string& relativePath) const;
 };
 
 }  // namespace gv

@@ -16,6 +16,9 @@
 #include "platform/art_library_impl.h"
 #include "platform/debug_log.h"
 #include "platform/font_library.h"
+#include "platform/picture_raster.h"
+#include "platform/pixel_memory.h"
+#include "platform/raster_worker.h"
 #include "platform/scene.h"
 #include "platform/shape_mesh.h"
 #include "platform/text_layout.h"
@@ -46,7 +49,10 @@ Vec2 Letterbox::toCanvas(Vec2 p) const {
 
 namespace {
 
-constexpr size_t kDefaultCacheBudget = 128u * 1024u * 1024u;
+// Textures kept, and rasters made ahead, in full screens of the target's pixels: a frame shows
+// about one screen of pictures, and the rest keeps what was seen lately and what comes next.
+constexpr size_t kScreensCached = 3;
+constexpr size_t kScreensAhead = 1;
 constexpr int kLargestTexture = 4096;
 // SDL's software renderer draws a triangle from a larger texture out of bounds.
 constexpr int kLargestSoftwareTexture = 2048;
@@ -63,6 +69,40 @@ Affine letterboxMap(const Letterbox& box) {
 }
 
 float length(Vec2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
+
+size_t screenBytes(int width, int height) { return static_cast<size_t>(std::max(width, 1)) * static_cast<size_t>(std::max(height, 1)) * 4; }
+
+// A box in target pixels.
+struct PixelBox {
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+
+    bool inside(const PixelBox& o) const { return x0 >= o.x0 && y0 >= o.y0 && x1 <= o.x1 && y1 <= o.y1; }
+};
+
+PixelBox boundsOf(const Affine& m, Vec2 min, Vec2 max) {
+    const Vec2 corners[4] = {m.apply(min), m.apply(max), m.apply({min.x, max.y}), m.apply({max.x, min.y})};
+    PixelBox box{corners[0].x, corners[0].y, corners[0].x, corners[0].y};
+    for (const Vec2& c : corners) {
+        box.x0 = std::min(box.x0, c.x), box.x1 = std::max(box.x1, c.x), box.y0 = std::min(box.y0, c.y), box.y1 = std::max(box.y1, c.y);
+    }
+    return box;
+}
+
+// Where a picture is drawn: its transform to pixels and its rectangle.
+struct Placement {
+    Affine m;
+    Vec2 min, max;
+    int pixelWidth = 0, pixelHeight = 0;  // on-screen side lengths, whole pixels
+};
+
+// The key a picture's texture is held under: an SVG per drawn pixel size, a PNG once.
+TextureKey pictureKey(const std::string& path, bool svg, int width, int height) {
+    return {TextureKey::Kind::Picture, path, {}, svg ? width : 0, svg ? height : 0, 0};
+}
+
+std::string rasterKey(const std::string& path, int width, int height) {
+    return path + '\n' + std::to_string(width) + 'x' + std::to_string(height);
+}
 
 // PNG bytes are made in memory and then written to the file with every error checked: the PNG
 // writer does not pass on a failed write, and a full disk often shows only at the flush or close.
@@ -118,7 +158,16 @@ struct Renderer::Impl {
     SDL_Renderer* sdl;
     ArtLibrary::Impl& art;
     FontLibrary fonts;
-    TextureCache cache{kDefaultCacheBudget};
+    TextureCache cache{0};
+    bool budgetFollowsTarget = true;
+    std::unique_ptr<RasterWorker> worker;  // while looking ahead
+    std::vector<RasterWorker::Job> ahead;  // what this frame's pictures lead to, most likely first
+    std::vector<std::string> aheadSent;    // the keys last handed to the worker
+    std::vector<PixelBox> hiding;          // opaque pictures drawn later in this frame
+    std::vector<const Node*> shown;
+    std::vector<char> hidden;              // per entry of `shown`: covered, not drawn
+    size_t picturesAhead = 0;
+    size_t nodesHidden = 0;
     ShapeMesh mesh;
     SDL_Rect clip{0, 0, 0, 0};
     Affine toPixels;
@@ -129,6 +178,7 @@ struct Renderer::Impl {
     std::unordered_set<std::string> reported;  // problems already in the debug log
 
     Impl(SDL_Renderer* renderer, ArtLibrary::Impl& library) : sdl(renderer), art(library) {
+        returnLargeBuffersWhenFreed();
         SDL_RendererInfo info;
         if (sdl != nullptr && SDL_GetRendererInfo(sdl, &info) == 0) {
             software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
@@ -163,13 +213,9 @@ struct Renderer::Impl {
 
     // Whether the pixel box of a quad misses the canvas, so nothing needs making or drawing.
     bool outsideClip(const Affine& m, Vec2 min, Vec2 max) const {
-        const Vec2 corners[4] = {m.apply(min), m.apply(max), m.apply({min.x, max.y}), m.apply({max.x, min.y})};
-        float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
-        for (const Vec2& c : corners) {
-            x0 = std::min(x0, c.x), x1 = std::max(x1, c.x), y0 = std::min(y0, c.y), y1 = std::max(y1, c.y);
-        }
-        return x1 <= static_cast<float>(clip.x) || y1 <= static_cast<float>(clip.y) ||
-               x0 >= static_cast<float>(clip.x + clip.w) || y0 >= static_cast<float>(clip.y + clip.h);
+        const PixelBox b = boundsOf(m, min, max);
+        return b.x1 <= static_cast<float>(clip.x) || b.y1 <= static_cast<float>(clip.y) || b.x0 >= static_cast<float>(clip.x + clip.w) ||
+               b.y0 >= static_cast<float>(clip.y + clip.h);
     }
 
     SDL_Texture* makeTexture(SDL_Surface* surface) {
@@ -188,32 +234,49 @@ struct Renderer::Impl {
             return nullptr;
         }
         // SVGs are rasterised at the size they are drawn; a PNG has one texture for every size.
-        const TextureKey key{TextureKey::Kind::Picture, path, {}, info.svg ? width : 0, info.svg ? height : 0, 0};
+        const TextureKey key = pictureKey(path, info.svg, width, height);
         if (const TextureCache::Texture* held = cache.find(key)) return held;
         ++picturesMade;
         std::string error;
-        SDL_Surface* surface = art.decode(path, width, height, largestTexture, error);
+        RasterWorker::Raster raster;
+        if (worker != nullptr && info.svg) raster = worker->take(rasterKey(path, width, height));
+        if (raster.surface != nullptr) {
+            ++picturesAhead;
+        } else {
+            raster.surface = art.decode(path, width, height, largestTexture, error);
+            raster.opaque = everyPixelOpaque(raster.surface);
+        }
+        SDL_Surface* surface = raster.surface;
         SDL_Texture* texture = surface != nullptr ? makeTexture(surface) : nullptr;
         if (surface != nullptr && texture == nullptr) error = "cannot make a texture of " + path + " (" + SDL_GetError() + ")";
         if (texture == nullptr) reportOnce("cannot draw " + path + ": " + error);
         const int w = surface != nullptr ? surface->w : 0, h = surface != nullptr ? surface->h : 0;
         SDL_FreeSurface(surface);
-        return cache.add(key, texture, w, h);
+        return cache.add(key, texture, w, h, raster.opaque);
     }
 
-    void drawPicture(const Node& node, const std::string& path, const Affine& m, SDL_Color colour) {
+    // Where a node's picture lands on the target; false when it has no area or misses the canvas.
+    bool place(const Node& node, Placement& p) const {
         const Vec2 half = node.size() * 0.5f;
-        if (half.x <= 0 || half.y <= 0) return;
-        const Vec2 min{-half.x, -half.y}, max{half.x, half.y};
-        if (outsideClip(m, min, max)) return;
+        if (half.x <= 0 || half.y <= 0) return false;
+        p.m = toPixels.then(node.worldTransform());
+        p.min = {-half.x, -half.y};
+        p.max = {half.x, half.y};
+        if (outsideClip(p.m, p.min, p.max)) return false;
         // On-screen side lengths: unchanged by moving or turning, so those never rasterise again.
-        const Vec2 topLeft = m.apply({min.x, max.y});
-        const float w = length(m.apply(max) - topLeft), h = length(m.apply(min) - topLeft);
-        const int pw = std::clamp(static_cast<int>(std::lround(w)), 1, largestTexture);
-        const int ph = std::clamp(static_cast<int>(std::lround(h)), 1, largestTexture);
-        const TextureCache::Texture* texture = picture(path, pw, ph);
+        const Vec2 topLeft = p.m.apply({p.min.x, p.max.y});
+        const float w = length(p.m.apply(p.max) - topLeft), h = length(p.m.apply(p.min) - topLeft);
+        p.pixelWidth = std::clamp(static_cast<int>(std::lround(w)), 1, largestTexture);
+        p.pixelHeight = std::clamp(static_cast<int>(std::lround(h)), 1, largestTexture);
+        return true;
+    }
+
+    void drawPicture(const Node& node, const std::string& path, SDL_Color colour) {
+        Placement p;
+        if (!place(node, p)) return;
+        const TextureCache::Texture* texture = picture(path, p.pixelWidth, p.pixelHeight);
         if (texture == nullptr || texture->texture == nullptr) return;
-        mesh.addRect(m, min, max, colour);
+        mesh.addRect(p.m, p.min, p.max, colour);
         flush(texture->texture);
     }
 
@@ -299,15 +362,135 @@ struct Renderer::Impl {
         flush(nullptr);
     }
 
+    static const std::string& shownArt(const Node& node) {
+        const bool selected = node.kind() == NodeKind::Toggle && node.toggleOn();
+        return selected && !node.artOn().empty() ? node.artOn() : node.art();
+    }
+
+    static bool drawsSomething(const Node& node) {
+        const bool selected = node.kind() == NodeKind::Toggle && node.toggleOn();
+        return node.colour().a > 0.0f &&
+               (node.shape().kind != ShapeDef::Kind::None || !shownArt(node).empty() || !node.text().empty() || selected);
+    }
+
+    // Whether what the node draws lies wholly under opaque pictures drawn after it. A text's lines
+    // may reach out of its rectangle, so texts are always drawn.
+    bool coveredLater(const Node& node) const {
+        if (hiding.empty() || !node.text().empty()) return false;
+        // Pixels are drawn whose centres lie inside a quad, so a box inside another draws no pixel
+        // the other does not cover. Strokes and selection frames lie inside the node's rectangle.
+        const Vec2 half = node.size() * 0.5f;
+        const PixelBox b = boundsOf(toPixels.then(node.worldTransform()), {-half.x, -half.y}, {half.x, half.y});
+        for (const PixelBox& h : hiding)
+            if (b.inside(h)) return true;
+        return false;
+    }
+
+    // Notes a drawn node that hides what lies under it: an upright picture at full alpha whose
+    // raster is opaque in every pixel (stretched over the node, it covers its whole rectangle).
+    void noteIfHiding(const Node& node) {
+        const std::string& path = shownArt(node);
+        if (path.empty() || node.colour().a < 1.0f) return;
+        Placement p;
+        if (!place(node, p) || p.m.b != 0.0f || p.m.c != 0.0f) return;
+        const TextureCache::Texture* texture = picture(path, p.pixelWidth, p.pixelHeight);
+        if (texture == nullptr || texture->texture == nullptr || !texture->opaque) return;
+        hiding.push_back(boundsOf(p.m, p.min, p.max));
+    }
+
+    // Decides, from the topmost node down, which shown nodes are hidden by opaque pictures drawn
+    // after them.
+    void findHidden(const Scene& scene) {
+        shown.clear();
+        // A pressed button is lit over its rectangle even when it draws nothing itself.
+        const Node* pressed = scene.pressed();
+        scene.forEachShown([this, pressed](Node& node) {
+            if (drawsSomething(node) || &node == pressed) shown.push_back(&node);
+        });
+        hidden.assign(shown.size(), 0);
+        hiding.clear();
+        for (size_t i = shown.size(); i-- > 0;) {
+            if (coveredLater(*shown[i])) {
+                hidden[i] = 1;
+                ++nodesHidden;
+            } else {
+                noteIfHiding(*shown[i]);
+            }
+        }
+    }
+
+    // The pictures a player can reach next from what is drawn: the hidden pictures beside each
+    // drawn one in its group (a view's other states, close-ups and panels), and what lies inside
+    // them, nearest in the group first.
+    void lookAheadFrom(const std::vector<const Node*>& drawn) {
+        struct Candidate {
+            size_t distance;
+            const Node* node;
+        };
+        std::vector<Candidate> candidates;
+        std::unordered_set<const Node*> seen;
+        for (const Node* node : drawn) {
+            const Node* parent = node->parent();
+            if (parent == nullptr || node->art().empty()) continue;
+            const std::vector<Node*>& siblings = parent->children();
+            const size_t at = static_cast<size_t>(std::find(siblings.begin(), siblings.end(), node) - siblings.begin());
+            for (size_t i = 0; i < siblings.size(); ++i) {
+                const Node* sibling = siblings[i];
+                if (sibling->activeSelf() || !seen.insert(sibling).second) continue;
+                candidates.push_back({i > at ? i - at : at - i, sibling});
+            }
+        }
+        std::stable_sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) { return a.distance < b.distance; });
+        for (const Candidate& c : candidates) addAhead(*c.node);
+    }
+
+    void addAhead(const Node& node) {
+        for (const std::string* path : {&node.art(), &node.artOn()}) {
+            if (path->empty()) continue;
+            const ArtLibrary::Impl::Picture& info = art.inspect(*path);
+            Placement p;
+            if (!info.ok || !info.svg || !place(node, p) || cache.holds(pictureKey(*path, true, p.pixelWidth, p.pixelHeight))) continue;
+            ahead.push_back({rasterKey(*path, p.pixelWidth, p.pixelHeight),
+                             {art.fullPath(*path), true, p.pixelWidth, p.pixelHeight, largestTexture, info.natural, info.frame}});
+        }
+        for (const Node* child : node.children())
+            if (child->activeSelf()) addAhead(*child);
+    }
+
+    void sendAhead() {
+        if (worker == nullptr) return;
+        std::vector<std::string> keys;
+        keys.reserve(ahead.size());
+        for (const RasterWorker::Job& job : ahead) keys.push_back(job.key);
+        if (keys != aheadSent) {
+            worker->want(ahead);
+            aheadSent = std::move(keys);
+        }
+        ahead.clear();
+    }
+
+    void drawScene(const Scene& scene, const Letterbox& box) {
+        findHidden(scene);
+        std::vector<const Node*> drawn;
+        for (size_t i = 0; i < shown.size(); ++i) {
+            if (hidden[i]) continue;
+            drawNode(*shown[i], box);
+            // The press light goes right over its button, so whatever the tap opened on top covers it.
+            if (shown[i] == scene.pressed()) drawPress(*shown[i]);
+            drawn.push_back(shown[i]);
+        }
+        if (worker != nullptr) lookAheadFrom(drawn);
+    }
+
     void drawNode(const Node& node, const Letterbox& box) {
         Colour tint = node.colour();
         if (tint.a <= 0.0f) return;
         tint.a = std::min(tint.a, 1.0f);
         const ShapeDef& shape = node.shape();
         const bool selected = node.kind() == NodeKind::Toggle && node.toggleOn();
-        const std::string& picture = selected && !node.artOn().empty() ? node.artOn() : node.art();
+        const std::string& picture = shownArt(node);
         const bool hasText = !node.text().empty();
-        if (shape.kind == ShapeDef::Kind::None && picture.empty() && !hasText && !selected) return;
+        if (!drawsSomething(node)) return;
 
         const Affine world = node.worldTransform();
         const Affine m = toPixels.then(world);
@@ -317,7 +500,7 @@ struct Renderer::Impl {
                 mesh.addStroke(m, shape, node.size(), shape.strokeWidth, toVertexColour(multiply(shape.stroke, tint)));
             flush(nullptr);
         }
-        if (!picture.empty()) drawPicture(node, picture, m, toVertexColour(tint));
+        if (!picture.empty()) drawPicture(node, picture, toVertexColour(tint));
         if (selected && node.artOn().empty()) {
             mesh.addFrame(m, node.size(), kSelectionFrameWidth, toVertexColour(multiply(kSelectionFrameColour, {1, 1, 1, tint.a})));
             flush(nullptr);
@@ -331,10 +514,15 @@ Renderer::Renderer(SDL_Renderer* sdl, ArtLibrary& art) : impl_(std::make_unique<
 Renderer::~Renderer() = default;
 
 void Renderer::beginFrame() {
-    impl_->cache.beginFrame();
-    if (sdl_ == nullptr) return;
+    Impl& d = *impl_;
     int w = 0, h = 0;
-    SDL_GetRendererOutputSize(sdl_, &w, &h);
+    if (sdl_ != nullptr) SDL_GetRendererOutputSize(sdl_, &w, &h);
+    // A few screens of the target, so a larger window keeps pictures as sharp without thrashing
+    // and a small one holds little.
+    if (d.budgetFollowsTarget) d.cache.setBudget(kScreensCached * screenBytes(w, h));
+    if (d.worker != nullptr) d.worker->setBudget(kScreensAhead * screenBytes(w, h));
+    d.cache.beginFrame();
+    if (sdl_ == nullptr) return;
     letterbox_ = Letterbox::fit(w, h);
     SDL_RenderSetClipRect(sdl_, nullptr);
     SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
@@ -354,17 +542,30 @@ void Renderer::drawScene(const Scene& scene) {
     d.clip = {x0, y0, static_cast<int>(std::lround(bottomRight.x)) - x0, static_cast<int>(std::lround(bottomRight.y)) - y0};
     SDL_RenderSetClipRect(sdl_, &d.clip);
     SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
-    const Letterbox& box = letterbox_;
-    // The press light goes right over its button, so whatever the tap opened on top covers it.
-    const Node* pressed = scene.pressed();
-    scene.forEachShown([&d, &box, pressed](Node& node) {
-        d.drawNode(node, box);
-        if (&node == pressed) d.drawPress(node);
-    });
+    d.drawScene(scene, letterbox_);
 }
 
 void Renderer::present() {
     if (sdl_ != nullptr) SDL_RenderPresent(sdl_);
+    // After the frame is out: the worker uses the time to the next one.
+    impl_->sendAhead();
+}
+
+void Renderer::lookAhead(bool on) {
+    Impl& d = *impl_;
+    if (on && d.worker == nullptr) {
+        int w = 0, h = 0;
+        if (sdl_ != nullptr) SDL_GetRendererOutputSize(sdl_, &w, &h);
+        d.worker = std::make_unique<RasterWorker>(kScreensAhead * screenBytes(w, h));
+    } else if (!on) {
+        d.worker.reset();
+        d.aheadSent.clear();
+        d.ahead.clear();
+    }
+}
+
+void Renderer::waitForLookAhead() {
+    if (impl_->worker != nullptr) impl_->worker->waitUntilIdle();
 }
 
 bool Renderer::saveScreenshot(const std::string& path, std::string& error) {
@@ -404,10 +605,21 @@ bool Renderer::saveScreenshot(const std::string& path, std::string& error) {
 
 Renderer::CacheStats Renderer::cacheStats() const {
     const Impl& d = *impl_;
-    return {d.cache.count(TextureKey::Kind::Picture), d.cache.count(TextureKey::Kind::Text), d.cache.bytes(), d.picturesMade, d.textsMade};
+    return {d.cache.count(TextureKey::Kind::Picture),
+            d.cache.count(TextureKey::Kind::Text),
+            d.cache.bytes(),
+            d.cache.budget(),
+            d.picturesMade,
+            d.textsMade,
+            d.picturesAhead,
+            d.nodesHidden,
+            d.worker != nullptr ? d.worker->heldBytes() : 0};
 }
 
-void Renderer::setCacheBudget(size_t bytes) { impl_->cache.setBudget(bytes); }
+void Renderer::setCacheBudget(size_t bytes) {
+    impl_->budgetFollowsTarget = false;
+    impl_->cache.setBudget(bytes);
+}
 
 // ---- OffscreenTarget ------------------------------------------------------------------------
 

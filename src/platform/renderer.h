@@ -60,9 +60,16 @@ public:
 
     // Clears the whole target to black and fits the canvas into it.
     void beginFrame();
-    // Draws the shown nodes of a scene in draw order, clipped to the canvas.
+    // Draws the shown nodes of a scene in draw order, clipped to the canvas. A node wholly under
+    // opaque pictures drawn after it (every pixel of their raster opaque) is not drawn.
     void drawScene(const Scene& scene);
+    // Shows the frame, then hands what it leads to over to the look-ahead worker, if any.
     void present();
+    // Rasterises, on a worker thread, the pictures the player can reach next from what is drawn:
+    // the hidden pictures beside each drawn one in its group, nearest first. Off by default.
+    void lookAhead(bool on);
+    // Blocks until the look-ahead worker has made all it can (for tests).
+    void waitForLookAhead();
     // Saves what was drawn last as PNG, at the target's pixel size.
     bool saveScreenshot(const std::string& path, std::string& error);
 
@@ -73,11 +80,16 @@ public:
         size_t pictures = 0;        // picture textures held, one per path and drawn pixel size
         size_t texts = 0;           // text textures held
         size_t bytes = 0;           // their pixel memory
-        size_t picturesMade = 0;    // pictures decoded or rasterised since the renderer was made
+        size_t budget = 0;          // the most pixel memory kept between frames
+        size_t picturesMade = 0;    // picture textures made since the renderer was made
         size_t textsMade = 0;       // texts rendered since the renderer was made
+        size_t picturesAhead = 0;   // of picturesMade, those rasterised ahead by the worker
+        size_t nodesHidden = 0;     // shown nodes not drawn because opaque pictures covered them
+        size_t bytesAhead = 0;      // rasters the worker holds, not yet made into textures
     };
     CacheStats cacheStats() const;
     // The most pixel memory the cache keeps between frames (least recently drawn go first).
+    // Until this is called it is a few screens of the target's pixel size.
     void setCacheBudget(size_t bytes);
 
 private:

@@ -31,7 +31,7 @@ const TextureCache::Texture* TextureCache::find(const TextureKey& key) {
     return &entry->texture;
 }
 
-const TextureCache::Texture* TextureCache::add(const TextureKey& key, SDL_Texture* texture, int width, int height) {
+const TextureCache::Texture* TextureCache::add(const TextureKey& key, SDL_Texture* texture, int width, int height, bool opaque) {
     entries_.emplace_front();
     Entry& e = entries_.front();
     e.name = key.name;
@@ -39,7 +39,7 @@ const TextureCache::Texture* TextureCache::add(const TextureKey& key, SDL_Textur
     e.key = key;
     e.key.name = e.name;
     e.key.family = e.family;
-    e.texture = {texture, width, height};
+    e.texture = {texture, width, height, texture != nullptr && opaque};
     // A remembered failure costs a little too, so that many of them still age out.
     e.bytes = texture != nullptr ? static_cast<size_t>(width) * static_cast<size_t>(height) * 4 : 256;
     e.lastFrame = frame_;

@@ -31,6 +31,7 @@ public:
         SDL_Texture* texture = nullptr;  // null: making it failed or there was nothing to draw; don't retry
         int width = 0;
         int height = 0;
+        bool opaque = false;  // every pixel fully opaque: hides whatever it is drawn over
     };
 
     explicit TextureCache(size_t budgetBytes) : budget_(budgetBytes) {}
@@ -43,12 +44,15 @@ public:
     // The texture made from `key`, marked as drawn this frame; null when there is none yet.
     const Texture* find(const TextureKey& key);
     // Takes ownership of a texture made from `key` (which must not be held yet).
-    const Texture* add(const TextureKey& key, SDL_Texture* texture, int width, int height);
+    const Texture* add(const TextureKey& key, SDL_Texture* texture, int width, int height, bool opaque = false);
+    // Whether a texture made from `key` is held, without counting as drawn.
+    bool holds(const TextureKey& key) const { return index_.count(key) != 0; }
     void clear();
     void setBudget(size_t bytes);
 
     size_t count(TextureKey::Kind kind) const { return kind == TextureKey::Kind::Picture ? pictures_ : texts_; }
     size_t bytes() const { return bytes_; }
+    size_t budget() const { return budget_; }
 
 private:
     struct Entry {

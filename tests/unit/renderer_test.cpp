@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -15,6 +16,9 @@
 #include "platform/art_library_impl.h"
 #include "platform/debug_log.h"
 #include "platform/font_library.h"
+#include "platform/picture_raster.h"
+#include "platform/svg_document.h"
+#include "platform/raster_worker.h"
 #include "platform/renderer.h"
 #include "platform/scene.h"
 
@@ -51,6 +55,14 @@ NodeDef pictureNode(const std::string& name, const std::string& art, Vec2 positi
     return def;
 }
 
+NodeDef groupNode(const std::string& name, Vec2 position, Vec2 size) {
+    NodeDef def;
+    def.name = name;
+    def.position = position;
+    def.size = size;
+    return def;
+}
+
 NodeDef textNode(const std::string& name, const std::string& text, const std::string& font, Vec2 position, Vec2 size) {
     NodeDef def;
     def.name = name;
@@ -63,6 +75,14 @@ NodeDef textNode(const std::string& name, const std::string& text, const std::st
 }
 
 // An art folder of its own per test, with small pictures written on demand.
+// A request for an SVG as the renderer makes one: sized when the picture is checked.
+RasterRequest svgRequest(const std::string& file, int width, int height) {
+    RasterRequest request{file, true, width, height, 4096, {}, {}};
+    std::string document, error;
+    if (readCleanSvg(file, document, error)) sizeSvg(file, document, request.natural, request.frame, error);
+    return request;
+}
+
 class ArtFolder {
 public:
     ArtFolder() {
@@ -524,6 +544,315 @@ TEST_F(Drawing, CacheStaysWithinBudgetButKeepsWhatTheFrameDraws) {
     EXPECT_EQ(renderer_.cacheStats().pictures, 1u) << "what was not drawn last frame goes";
     EXPECT_EQ(renderer_.cacheStats().picturesMade, 2u) << "and what was is kept";
     EXPECT_EQ(renderer_.cacheStats().bytes, 100u * 100u * 4u);
+}
+
+// Least recently drawn goes first; what the last two frames drew stays.
+TEST_F(Drawing, CacheDropsTheLeastRecentlyDrawnFirst) {
+    for (const char* name : {"a.svg", "b.svg", "c.svg"}) folder_.write(name, kWhiteSvg);
+    renderer_.setCacheBudget(2u * 100u * 100u * 4u);  // two pictures
+    auto drawOnly = [&](const char* art) {
+        Scene scene("s");
+        scene.add(pictureNode("p", art, {0, 0}, {100, 100}));
+        draw(scene);
+    };
+    for (const char* art : {"a.svg", "b.svg", "a.svg", "c.svg"}) drawOnly(art);
+    ASSERT_EQ(renderer_.cacheStats().picturesMade, 3u);
+    drawOnly("a.svg");
+    EXPECT_EQ(renderer_.cacheStats().picturesMade, 3u) << "a was drawn after b, so b went";
+    drawOnly("b.svg");
+    EXPECT_EQ(renderer_.cacheStats().picturesMade, 4u);
+}
+
+// The cache holds a few screens of whatever it draws onto, so a bigger window keeps as many
+// pictures at its sharper size and a small one holds little.
+TEST(CacheBudget, FollowsTheTargetsPixelSize) {
+    ArtFolder folder;
+    ArtLibrary art(folder.path());
+    size_t perPixel = 0;
+    for (auto [w, h] : {std::pair{720, 1280}, std::pair{360, 640}, std::pair{1440, 2560}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        OffscreenTarget target(w, h);
+        Renderer renderer(target.renderer(), art);
+        renderer.beginFrame();
+        const size_t budget = renderer.cacheStats().budget;
+        EXPECT_GE(budget, 2u * static_cast<size_t>(w * h) * 4u) << "at least two full screens";
+        EXPECT_LE(budget, 8u * static_cast<size_t>(w * h) * 4u) << "only a few";
+        if (perPixel == 0) perPixel = budget / static_cast<size_t>(w * h);
+        EXPECT_EQ(budget, perPixel * static_cast<size_t>(w * h));
+        renderer.setCacheBudget(12345);
+        renderer.beginFrame();
+        EXPECT_EQ(renderer.cacheStats().budget, 12345u) << "a budget set by hand stays";
+    }
+}
+
+// ---- Drawing only what can be seen ------------------------------------------------------------
+
+const char* kOpaqueGreenSvg =
+    "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'><rect width='10' height='10' fill='#00ff00'/></svg>";
+// Green with one transparent pixel in a corner.
+const char* kPinholeSvg =
+    "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'><path d='M1 0 H10 V10 H0 V1 H1 Z' fill='#00ff00'/></svg>";
+
+// A red square under a later picture is left out only when the picture hides it entirely; in
+// every other case it shows through, and the drawing is the same as without any culling.
+TEST_F(Drawing, OnlyNodesWhollyUnderOpaquePicturesAreLeftOut) {
+    folder_.write("green.svg", kOpaqueGreenSvg);
+    folder_.write("pinhole.svg", kPinholeSvg);
+    folder_.write("half.svg", kLeftHalfBlueSvg);
+    folder_.writePng("opaque.png", 4, 4, {0, 255, 0, 255});
+    folder_.writePng("glass.png", 4, 4, {0, 255, 0, 254});
+    struct Case {
+        const char* what;
+        const char* art;
+        Vec2 size;
+        float alpha = 1.0f;
+        float rotation = 0.0f;
+        bool hidden;
+        Vec2 showsAt{0, 0};  // where red shows when not hidden
+    };
+    const Case cases[] = {
+        {"an opaque SVG over it", "green.svg", {300, 300}, 1, 0, true},
+        {"an opaque PNG over it", "opaque.png", {300, 300}, 1, 0, true},
+        {"exactly its size", "green.svg", {100, 100}, 1, 0, true},
+        {"a pixel of the picture is transparent", "pinhole.svg", {100, 100}, 1, 0, false, {-49.5f, 49.5f}},
+        {"half the picture is transparent", "half.svg", {400, 200}, 1, 0, false, {40, 0}},
+        {"an almost opaque PNG", "glass.png", {300, 300}, 1, 0, false, {0, 0}},
+        {"the picture is faded", "green.svg", {300, 300}, 0.99f, 0, false, {0, 0}},
+        {"the picture is a little smaller", "green.svg", {98, 98}, 1, 0, false, {-49.6f, 0}},
+        {"the picture is turned", "green.svg", {100, 100}, 1, 45, false, {45, 45}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Scene scene("s");
+        scene.add(shapeNode("under", {0, 0}, {100, 100}, kRed));
+        NodeDef cover = pictureNode("cover", c.art, {0, 0}, c.size);
+        cover.colour.a = c.alpha;
+        cover.rotation = c.rotation;
+        Node& top = scene.add(cover);
+        // A child of the covering picture is drawn after it, so never under it.
+        scene.add(shapeNode("child", {100, 0}, {20, 20}, kBlue), &top);
+        const size_t before = renderer_.cacheStats().nodesHidden;
+        draw(scene);
+        EXPECT_EQ(renderer_.cacheStats().nodesHidden - before, c.hidden ? 1u : 0u);
+        if (c.rotation == 0) {
+            EXPECT_TRUE(colourIs(atCanvas(100, 0), kBlue)) << "the child is drawn";
+        }
+        // Even a nearly opaque picture lets a little red through.
+        if (!c.hidden) {
+            EXPECT_GT(atCanvas(c.showsAt.x, c.showsAt.y).r, 0) << "red shows through";
+        }
+    }
+}
+
+// Culling is per node: an opaque picture hides what lies wholly under it, also in other groups,
+// but not what only partly lies under it, nor a text.
+TEST_F(Drawing, AnOpaquePictureHidesOnlyWhatLiesWhollyUnderIt) {
+    folder_.write("green.svg", kOpaqueGreenSvg);
+    Scene scene("s");
+    Node& earlier = scene.add(groupNode("earlier", {0, 0}, {720, 900}));
+    scene.add(shapeNode("inside", {0, 0}, {100, 100}, kRed), &earlier);
+    scene.add(shapeNode("across", {250, 0}, {200, 100}, kRed), &earlier);
+    scene.add(textNode("words", "Hidden text", "sans", {0, 200}, {300, 60}), &earlier);
+    scene.add(pictureNode("view", "green.svg", {0, 0}, {600, 800}));
+    draw(scene);
+    EXPECT_EQ(renderer_.cacheStats().nodesHidden, 1u) << "only the square wholly under the view";
+    EXPECT_TRUE(colourIs(atCanvas(330, 0), kRed)) << "the part sticking out still shows";
+    EXPECT_TRUE(colourIs(atCanvas(0, 0), kGreen));
+}
+
+// A pressed button is lit over its rectangle, even a bare tap area that draws nothing itself;
+// under an opaque picture opened on top of it, the light is hidden with it.
+TEST_F(Drawing, APressedTapAreaIsLitUnlessAnOpaquePictureCoversIt) {
+    folder_.write("green.svg", kOpaqueGreenSvg);
+    Scene scene("s");
+    NodeDef area;
+    area.name = "area";
+    area.kind = NodeKind::Button;
+    area.handler = "h";
+    area.size = {100, 100};
+    const Node& button = scene.add(area);
+    scene.press(button, 3);
+    draw(scene);
+    EXPECT_FALSE(isBlack(atCanvas(0, 0))) << "the press light";
+    NodeDef closeup = pictureNode("closeup", "green.svg", {0, 0}, {300, 300});
+    scene.add(closeup);
+    const size_t before = renderer_.cacheStats().nodesHidden;
+    draw(scene);
+    EXPECT_TRUE(colourIs(atCanvas(0, 0), kGreen));
+    EXPECT_EQ(renderer_.cacheStats().nodesHidden - before, 1u);
+}
+
+// ---- Rasterising ahead ---------------------------------------------------------------------
+
+::testing::AssertionResult samePixels(SDL_Surface* a, SDL_Surface* b) {
+    if (a == nullptr || b == nullptr) return ::testing::AssertionFailure() << "a raster is missing";
+    if (a->w != b->w || a->h != b->h || a->format->format != b->format->format)
+        return ::testing::AssertionFailure() << a->w << "x" << a->h << " against " << b->w << "x" << b->h;
+    for (int y = 0; y < a->h; ++y)
+        if (std::memcmp(static_cast<const char*>(a->pixels) + y * a->pitch, static_cast<const char*>(b->pixels) + y * b->pitch,
+                        static_cast<size_t>(a->w) * a->format->BytesPerPixel) != 0)
+            return ::testing::AssertionFailure() << "row " << y << " differs";
+    return ::testing::AssertionSuccess();
+}
+
+// A tall picture is rasterised in bands of rows at once. It must come out as the rasteriser
+// draws it whole: the same size, and no row missing or moved at a seam. Slanted edges may land
+// a little differently: drawn whole, the rasteriser walks each edge from its top and drifts a
+// few pixels over a long one, while each band starts afresh, nearer the true edge.
+TEST(BandedRaster, MatchesTheWholeRasterRowForRow) {
+    ArtFolder folder;
+    const std::string svg = "<svg xmlns='http://www.w3.org/2000/svg' ";
+    struct Case {
+        const char* name;
+        std::string document;
+        int width, height;
+    };
+    const Case cases[] = {
+        {"stripes.svg", svg + "width='72' height='90'><rect width='72' height='90' fill='#203040'/>"
+                              "<rect y='10' width='72' height='7' fill='#ffcc00'/><rect y='44.3' width='72' height='3.3' fill='#ff0000'/></svg>",
+         720, 900},
+        {"circle.svg", svg + "viewBox='-50 -50 100 100' width='100' height='100'><circle r='48' fill='#88aacc' stroke='#223344' stroke-width='3'/></svg>",
+         640, 640},
+        {"unsized.svg", svg + "><rect x='10' y='10' width='280' height='300.5' fill='#aa5533'/><rect x='50' y='400' width='100' height='290' fill='#3355aa'/></svg>", 280, 680},
+        {"odd.svg", svg + "width='33' height='97'><polygon points='0,0 33,50 0,97' fill='#00ff00'/></svg>", 333, 977},
+    };
+    for (const Case& c : cases) folder.write(c.name, c.document);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string file = folder.path() + "/" + c.name;
+        std::string error;
+        const RasterRequest request = svgRequest(file, c.width, c.height);
+        SDL_Surface* banded = rasterPicture(request, error);
+        ASSERT_NE(banded, nullptr) << error;
+        std::string document;
+        ASSERT_TRUE(readCleanSvg(file, document, error)) << error;
+        document = withRootSize(document, request.frame);
+        const Vec2 size = svgRasterSize(request.natural, c.width, c.height, 4096);
+        SDL_Surface* whole = rasterise(document, static_cast<int>(size.x), static_cast<int>(size.y));
+        ASSERT_NE(whole, nullptr);
+        ASSERT_EQ(banded->w, whole->w);
+        ASSERT_EQ(banded->h, whole->h);
+        ASSERT_GE(banded->h, 192) << "tall enough to be banded";
+        for (int y = 0; y < whole->h; ++y) {
+            long bandedAlpha = 0, wholeAlpha = 0;
+            for (int x = 0; x < whole->w; ++x) {
+                bandedAlpha += static_cast<const Uint8*>(banded->pixels)[y * banded->pitch + x * 4 + 3];
+                wholeAlpha += static_cast<const Uint8*>(whole->pixels)[y * whole->pitch + x * 4 + 3];
+            }
+            ASSERT_NEAR(bandedAlpha, wholeAlpha, 4 * 255 + wholeAlpha / 50) << "row " << y;
+        }
+        EXPECT_EQ(everyPixelOpaque(banded), everyPixelOpaque(whole));
+        SDL_FreeSurface(banded);
+        SDL_FreeSurface(whole);
+    }
+}
+
+TEST(RasterWorker, MakesExactlyWhatTheCallerWouldAndOnlyWhatIsWanted) {
+    ArtFolder folder;
+    folder.write("triangle.svg", kTriangleSvg);
+    folder.write("half.svg", kLeftHalfBlueSvg);
+    folder.write("green.svg", kOpaqueGreenSvg);
+    const std::vector<RasterWorker::Job> jobs = {
+        {"t1", svgRequest(folder.path() + "/triangle.svg", 333, 333)},
+        {"t2", svgRequest(folder.path() + "/triangle.svg", 57, 91)},
+        {"half", svgRequest(folder.path() + "/half.svg", 640, 320)},
+        {"green", svgRequest(folder.path() + "/green.svg", 720, 900)},
+    };
+    RasterWorker worker(64u * 1024u * 1024u);
+    worker.want(jobs);
+    worker.waitUntilIdle();
+    EXPECT_EQ(worker.made(), jobs.size());
+    for (const RasterWorker::Job& job : jobs) {
+        SCOPED_TRACE(job.key);
+        const RasterWorker::Raster ahead = worker.take(job.key);
+        std::string error;
+        SDL_Surface* now = rasterPicture(job.request, error);
+        EXPECT_TRUE(samePixels(ahead.surface, now)) << error;
+        EXPECT_EQ(ahead.opaque, everyPixelOpaque(now));
+        EXPECT_EQ(ahead.opaque, job.key != "half") << "only the half-blue picture has transparent pixels";
+        SDL_FreeSurface(ahead.surface);
+        SDL_FreeSurface(now);
+        EXPECT_EQ(worker.take(job.key).surface, nullptr) << "taken once";
+    }
+    EXPECT_EQ(worker.heldBytes(), 0u);
+
+    // What is no longer wanted is dropped; a broken picture is left for the caller to report.
+    worker.want({jobs[0], {"broken", svgRequest(folder.path() + "/missing.svg", 10, 10)}});
+    worker.waitUntilIdle();
+    worker.want({jobs[1]});
+    worker.waitUntilIdle();
+    EXPECT_EQ(worker.take("t1").surface, nullptr);
+    EXPECT_EQ(worker.take("broken").surface, nullptr);
+    RasterWorker::Raster kept = worker.take("t2");
+    EXPECT_NE(kept.surface, nullptr);
+    SDL_FreeSurface(kept.surface);
+}
+
+TEST(RasterWorker, StopsOnceItsBudgetIsFull) {
+    ArtFolder folder;
+    folder.write("green.svg", kOpaqueGreenSvg);
+    RasterWorker worker(1);  // any one raster fills it
+    std::vector<RasterWorker::Job> jobs;
+    for (int i = 1; i <= 5; ++i) jobs.push_back({std::to_string(i), svgRequest(folder.path() + "/green.svg", 100 * i, 100 * i)});
+    worker.want(jobs);
+    worker.waitUntilIdle();
+    EXPECT_EQ(worker.made(), 1u);
+    EXPECT_EQ(worker.heldBytes(), 100u * 100u * 4u);
+    SDL_FreeSurface(worker.take("1").surface);  // room again: the next most wanted is made
+    worker.waitUntilIdle();
+    EXPECT_EQ(worker.made(), 2u);
+    EXPECT_EQ(worker.heldBytes(), 200u * 200u * 4u);
+}
+
+// The renderer hands the hidden pictures beside what it draws to the worker; showing one then
+// rasterises nothing in the frame, and looks the same as when it is made on the spot.
+TEST_F(Drawing, PicturesBesideWhatIsDrawnAreRasterisedAhead) {
+    folder_.write("view.svg", kTriangleSvg);
+    folder_.write("closeup.svg", kLeftHalfBlueSvg);
+    folder_.write("mark.svg", kOpaqueGreenSvg);
+    folder_.write("elsewhere.svg", kWhiteSvg);
+    auto build = [](Scene& scene) {
+        Node& area = scene.add(groupNode("area", {0, 90}, {720, 900}));
+        scene.add(pictureNode("view", "view.svg", {0, 0}, {720, 900}), &area);
+        NodeDef closeup = pictureNode("closeup", "closeup.svg", {0, 0}, {600, 300});
+        closeup.active = false;
+        Node& up = scene.add(closeup, &area);
+        scene.add(pictureNode("mark", "mark.svg", {-100, 0}, {50, 50}), &up);
+        Node& other = scene.add(groupNode("other", {0, 0}, {720, 1280}));
+        NodeDef elsewhere = pictureNode("elsewhere", "elsewhere.svg", {0, 0}, {100, 100});
+        elsewhere.active = false;
+        scene.add(elsewhere, &other);
+    };
+    Scene scene("s");
+    build(scene);
+    renderer_.lookAhead(true);
+    draw(scene);
+    renderer_.present();
+    renderer_.waitForLookAhead();
+    EXPECT_GT(renderer_.cacheStats().bytesAhead, 0u);
+    const size_t made = renderer_.cacheStats().picturesMade;
+    scene.find("closeup")->setActive(true);
+    draw(scene);
+    EXPECT_EQ(renderer_.cacheStats().picturesMade, made + 2);
+    EXPECT_EQ(renderer_.cacheStats().picturesAhead, 2u) << "the close-up and the mark inside it";
+    const std::vector<unsigned char> withLookAhead = pixels_;
+
+    OffscreenTarget plainTarget;
+    Renderer plain(plainTarget.renderer(), art_);
+    Scene same("s");
+    build(same);
+    same.find("closeup")->setActive(true);
+    plain.beginFrame();
+    plain.drawScene(same);
+    std::vector<unsigned char> onTheSpot(pixels_.size());
+    ASSERT_EQ(SDL_RenderReadPixels(plainTarget.renderer(), nullptr, SDL_PIXELFORMAT_RGBA32, onTheSpot.data(), width_ * 4), 0);
+    EXPECT_EQ(onTheSpot, withLookAhead);
+    EXPECT_EQ(plain.cacheStats().picturesAhead, 0u);
+
+    // Not in the drawn pictures' groups: left for when it is shown.
+    scene.find("elsewhere")->setActive(true);
+    draw(scene);
+    EXPECT_EQ(renderer_.cacheStats().picturesAhead, 2u);
 }
 
 // ---- The art library ------------------------------------------------------------------------

@@ -1,0 +1,129 @@
+#include "platform/raster_worker.h"
+
+#include <SDL.h>
+
+namespace gv {
+namespace {
+
+size_t surfaceBytes(const SDL_Surface* surface) {
+    return surface != nullptr ? static_cast<size_t>(surface->pitch) * static_cast<size_t>(surface->h) : 0;
+}
+
+}  // namespace
+
+RasterWorker::RasterWorker(size_t heldBudgetBytes)
+    : budget_(heldBudgetBytes), rasterFormat_(SDL_AllocFormat(SDL_PIXELFORMAT_RGBA32)), thread_([this] { run(); }) {}
+
+RasterWorker::~RasterWorker() {
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    changed_.notify_all();
+    thread_.join();
+    for (auto& [key, raster] : finished_) SDL_FreeSurface(raster.surface);
+    SDL_FreeFormat(rasterFormat_);
+}
+
+bool RasterWorker::canStart() const { return !pending_.empty() && held_ < budget_; }
+
+void RasterWorker::run() {
+    std::unique_lock lock(mutex_);
+    while (true) {
+        changed_.wait(lock, [this] { return stopping_ || canStart(); });
+        if (stopping_) return;
+        Job job = std::move(pending_.front());
+        pending_.pop_front();
+        inProgress_ = job.key;
+        claimed_ = false;
+        lock.unlock();
+        std::string error;
+        Raster raster;
+        raster.surface = rasterPicture(job.request, error);
+        raster.opaque = everyPixelOpaque(raster.surface);
+        lock.lock();
+        ++made_;
+        // A failed raster is not kept: the caller makes it again and reports why.
+        if (raster.surface != nullptr && (claimed_ || wanted_.count(job.key) != 0)) {
+            held_ += surfaceBytes(raster.surface);
+            finished_[job.key] = raster;
+        } else {
+            SDL_FreeSurface(raster.surface);
+        }
+        inProgress_.clear();
+        changed_.notify_all();
+    }
+}
+
+void RasterWorker::drop(const std::string& key) {
+    auto it = finished_.find(key);
+    if (it == finished_.end()) return;
+    held_ -= surfaceBytes(it->second.surface);
+    SDL_FreeSurface(it->second.surface);
+    finished_.erase(it);
+}
+
+void RasterWorker::want(const std::vector<Job>& jobs) {
+    {
+        std::lock_guard lock(mutex_);
+        wanted_.clear();
+        pending_.clear();
+        for (const Job& job : jobs) {
+            if (!wanted_.insert(job.key).second) continue;
+            if (finished_.count(job.key) == 0 && job.key != inProgress_) pending_.push_back(job);
+        }
+        for (auto it = finished_.begin(); it != finished_.end();) {
+            auto next = std::next(it);
+            if (wanted_.count(it->first) == 0) drop(it->first);
+            it = next;
+        }
+    }
+    changed_.notify_all();
+}
+
+RasterWorker::Raster RasterWorker::take(const std::string& key) {
+    std::unique_lock lock(mutex_);
+    if (inProgress_ == key) {
+        claimed_ = true;
+        changed_.wait(lock, [&] { return inProgress_ != key; });
+    }
+    wanted_.erase(key);
+    for (auto it = pending_.begin(); it != pending_.end(); ++it)
+        if (it->key == key) {
+            pending_.erase(it);
+            break;
+        }
+    auto it = finished_.find(key);
+    if (it == finished_.end()) return {};
+    const Raster raster = it->second;
+    held_ -= surfaceBytes(raster.surface);
+    finished_.erase(it);
+    lock.unlock();
+    changed_.notify_all();  // room in the budget again
+    return raster;
+}
+
+void RasterWorker::setBudget(size_t bytes) {
+    {
+        std::lock_guard lock(mutex_);
+        budget_ = bytes;
+    }
+    changed_.notify_all();
+}
+
+void RasterWorker::waitUntilIdle() {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [this] { return inProgress_.empty() && !canStart(); });
+}
+
+size_t RasterWorker::heldBytes() const {
+    std::lock_guard lock(mutex_);
+    return held_;
+}
+
+size_t RasterWorker::made() const {
+    std::lock_guard lock(mutex_);
+    return made_;
+}
+
+}  // namespace gv

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <condition_variable>
+#include <cstddef>
+#include <deque>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "platform/picture_raster.h"
+
+struct SDL_Surface;
+struct SDL_PixelFormat;
+
+namespace gv {
+
+// Rasterises pictures on a thread of its own before they are needed, so that showing one costs
+// only making its texture. It holds finished rasters up to a budget of pixel memory and starts
+// nothing more until some are taken or no longer wanted. Textures are not its business: SDL
+// makes those on the renderer's thread.
+class RasterWorker {
+public:
+    struct Job {
+        std::string key;  // how the caller will ask for it
+        RasterRequest request;
+    };
+    struct Raster {
+        SDL_Surface* surface = nullptr;  // null: not made ahead (or it failed); the caller makes it itself
+        bool opaque = false;
+    };
+
+    explicit RasterWorker(size_t heldBudgetBytes);
+    ~RasterWorker();
+    RasterWorker(const RasterWorker&) = delete;
+    RasterWorker& operator=(const RasterWorker&) = delete;
+
+    // Replaces what is wanted, most wanted first. Finished rasters no longer wanted are freed;
+    // the one being made is finished.
+    void want(const std::vector<Job>& jobs);
+    // Takes the raster made for `key`, waiting for it when it is being made right now. The caller
+    // owns the surface. Null when it was not made ahead; it is then no longer wanted.
+    Raster take(const std::string& key);
+    void setBudget(size_t bytes);
+    // Blocks until nothing more can be started (all wanted are made, or the budget is full).
+    void waitUntilIdle();
+
+    size_t heldBytes() const;
+    size_t made() const;
+
+private:
+    void run();
+    bool canStart() const;
+    void drop(const std::string& key);
+
+    mutable std::mutex mutex_;
+    std::condition_variable changed_;
+    std::deque<Job> pending_;
+    std::unordered_set<std::string> wanted_;
+    std::unordered_map<std::string, Raster> finished_;
+    std::string inProgress_;
+    bool claimed_ = false;  // the raster in progress is waited for: keep it whatever is wanted
+    size_t budget_;
+    size_t held_ = 0;
+    size_t made_ = 0;
+    bool stopping_ = false;
+    // SDL keeps one description per pixel format, shared by every surface of it; the rasters'
+    // is made here, before the thread starts, and held, so no thread makes it while another reads it.
+    SDL_PixelFormat* rasterFormat_;
+    std::thread thread_;  // last: started once everything it uses exists
+};
+
+}  // namespace gv
