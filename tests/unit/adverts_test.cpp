@@ -27,6 +27,9 @@ std::shared_ptr<Events> listen(Advert& advert) {
     return heard;
 }
 
+// What the game asks a rewarded advert to earn.
+const Reward kHint{"hint", 1};
+
 std::string artDir() { return std::string(GLOAMVALE_SOURCE_ASSETS) + "/art"; }
 
 class HouseAdverts : public ::testing::Test {
@@ -53,7 +56,7 @@ protected:
         }
     }
     std::shared_ptr<Advert> loadedAdvert(AdvertKind kind) {
-        auto advert = kind == AdvertKind::Rewarded ? service().createRewarded("house-rewarded-1")
+        auto advert = kind == AdvertKind::Rewarded ? service().createRewarded("house-rewarded-1", kHint)
                                                    : service().createInterstitial("house-interstitial-1");
         advert->load({});
         frames(15);
@@ -136,7 +139,7 @@ TEST_F(HouseAdverts, NothingIsDeliveredInsideLoadOrShow) {
 TEST_F(HouseAdverts, ShowBeforeLoadShowsNothing) {
     for (auto kind : {AdvertKind::Interstitial, AdvertKind::Rewarded}) {
         SCOPED_TRACE(advertKindName(kind));
-        auto advert = kind == AdvertKind::Rewarded ? service().createRewarded("r") : service().createInterstitial("i");
+        auto advert = kind == AdvertKind::Rewarded ? service().createRewarded("r", kHint) : service().createInterstitial("i");
         auto heard = listen(*advert);
         advert->show();
         EXPECT_EQ(service().overlay(), nullptr);
@@ -221,6 +224,27 @@ TEST_F(HouseAdverts, RewardOnlyWhenWatchedToTheEnd) {
     }
 }
 
+// The reward is the one the caller asked for, not one the service knows of.
+TEST_F(HouseAdverts, EarnsTheRewardTheCallerNamed) {
+    auto advert = service().createRewarded("house-rewarded-1", Reward{"coins", 5});
+    advert->load({});
+    frames(15);
+    auto heard = listen(*advert);
+    advert->show();
+    frames(300);
+    EXPECT_EQ(*heard, Events{"reward coins 5"});
+}
+
+TEST(ScriptedAdvertsReward, EarnsTheRewardTheCallerNamed) {
+    std::unique_ptr<ScriptedAdvertService> scripted = createScriptedAdvertService();
+    auto advert = scripted->createRewarded("r", Reward{"coins", 5});
+    auto heard = listen(*advert);
+    std::string error;
+    ASSERT_TRUE(scripted->answer(AdvertKind::Rewarded, "reward", error)) << error;
+    scripted->deliverNotifications();
+    EXPECT_EQ(*heard, Events{"reward coins 5"});
+}
+
 TEST_F(HouseAdverts, RewardedCountdownShowsSecondsLeft) {
     auto advert = loadedAdvert(AdvertKind::Rewarded);
     auto heard = listen(*advert);
@@ -282,7 +306,7 @@ TEST_F(HouseAdverts, DestroyedAdvertHearsNothingMore) {
     service().deliverNotifications();
 
     // Destroyed with its card up: the card goes, and no close or reward is sent.
-    auto rewarded = service().createRewarded("r");
+    auto rewarded = service().createRewarded("r", kHint);
     auto heard = listen(*rewarded);
     rewarded->load({});
     frames(1);
@@ -330,7 +354,7 @@ TEST_F(HouseAdverts, ListenerThatDestroysTheAdvertStopsTheRest) {
 TEST_F(HouseAdverts, RequestCountsByKind) {
     auto banner = service().createBanner("b", service().adaptiveBannerSizeFullWidth(), AdPosition::Bottom);
     auto inter = service().createInterstitial("i");
-    auto rewarded = service().createRewarded("r");
+    auto rewarded = service().createRewarded("r", kHint);
     banner->load({});
     inter->load({});
     frames(15);
@@ -457,7 +481,7 @@ TEST_F(ScriptedAdverts, EveryAnswerWord) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(advertKindName(c.kind)) + " " + c.words.back());
         std::shared_ptr<Advert> advert = c.kind == AdvertKind::Banner ? service->createBanner("b", {}, AdPosition::Bottom)
-                                         : c.kind == AdvertKind::Rewarded ? service->createRewarded("r")
+                                         : c.kind == AdvertKind::Rewarded ? service->createRewarded("r", kHint)
                                                                           : service->createInterstitial("i");
         auto heard = listen(*advert);
         for (const char* word : c.words) {
@@ -475,7 +499,7 @@ TEST_F(ScriptedAdverts, EveryAnswerWord) {
 TEST_F(ScriptedAdverts, NewestLiveAdvertAnswers) {
     auto older = service->createInterstitial("i");
     auto newer = service->createInterstitial("i");
-    auto other = service->createRewarded("r");
+    auto other = service->createRewarded("r", kHint);
     auto heardOlder = listen(*older);
     auto heardNewer = listen(*newer);
     auto heardOther = listen(*other);
@@ -523,7 +547,7 @@ TEST_F(ScriptedAdverts, BadAnswersSayWhy) {
 }
 
 TEST_F(ScriptedAdverts, QueuedAnswerOfDestroyedAdvertIsDropped) {
-    auto advert = service->createRewarded("r");
+    auto advert = service->createRewarded("r", kHint);
     auto heard = listen(*advert);
     std::string error;
     ASSERT_TRUE(service->answer(AdvertKind::Rewarded, "reward", error));
@@ -534,7 +558,7 @@ TEST_F(ScriptedAdverts, QueuedAnswerOfDestroyedAdvertIsDropped) {
 
 TEST_F(ScriptedAdverts, CountsLoadsAndShows) {
     auto inter = service->createInterstitial("i");
-    auto rewarded = service->createRewarded("r");
+    auto rewarded = service->createRewarded("r", kHint);
     inter->show();  // not loaded: still counted
     inter->load({});
     inter->load({});
