@@ -78,7 +78,7 @@ private:
 class HouseService : public AdvertService {
 public:
     HouseService(const Settings& settings, const std::string& artDir)
-        : config_(readConfig(settings)), random_(config_.seed), cards_(artDir) {}
+        : config_(readConfig(settings)), random_(config_.seed), cards_(artDir, HouseCardLook::fromSettings(settings)) {}
 
     ~HouseService() override {
         for (auto& weak : adverts_)

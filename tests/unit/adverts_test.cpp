@@ -35,6 +35,7 @@ std::string artDir() { return std::string(GLOAMVALE_SOURCE_ASSETS) + "/art"; }
 class HouseAdverts : public ::testing::Test {
 protected:
     void SetUp() override {
+        settings_ = Settings::load(std::string(GLOAMVALE_SOURCE_ASSETS) + "/settings.yaml");  // the game's cards
         settings_.set("adverts.house.latency_seconds", "0.5");
         settings_.set("adverts.house.no_fill_rate", "0");
         settings_.set("adverts.house.interstitial_close_after_seconds", "3");
@@ -222,6 +223,35 @@ TEST_F(HouseAdverts, RewardOnlyWhenWatchedToTheEnd) {
         frames(400);  // nothing more comes after closing
         EXPECT_EQ(*heard, c.heard);
     }
+}
+
+// The cards carry whatever the settings write, and say which words or colours they lack.
+TEST(HouseCardLooks, ComeFromTheSettingsAndNameWhatIsMissing) {
+    setDebugLogEcho(false);
+    Settings settings;
+    settings.set("adverts.house.cards.title", "Another House");
+    settings.set("adverts.house.cards.interstitial.countdown", "{seconds}…{seconds}");
+    settings.set("adverts.house.cards.palette.card.r", "0.5");
+    settings.set("adverts.house.cards.palette.card.g", "0.25");
+    settings.set("adverts.house.cards.palette.card.b", "0");
+    settings.set("adverts.house.cards.palette.card.a", "2");  // out of range
+    const size_t before = debugLogLines().size();
+    HouseCards cards(artDir(), HouseCardLook::fromSettings(settings));
+    setDebugLogEcho(true);
+
+    EXPECT_EQ(cards.scene().find("house_banner_title")->text(), "Another House");
+    EXPECT_EQ(cards.scene().find("house_rewarded_title")->text(), "Another House");
+    cards.showInterstitial(45);
+    EXPECT_EQ(cards.scene().find(HouseCards::kInterstitialCountdown)->text(), "2…2");
+    const Colour card = cards.scene().find("house_interstitial_card")->shape().fill;
+    EXPECT_EQ(std::vector<float>({card.r, card.g, card.b, card.a}), std::vector<float>({0.5f, 0.25f, 0.0f, 1.0f}));
+
+    const auto lines = debugLogLines();
+    ASSERT_EQ(lines.size(), before + 1) << "one line for everything missing";
+    for (const char* key : {"adverts.house.cards.rewarded.earned", "adverts.house.cards.palette.card.a",
+                            "adverts.house.cards.palette.accent.r"})
+        EXPECT_NE(lines.back().find(key), std::string::npos) << key;
+    EXPECT_EQ(lines.back().find("adverts.house.cards.title"), std::string::npos);
 }
 
 // The reward is the one the caller asked for, not one the service knows of.
