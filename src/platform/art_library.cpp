@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "platform/art_library_impl.h"
+#include "platform/sdl_handles.h"
 #include "platform/svg_document.h"
 #include "platform/svg_size.h"
 #include "platform/whole_file.h"
@@ -23,13 +24,14 @@ bool endsWithIgnoringCase(std::string_view text, std::string_view suffix) {
                       [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b)); });
 }
 
+using SurfaceHandle = SdlHandle<SDL_Surface, SDL_FreeSurface>;
+using ReaderHandle = SdlHandle<SDL_RWops, SDL_RWclose>;
+
 // The SVG rasteriser reads from memory; the document stays owned by the caller.
-SDL_Surface* rasterise(const std::string& document, int width, int height) {
-    SDL_RWops* source = SDL_RWFromConstMem(document.data(), static_cast<int>(document.size()));
+SurfaceHandle rasterise(const std::string& document, int width, int height) {
+    ReaderHandle source(SDL_RWFromConstMem(document.data(), static_cast<int>(document.size())));
     if (source == nullptr) return nullptr;
-    SDL_Surface* surface = IMG_LoadSizedSVG_RW(source, width, height);
-    SDL_RWclose(source);
-    return surface;
+    return SurfaceHandle(IMG_LoadSizedSVG_RW(source.get(), width, height));
 }
 
 std::string svgNumber(double v) {
@@ -57,10 +59,9 @@ std::optional<float> measureEdge(const std::string& cleanDocument, bool horizont
     const std::string document = "<path d=\"" + point + "\" fill=\"none\" stroke=\"none\"/>" +
                                  withRootSize(cleanDocument, size + " viewBox=\"0 0 0 0\"");
     const int strip = 2 * reach + 2;
-    SDL_Surface* surface = horizontal ? rasterise(document, strip, 1) : rasterise(document, 1, strip);
+    const SurfaceHandle surface = horizontal ? rasterise(document, strip, 1) : rasterise(document, 1, strip);
     if (surface == nullptr) return std::nullopt;
     const int extent = horizontal ? surface->w : surface->h;
-    SDL_FreeSurface(surface);
     if (extent >= strip) return std::nullopt;
     return farEdge ? static_cast<float>(extent - reach) : static_cast<float>(reach - extent);
 }
@@ -206,13 +207,12 @@ ArtLibrary::Impl::Picture ArtLibrary::Impl::examine(const std::string& relativeP
         if (!readCleanSvg(path, document, picture.error) || !sizeSvg(path, document, picture.natural, picture.frame, picture.error))
             return picture;
     } else {
-        SDL_Surface* surface = IMG_Load(path.c_str());
+        const SurfaceHandle surface(IMG_Load(path.c_str()));
         if (surface == nullptr) {
             picture.error = "cannot decode picture " + path + " (" + sdlError() + ")";
             return picture;
         }
         picture.natural = {static_cast<float>(surface->w), static_cast<float>(surface->h)};
-        SDL_FreeSurface(surface);
         if (picture.natural.x <= 0 || picture.natural.y <= 0) {
             picture.error = "picture " + path + " has no pixels";
             return picture;
@@ -229,7 +229,7 @@ SDL_Surface* ArtLibrary::Impl::decode(const std::string& relativePath, int width
         return nullptr;
     }
     const std::string path = fullPath(relativePath);
-    SDL_Surface* surface = nullptr;
+    SurfaceHandle surface;
     if (picture.svg) {
         // The size found when it was checked is written in again, even if the file changed since.
         std::string document;
@@ -237,10 +237,10 @@ SDL_Surface* ArtLibrary::Impl::decode(const std::string& relativePath, int width
         const Vec2 raster = svgRasterSize(picture.natural, width, height, largestSide);
         surface = rasterise(withRootSize(document, picture.frame), static_cast<int>(raster.x), static_cast<int>(raster.y));
     } else {
-        surface = IMG_Load(path.c_str());
+        surface.reset(IMG_Load(path.c_str()));
     }
     if (surface == nullptr) error = "cannot decode " + path + " (" + sdlError() + ")";
-    return surface;
+    return surface.release();  // the caller owns what it asked to decode
 }
 
 Vec2 svgRasterSize(Vec2 natural, int width, int height, int largestSide) {
