@@ -12,7 +12,7 @@ class Engine;
 // What a game brings to the shared front end: its scripts, and the ways it can be started
 // ("title", "game", "continue" for the script driver's `start`; the window opens "title").
 struct GameDefinition {
-    std::string windowTitle = "Gloamvale Home";
+    std::string windowTitle;
     std::function<void(Engine&)> registerScripts;
     StringMap<std::function<void(Engine&)>> starts;
 };

@@ -3,25 +3,16 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <string_view>
+#include <vector>
 
 #include "platform/debug_log.h"
+#include "platform/settings.h"
 
 namespace gv {
 namespace {
 
-// The house palette: night violet with a candle-lit lilac.
-constexpr Colour kBackdrop{0.02f, 0.01f, 0.04f, 0.88f};
-constexpr Colour kCard{0.10f, 0.08f, 0.16f, 1.0f};
-constexpr Colour kAccent{0.66f, 0.56f, 0.90f, 1.0f};
-constexpr Colour kInk{0.07f, 0.05f, 0.11f, 1.0f};
-constexpr Colour kPale{0.95f, 0.92f, 1.0f, 1.0f};
-constexpr Colour kMuted{0.74f, 0.70f, 0.84f, 1.0f};
-constexpr Colour kQuietButton{0.20f, 0.16f, 0.28f, 1.0f};
-
 constexpr float kBannerBaseHeight = 100.0f;  // the strip's shapes are built this tall and scaled
-
-constexpr const char* kNightArt = "adverts/house_night.svg";
-constexpr const char* kEmblemArt = "adverts/house_emblem.svg";
 
 NodeDef group(std::string name) {
     NodeDef d;
@@ -42,14 +33,15 @@ NodeDef shape(std::string name, Vec2 size, Vec2 at, ShapeDef::Kind kind, Colour 
     return d;
 }
 
-NodeDef text(std::string name, std::string words, Vec2 at, float size, Colour colour, float wrap = 0) {
+NodeDef text(std::string name, std::string words, const std::string& font, Vec2 at, float size, Colour colour,
+             float wrap = 0) {
     NodeDef d;
     d.name = std::move(name);
     d.kind = NodeKind::Text;
     d.position = at;
     d.size = {wrap > 0 ? wrap : 0.0f, size * 1.4f};
     d.text = std::move(words);
-    d.textStyle.font = "gothic";  // the one family here with both Japanese and Latin letters
+    d.textStyle.font = font;
     d.textStyle.size = size;
     d.textStyle.colour = colour;
     d.textStyle.wrapWidth = wrap;
@@ -59,20 +51,21 @@ NodeDef text(std::string name, std::string words, Vec2 at, float size, Colour co
 
 class Builder {
 public:
-    Builder(Scene& scene, std::string artDir) : scene_(scene), artDir_(std::move(artDir)) {}
+    Builder(Scene& scene, std::string artDir, const HouseCardLook& look)
+        : scene_(scene), artDir_(std::move(artDir)), look_(look) {}
 
     Node& add(const NodeDef& def, Node* parent) { return scene_.add(def, parent); }
 
     // A picture of our own art, drawn as a rounded placeholder when the file is missing.
-    Node& art(std::string name, const char* path, Vec2 size, Vec2 at, Node* parent) {
-        NodeDef d = shape(std::move(name), size, at, ShapeDef::Kind::RoundRect, kQuietButton, 24);
+    Node& art(std::string name, const std::string& path, Vec2 size, Vec2 at, Node* parent) {
+        NodeDef d = shape(std::move(name), size, at, ShapeDef::Kind::RoundRect, look_.palette.quietButton, 24);
         std::error_code ec;
-        if (std::filesystem::exists(std::filesystem::path(artDir_) / path, ec)) {
+        if (!path.empty() && std::filesystem::exists(std::filesystem::path(artDir_) / path, ec)) {
             d.art = path;
             d.shape.kind = ShapeDef::Kind::None;
-        } else if (!warned_) {
+        } else if (!path.empty() && !warned_) {  // no path at all is reported with the look's other gaps
             warned_ = true;
-            debugLog("house adverts: art '" + std::string(path) + "' not found in '" + artDir_ +
+            debugLog("house adverts: art '" + path + "' not found in '" + artDir_ +
                      "'; drawing plain shapes instead");
         }
         return add(d, parent);
@@ -81,44 +74,93 @@ public:
     // A button with its label; at least 64 units each way so a thumb finds it.
     Node& button(std::string name, std::string label, Vec2 size, Vec2 at, bool loud, Node* parent) {
         NodeDef d = shape(name, {std::max(size.x, 64.0f), std::max(size.y, 64.0f)}, at,
-                          ShapeDef::Kind::RoundRect, loud ? kAccent : kQuietButton, size.y / 2);
+                          ShapeDef::Kind::RoundRect, loud ? look_.palette.accent : look_.palette.quietButton, size.y / 2);
         d.kind = NodeKind::Button;
         d.handler = name;  // never run by the engine: the service takes the tap first
         if (!loud) {
-            d.shape.stroke = kAccent;
+            d.shape.stroke = look_.palette.accent;
             d.shape.strokeWidth = 3;
         }
         Node& b = add(d, parent);
-        add(text(name + "_label", std::move(label), {0, 0}, 26, loud ? kInk : kPale), &b);
+        add(text(name + "_label", std::move(label), look_.font, {0, 0}, 26, loud ? look_.palette.ink : look_.palette.pale), &b);
         return b;
     }
 
     // Backdrop, card, "house advert" label, artwork and the game's name: what both cards share.
     Node& cardFrame(const std::string& prefix, const std::string& label, const std::string& body) {
+        const HouseCardLook::Palette& colours = look_.palette;
         Node& root = add(group(prefix), nullptr);
         NodeDef backdrop = shape(prefix + "_backdrop", {kCanvasWidth, kCanvasHeight}, {0, 0},
-                                 ShapeDef::Kind::Rect, kBackdrop);
+                                 ShapeDef::Kind::Rect, colours.backdrop);
         backdrop.blocks = true;
         add(backdrop, &root);
-        NodeDef card = shape(prefix + "_card", {620, 960}, {0, 0}, ShapeDef::Kind::RoundRect, kCard, 36);
-        card.shape.stroke = kAccent;
+        NodeDef card = shape(prefix + "_card", {620, 960}, {0, 0}, ShapeDef::Kind::RoundRect, colours.card, 36);
+        card.shape.stroke = colours.accent;
         card.shape.strokeWidth = 4;
         add(card, &root);
-        add(shape(prefix + "_label_pill", {460, 52}, {0, 420}, ShapeDef::Kind::RoundRect, kAccent, 26), &root);
-        add(text(prefix + "_label", label, {0, 420}, 24, kInk), &root);
-        art(prefix + "_art", kNightArt, {540, 405}, {0, 170}, &root);
-        add(text(prefix + "_title", "Gloamvale Home", {0, -90}, 54, kPale), &root);
-        add(text(prefix + "_body", body, {0, -165}, 26, kMuted, 540), &root);
+        add(shape(prefix + "_label_pill", {460, 52}, {0, 420}, ShapeDef::Kind::RoundRect, colours.accent, 26), &root);
+        add(text(prefix + "_label", label, look_.font, {0, 420}, 24, colours.ink), &root);
+        art(prefix + "_art", look_.nightArt, {540, 405}, {0, 170}, &root);
+        add(text(prefix + "_title", look_.title, look_.font, {0, -90}, 54, colours.pale), &root);
+        add(text(prefix + "_body", body, look_.font, {0, -165}, 26, colours.muted, 540), &root);
         return root;
     }
 
 private:
     Scene& scene_;
     std::string artDir_;
+    const HouseCardLook& look_;
     bool warned_ = false;
 };
 
 int secondsLeft(int frames) { return (frames + kFramesPerSecond - 1) / kFramesPerSecond; }
+
+// The words with the seconds left in place of each {seconds}.
+std::string withSeconds(std::string words, int frames) {
+    static constexpr std::string_view kMark = "{seconds}";
+    const std::string seconds = std::to_string(secondsLeft(frames));
+    for (size_t at = words.find(kMark); at != std::string::npos; at = words.find(kMark, at + seconds.size()))
+        words.replace(at, kMark.size(), seconds);
+    return words;
+}
+
+class LookReader {
+public:
+    explicit LookReader(const Settings& settings) : settings_(settings) {}
+
+    std::string words(const std::string& key) {
+        const std::string value = settings_.text(kPrefix + key);
+        if (value.empty()) missing_.push_back(kPrefix + key);
+        return value;
+    }
+    Colour colour(const std::string& name) {
+        const std::string key = "palette." + name;
+        Colour c;
+        float* parts[] = {&c.r, &c.g, &c.b, &c.a};
+        const char* partNames[] = {"r", "g", "b", "a"};
+        for (int i = 0; i < 4; ++i) {
+            const std::string part = kPrefix + key + "." + partNames[i];
+            const double value = settings_.number(part, -1);
+            if (value < 0 || value > 1) {
+                missing_.push_back(part);
+                continue;
+            }
+            *parts[i] = static_cast<float>(value);
+        }
+        return c;
+    }
+    ~LookReader() {
+        if (missing_.empty()) return;
+        std::string list;
+        for (const std::string& key : missing_) list += (list.empty() ? "" : ", ") + key;
+        debugLog("house adverts: the settings lack (or give out of range) " + list + "; those words are left empty and colours white");
+    }
+
+private:
+    static inline const std::string kPrefix = "adverts.house.cards.";
+    const Settings& settings_;
+    std::vector<std::string> missing_;
+};
 
 }  // namespace
 
@@ -130,28 +172,57 @@ bool nodeContains(const Node& node, Vec2 canvasPoint) {
     return std::fabs(p.x) <= node.size().x / 2 && std::fabs(p.y) <= node.size().y / 2;
 }
 
-HouseCards::HouseCards(const std::string& artDir) {
-    Builder b(scene_, artDir);
+HouseCardLook HouseCardLook::fromSettings(const Settings& settings) {
+    LookReader read(settings);
+    HouseCardLook look;
+    Palette& p = look.palette;
+    p.backdrop = read.colour("backdrop");
+    p.card = read.colour("card");
+    p.accent = read.colour("accent");
+    p.ink = read.colour("ink");
+    p.pale = read.colour("pale");
+    p.muted = read.colour("muted");
+    p.quietButton = read.colour("quiet_button");
+    look.font = read.words("font");
+    look.nightArt = read.words("card_art");
+    look.emblemArt = read.words("banner_art");
+    look.title = read.words("title");
+    look.bannerTagline = read.words("banner_tagline");
+    look.interstitialLabel = read.words("interstitial.label");
+    look.interstitialBody = read.words("interstitial.body");
+    look.interstitialClose = read.words("interstitial.close");
+    look.interstitialCountdown = read.words("interstitial.countdown");
+    look.rewardedLabel = read.words("rewarded.label");
+    look.rewardedBody = read.words("rewarded.body");
+    look.rewardedSkip = read.words("rewarded.skip");
+    look.rewardedClose = read.words("rewarded.close");
+    look.rewardedCountdown = read.words("rewarded.countdown");
+    look.rewardedEarned = read.words("rewarded.earned");
+    return look;
+}
+
+HouseCards::HouseCards(const std::string& artDir, HouseCardLook look) : look_(std::move(look)) {
+    Builder b(scene_, artDir, look_);
+    const HouseCardLook::Palette& colours = look_.palette;
 
     // The banner first: a card drawn later covers it like everything else.
     Node& banner = b.add(group("house_banner"), nullptr);
-    NodeDef strip = shape(kBannerStrip, {kCanvasWidth, kBannerBaseHeight}, {0, 0}, ShapeDef::Kind::Rect, kCard);
+    NodeDef strip = shape(kBannerStrip, {kCanvasWidth, kBannerBaseHeight}, {0, 0}, ShapeDef::Kind::Rect, colours.card);
     strip.blocks = true;  // a tap on the strip goes nowhere rather than to the room under it
     b.add(strip, &banner);
-    b.add(shape("house_banner_edge", {kCanvasWidth, 3}, {0, 0}, ShapeDef::Kind::Rect, kAccent), &banner);
-    b.art("house_banner_emblem", kEmblemArt, {kBannerBaseHeight, kBannerBaseHeight}, {0, 0}, &banner);
-    b.add(text("house_banner_title", "Gloamvale Home", {0, 0}, 34, kPale), &banner);
-    b.add(text("house_banner_tagline", "広告 \u00b7 新しい部屋 準備中 / advert \u00b7 new rooms soon", {0, 0}, 20, kMuted), &banner);
+    b.add(shape("house_banner_edge", {kCanvasWidth, 3}, {0, 0}, ShapeDef::Kind::Rect, colours.accent), &banner);
+    b.art("house_banner_emblem", look_.emblemArt, {kBannerBaseHeight, kBannerBaseHeight}, {0, 0}, &banner);
+    b.add(text("house_banner_title", look_.title, look_.font, {0, 0}, 34, colours.pale), &banner);
+    b.add(text("house_banner_tagline", look_.bannerTagline, look_.font, {0, 0}, 20, colours.muted), &banner);
 
-    Node& inter = b.cardFrame("house_interstitial", "広告 / HOUSE ADVERT", "新しい部屋を準備中です\nNew rooms are being haunted");
-    b.add(text(kInterstitialCountdown, "", {0, -340}, 24, kMuted), &inter);
-    b.button(kInterstitialClose, "閉じる\nClose", {300, 96}, {0, -340}, true, &inter);
+    Node& inter = b.cardFrame("house_interstitial", look_.interstitialLabel, look_.interstitialBody);
+    b.add(text(kInterstitialCountdown, "", look_.font, {0, -340}, 24, colours.muted), &inter);
+    b.button(kInterstitialClose, look_.interstitialClose, {300, 96}, {0, -340}, true, &inter);
 
-    Node& rewarded = b.cardFrame("house_rewarded", "広告 \u00b7 ヒント / ADVERT \u00b7 HINT",
-                                 "少し待つと、家がヒントをささやきます。\nStay a moment, and the house will whisper you a hint.");
-    b.add(text(kRewardedCountdown, "", {0, -260}, 40, kPale), &rewarded);
-    b.button(kRewardedSkip, "閉じる (ヒントなし)\nClose, no hint", {440, 96}, {0, -370}, false, &rewarded);
-    b.button(kRewardedClose, "閉じる (ヒントへ)\nClose, take the hint", {440, 96}, {0, -370}, true, &rewarded);
+    Node& rewarded = b.cardFrame("house_rewarded", look_.rewardedLabel, look_.rewardedBody);
+    b.add(text(kRewardedCountdown, "", look_.font, {0, -260}, 40, colours.pale), &rewarded);
+    b.button(kRewardedSkip, look_.rewardedSkip, {440, 96}, {0, -370}, false, &rewarded);
+    b.button(kRewardedClose, look_.rewardedClose, {440, 96}, {0, -370}, true, &rewarded);
 
     for (const char* name : {"house_interstitial", "house_rewarded", "house_banner"}) scene_.find(name)->setActive(false);
 }
@@ -195,13 +266,11 @@ void HouseCards::updateCountdownText() {
     const bool done = remaining_ == 0;
     if (card_ == Card::Interstitial) {
         Node* countdown = scene_.find(kInterstitialCountdown);
-        const std::string seconds = std::to_string(secondsLeft(remaining_));
-        countdown->setText("あと " + seconds + " 秒で閉じられます / You can close this in " + seconds);
+        countdown->setText(withSeconds(look_.interstitialCountdown, remaining_));
         countdown->setActive(!done);
         scene_.find(kInterstitialClose)->setActive(done);
     } else if (card_ == Card::Rewarded) {
-        scene_.find(kRewardedCountdown)
-            ->setText(done ? "ヒント獲得 / Hint earned" : "ヒントまで " + std::to_string(secondsLeft(remaining_)) + " 秒 / Hint in " + std::to_string(secondsLeft(remaining_)) + " s");
+        scene_.find(kRewardedCountdown)->setText(done ? look_.rewardedEarned : withSeconds(look_.rewardedCountdown, remaining_));
         scene_.find(kRewardedSkip)->setActive(!done);
         scene_.find(kRewardedClose)->setActive(done);
     }

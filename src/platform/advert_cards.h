@@ -8,6 +8,25 @@
 
 namespace gv {
 
+class Settings;
+
+// The game's words, colours and pictures for the house cards, from its settings under
+// "adverts.house.cards". Countdowns put the seconds left where they say {seconds}.
+struct HouseCardLook {
+    struct Palette {
+        Colour backdrop, card, accent, ink, pale, muted, quietButton;
+    } palette;
+    std::string font;
+    std::string nightArt, emblemArt;  // below the art folder
+    std::string title;
+    std::string bannerTagline;
+    std::string interstitialLabel, interstitialBody, interstitialClose, interstitialCountdown;
+    std::string rewardedLabel, rewardedBody, rewardedSkip, rewardedClose, rewardedCountdown, rewardedEarned;
+
+    // A missing word is left empty and a missing colour white, and the log names every one.
+    static HouseCardLook fromSettings(const Settings& settings);
+};
+
 // The house adverts' own scene: a full-screen interstitial card, a rewarded card and the banner
 // strip, built once; showing and hiding only switches groups on and off.
 class HouseCards {
@@ -23,7 +42,7 @@ public:
     static constexpr const char* kBannerStrip = "house_banner_strip";
 
     // Art paths are below `artDir`; a missing picture is drawn as a plain shape (and logged).
-    explicit HouseCards(const std::string& artDir);
+    HouseCards(const std::string& artDir, HouseCardLook look);
 
     const Scene& scene() const { return scene_; }
     Scene& scene() { return scene_; }
@@ -48,6 +67,7 @@ public:
 private:
     void updateCountdownText();
 
+    HouseCardLook look_;
     Scene scene_{"house-adverts"};
     Card card_ = Card::None;
     int remaining_ = 0;

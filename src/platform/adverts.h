@@ -21,9 +21,10 @@ bool parseAdvertKind(std::string_view word, AdvertKind& kind);
 
 struct AdRequest {};  // an empty request: no keywords, no targeting
 
+// What watching a rewarded advert earns, named by the game that asks for the advert.
 struct Reward {
-    std::string type = "hint";
-    double amount = 1;
+    std::string type;
+    double amount = 0;
 };
 
 // Density-independent units, as advert services size their banners.
@@ -37,11 +38,14 @@ enum class AdPosition { Bottom };
 // One advert object of any kind. Notifications are delivered on the main thread between frames.
 class Advert {
 public:
-    explicit Advert(AdvertKind kind, std::string unitId) : kind_(kind), unitId_(std::move(unitId)) {}
+    Advert(AdvertKind kind, std::string unitId, Reward reward = {})
+        : kind_(kind), unitId_(std::move(unitId)), reward_(std::move(reward)) {}
     virtual ~Advert() = default;
 
     AdvertKind kind() const { return kind_; }
     const std::string& unitId() const { return unitId_; }
+    // Rewarded only: what earnedReward hands over.
+    const Reward& reward() const { return reward_; }
 
     // A load while one is already on its way is ignored: the first answer still comes.
     virtual void load(const AdRequest& request) = 0;
@@ -65,6 +69,7 @@ public:
 private:
     AdvertKind kind_;
     std::string unitId_;
+    Reward reward_;
 };
 
 class AdvertService {
@@ -75,7 +80,7 @@ public:
     virtual AdSize adaptiveBannerSizeFullWidth() const = 0;
     virtual std::shared_ptr<Advert> createBanner(const std::string& unitId, AdSize size, AdPosition position) = 0;
     virtual std::shared_ptr<Advert> createInterstitial(const std::string& unitId) = 0;
-    virtual std::shared_ptr<Advert> createRewarded(const std::string& unitId) = 0;
+    virtual std::shared_ptr<Advert> createRewarded(const std::string& unitId, Reward reward) = 0;
 
     // Engine hooks. Runs the notifications that are due; main thread, between frames.
     virtual void deliverNotifications() = 0;

@@ -51,8 +51,8 @@ class HouseService;
 
 class HouseAdvert : public Advert, public std::enable_shared_from_this<HouseAdvert> {
 public:
-    HouseAdvert(HouseService* service, AdvertKind kind, std::string unitId, AdSize size)
-        : Advert(kind, std::move(unitId)), service_(service), size_(size) {}
+    HouseAdvert(HouseService* service, AdvertKind kind, std::string unitId, AdSize size, Reward reward)
+        : Advert(kind, std::move(unitId), std::move(reward)), service_(service), size_(size) {}
     ~HouseAdvert() override;
 
     void load(const AdRequest& request) override;
@@ -78,7 +78,7 @@ private:
 class HouseService : public AdvertService {
 public:
     HouseService(const Settings& settings, const std::string& artDir)
-        : config_(readConfig(settings)), random_(config_.seed), cards_(artDir) {}
+        : config_(readConfig(settings)), random_(config_.seed), cards_(artDir, HouseCardLook::fromSettings(settings)) {}
 
     ~HouseService() override {
         for (auto& weak : adverts_)
@@ -103,8 +103,8 @@ public:
     std::shared_ptr<Advert> createInterstitial(const std::string& unitId) override {
         return make(AdvertKind::Interstitial, unitId, {});
     }
-    std::shared_ptr<Advert> createRewarded(const std::string& unitId) override {
-        return make(AdvertKind::Rewarded, unitId, {});
+    std::shared_ptr<Advert> createRewarded(const std::string& unitId, Reward reward) override {
+        return make(AdvertKind::Rewarded, unitId, {}, std::move(reward));
     }
 
     void deliverNotifications() override { queue_.deliver(); }
@@ -119,7 +119,7 @@ public:
             if (advert->pendingFrames == 0) answerLoad(*advert);
         }
         if (cards_.tick() && cardOwner_ != nullptr) {
-            queue_.push(cardOwner_->weak_from_this(), [](Advert& a) { a.earnedReward.emit(Reward{"hint", 1}); });
+            queue_.push(cardOwner_->weak_from_this(), [](Advert& a) { a.earnedReward.emit(a.reward()); });
         }
     }
 
@@ -181,8 +181,8 @@ public:
     const HouseCards& cards() const { return cards_; }
 
 private:
-    std::shared_ptr<Advert> make(AdvertKind kind, const std::string& unitId, AdSize size) {
-        auto advert = std::make_shared<HouseAdvert>(this, kind, unitId, size);
+    std::shared_ptr<Advert> make(AdvertKind kind, const std::string& unitId, AdSize size, Reward reward = {}) {
+        auto advert = std::make_shared<HouseAdvert>(this, kind, unitId, size, std::move(reward));
         adverts_.push_back(advert);
         return advert;
     }

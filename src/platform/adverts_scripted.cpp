@@ -16,8 +16,8 @@ class ScriptedService;
 
 class ScriptedAdvert : public Advert {
 public:
-    ScriptedAdvert(ScriptedService* service, AdvertKind kind, std::string unitId, AdSize size)
-        : Advert(kind, std::move(unitId)), service_(service), size_(size) {}
+    ScriptedAdvert(ScriptedService* service, AdvertKind kind, std::string unitId, AdSize size, Reward reward)
+        : Advert(kind, std::move(unitId), std::move(reward)), service_(service), size_(size) {}
 
     void load(const AdRequest& request) override;
     bool isLoaded() const override { return loaded_ && !destroyed_; }
@@ -64,8 +64,8 @@ public:
     std::shared_ptr<Advert> createInterstitial(const std::string& unitId) override {
         return make(AdvertKind::Interstitial, unitId, {});
     }
-    std::shared_ptr<Advert> createRewarded(const std::string& unitId) override {
-        return make(AdvertKind::Rewarded, unitId, {});
+    std::shared_ptr<Advert> createRewarded(const std::string& unitId, Reward reward) override {
+        return make(AdvertKind::Rewarded, unitId, {}, std::move(reward));
     }
 
     void deliverNotifications() override { queue_.deliver(); }
@@ -111,7 +111,7 @@ public:
                 std::erase(onScreen_, advert);
                 break;
             case Word::Reward:
-                queue_.push(target, [](Advert& a) { a.earnedReward.emit(Reward{}); });
+                queue_.push(target, [](Advert& a) { a.earnedReward.emit(a.reward()); });
                 break;
         }
         return true;
@@ -133,8 +133,8 @@ protected:
     void countsReset() override { shows_ = {}; }
 
 private:
-    std::shared_ptr<Advert> make(AdvertKind kind, const std::string& unitId, AdSize size) {
-        auto advert = std::make_shared<ScriptedAdvert>(this, kind, unitId, size);
+    std::shared_ptr<Advert> make(AdvertKind kind, const std::string& unitId, AdSize size, Reward reward = {}) {
+        auto advert = std::make_shared<ScriptedAdvert>(this, kind, unitId, size, std::move(reward));
         std::erase_if(adverts_, [](const auto& weak) { return weak.expired(); });
         adverts_.push_back(advert);
         return advert;

@@ -11,6 +11,7 @@
 
 #include "platform/art_library_impl.h"
 #include "platform/picture_raster.h"
+#include "platform/sdl_handles.h"
 #include "platform/svg_document.h"
 #include "platform/svg_size.h"
 #include "platform/whole_file.h"
@@ -24,15 +25,17 @@ bool endsWithIgnoringCase(std::string_view text, std::string_view suffix) {
                       [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b)); });
 }
 
+using SurfaceHandle = SdlHandle<SDL_Surface, SDL_FreeSurface>;
+using ReaderHandle = SdlHandle<SDL_RWops, SDL_RWclose>;
+
 }  // namespace
 
-// The SVG rasteriser reads from memory; the document stays owned by the caller.
+// The SVG rasteriser reads from memory; the document stays owned by the caller, the surface
+// goes to the caller.
 SDL_Surface* rasterise(const std::string& document, int width, int height) {
-    SDL_RWops* source = SDL_RWFromConstMem(document.data(), static_cast<int>(document.size()));
+    ReaderHandle source(SDL_RWFromConstMem(document.data(), static_cast<int>(document.size())));
     if (source == nullptr) return nullptr;
-    SDL_Surface* surface = IMG_LoadSizedSVG_RW(source, width, height);
-    SDL_RWclose(source);
-    return surface;
+    return IMG_LoadSizedSVG_RW(source.get(), width, height);
 }
 
 namespace {
@@ -62,10 +65,9 @@ std::optional<float> measureEdge(const std::string& cleanDocument, bool horizont
     const std::string document = "<path d=\"" + point + "\" fill=\"none\" stroke=\"none\"/>" +
                                  withRootSize(cleanDocument, size + " viewBox=\"0 0 0 0\"");
     const int strip = 2 * reach + 2;
-    SDL_Surface* surface = horizontal ? rasterise(document, strip, 1) : rasterise(document, 1, strip);
+    const SurfaceHandle surface(horizontal ? rasterise(document, strip, 1) : rasterise(document, 1, strip));
     if (surface == nullptr) return std::nullopt;
     const int extent = horizontal ? surface->w : surface->h;
-    SDL_FreeSurface(surface);
     if (extent >= strip) return std::nullopt;
     return farEdge ? static_cast<float>(extent - reach) : static_cast<float>(reach - extent);
 }
@@ -215,13 +217,12 @@ ArtLibrary::Impl::Picture ArtLibrary::Impl::examine(const std::string& relativeP
         if (!readCleanSvg(path, document, picture.error) || !sizeSvg(path, document, picture.natural, picture.frame, picture.error))
             return picture;
     } else {
-        SDL_Surface* surface = IMG_Load(path.c_str());
+        const SurfaceHandle surface(IMG_Load(path.c_str()));
         if (surface == nullptr) {
             picture.error = "cannot decode picture " + path + " (" + sdlError() + ")";
             return picture;
         }
         picture.natural = {static_cast<float>(surface->w), static_cast<float>(surface->h)};
-        SDL_FreeSurface(surface);
         if (picture.natural.x <= 0 || picture.natural.y <= 0) {
             picture.error = "picture " + path + " has no pixels";
             return picture;

@@ -8,9 +8,13 @@
 #include "platform/audio.h"
 #include "platform/audio_internal.h"
 #include "platform/debug_log.h"
+#include "platform/sdl_handles.h"
 
 namespace gv {
 namespace {
+
+using MusicHandle = SdlHandle<Mix_Music, Mix_FreeMusic>;
+using ChunkHandle = SdlHandle<Mix_Chunk, Mix_FreeChunk>;
 
 constexpr int kOneShotChannels = 16;
 
@@ -88,7 +92,7 @@ public:
     ~MixerPlayer() override {
         stop();
         std::lock_guard lock(device_->musicLock());
-        if (music_ != nullptr) Mix_FreeMusic(music_);
+        music_.reset();  // under the lock: the device may be starting or stopping this music
     }
 
     void playOneShot(const Clip& clip) override;
@@ -118,12 +122,12 @@ public:
     // Under the music lock, with the device open: plays this player's track from its beginning.
     void startMusic() {
         if (music_ == nullptr && !musicFailed_) {
-            music_ = Mix_LoadMUS(def_.file.c_str());
+            music_.reset(Mix_LoadMUS(def_.file.c_str()));
             musicFailed_ = music_ == nullptr;
             if (musicFailed_) debugLog("audio: cannot play music '" + def_.file + "': " + Mix_GetError());
         }
         if (music_ == nullptr) return;
-        if (Mix_PlayMusic(music_, def_.loop ? -1 : 1) == 0) {
+        if (Mix_PlayMusic(music_.get(), def_.loop ? -1 : 1) == 0) {
             device_->musicOwner = this;
         } else {
             debugLog("audio: cannot play music '" + def_.file + "': " + Mix_GetError());
@@ -133,7 +137,7 @@ public:
 private:
     std::shared_ptr<MixerDevice> device_;
     MusicDef def_;
-    Mix_Music* music_ = nullptr;
+    MusicHandle music_;
     bool musicFailed_ = false;
 };
 
@@ -184,22 +188,19 @@ std::shared_ptr<MixerDevice> openDevice(const char* fallbackDriver) {
 // load would make the load wait for sounds that may never play, and needs the device open.
 struct MixerClip : ClipData {
     MixerClip(std::shared_ptr<MixerDevice> d, std::string p) : device(std::move(d)), path(std::move(p)) {}
-    ~MixerClip() override {
-        if (chunk != nullptr) Mix_FreeChunk(chunk);
-    }
     Mix_Chunk* decoded() {
         std::lock_guard lock(decoding);
         if (chunk == nullptr && !failed) {
-            chunk = Mix_LoadWAV(path.c_str());
+            chunk.reset(Mix_LoadWAV(path.c_str()));
             failed = chunk == nullptr;
             if (failed) debugLog("audio: cannot decode sound clip '" + path + "': " + Mix_GetError());
         }
-        return chunk;
+        return chunk.get();
     }
     std::shared_ptr<MixerDevice> device;
     std::string path;
     std::mutex decoding;
-    Mix_Chunk* chunk = nullptr;
+    ChunkHandle chunk;  // after the device, so it is freed while the device is still there
     bool failed = false;
 };
 

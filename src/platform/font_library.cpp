@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/debug_log.h"
+#include "platform/sdl_handles.h"
 #include "platform/string_map.h"
 
 namespace gv {
@@ -41,6 +42,8 @@ const FamilyEntry* findFamily(std::string_view family) {
 
 }  // namespace
 
+using FontHandle = SdlHandle<TTF_Font, TTF_CloseFont>;
+
 struct FontLibrary::Impl {
     struct Family {
         bool resolved = false;
@@ -51,7 +54,7 @@ struct FontLibrary::Impl {
     struct Open {
         std::string family;
         int pixelSize = 0;
-        TTF_Font* font = nullptr;
+        FontHandle font;
         std::uint64_t lastUse = 0;
     };
 
@@ -61,7 +64,7 @@ struct FontLibrary::Impl {
     std::uint64_t clock = 0;
 
     ~Impl() {
-        for (Open& o : open) TTF_CloseFont(o.font);
+        open.clear();  // every font closes before the library stops
         if (ttfStarted) TTF_Quit();
     }
 
@@ -140,7 +143,7 @@ TTF_Font* FontLibrary::open(std::string_view family, int pixelSize, std::string&
     for (Impl::Open& o : d.open) {
         if (o.pixelSize == pixelSize && o.family == family) {
             o.lastUse = d.clock;
-            return o.font;
+            return o.font.get();
         }
     }
     if (!d.ttfStarted) {
@@ -153,7 +156,7 @@ TTF_Font* FontLibrary::open(std::string_view family, int pixelSize, std::string&
         return nullptr;
     }
     // The point size at SDL_ttf's 72 dpi is the pixel size.
-    TTF_Font* font = TTF_OpenFontIndex(f.where.file.c_str(), pixelSize, f.where.faceIndex);
+    FontHandle font(TTF_OpenFontIndex(f.where.file.c_str(), pixelSize, f.where.faceIndex));
     if (font == nullptr) {
         error = "cannot open font " + f.where.file + " (" + TTF_GetError() + ")";
         return nullptr;
@@ -162,11 +165,11 @@ TTF_Font* FontLibrary::open(std::string_view family, int pixelSize, std::string&
         auto oldest = d.open.begin();
         for (auto it = d.open.begin(); it != d.open.end(); ++it)
             if (it->lastUse < oldest->lastUse) oldest = it;
-        TTF_CloseFont(oldest->font);
         d.open.erase(oldest);
     }
-    d.open.push_back({std::string(family), pixelSize, font, d.clock});
-    return font;
+    TTF_Font* opened = font.get();
+    d.open.push_back({std::string(family), pixelSize, std::move(font), d.clock});
+    return opened;
 }
 
 }  // namespace gv

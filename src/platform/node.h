@@ -51,7 +51,7 @@ struct NodeDef {
     std::string handler;         // buttons and toggles: the handler a tap runs
     bool blocks = false;         // takes taps (swallows them) though it draws nothing
     bool passthrough = false;    // a picture that lets taps through to what lies beneath it
-    std::string toggleGroup = "items";
+    std::string toggleGroup;     // toggles: the group of which only one is on at a time, named by the scene
     bool toggleOn = false;
     std::string sourceFile;      // where the node was declared, for messages
     int sourceLine = 0;

@@ -338,7 +338,14 @@ private:
             if (def.passthrough && (def.kind != NodeKind::Picture || def.blocks))
                 fail(placeOf(file, keys["passthrough"]), "only a picture that does not block can let taps through, and " + inQuotes(def.name) + " is not one");
         }
-        if (keys["group"]) def.toggleGroup = readText(file, keys["group"], "group");
+        if (keys["group"]) {
+            if (def.kind != NodeKind::Toggle)
+                fail(placeOf(file, keys["group"]), "node " + inQuotes(def.name) + " has a group but is a " + kindWord + " (only toggles have one)");
+            def.toggleGroup = readText(file, keys["group"], "group");
+        }
+        // The scene says which toggles turn each other off; the engine assumes no grouping of its own.
+        if (def.kind == NodeKind::Toggle && def.toggleGroup.empty())
+            fail(place, "toggle " + inQuotes(def.name) + " needs a group (the toggles of which only one is on at a time)");
         if (keys["on"]) def.toggleOn = readFlag(file, keys["on"], "on");
         if (def.size.x == 0 && def.size.y == 0 && !def.art.empty()) sources_.art->naturalSize(def.art, def.size);
 

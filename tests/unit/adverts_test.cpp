@@ -27,11 +27,15 @@ std::shared_ptr<Events> listen(Advert& advert) {
     return heard;
 }
 
+// What the game asks a rewarded advert to earn.
+const Reward kHint{"hint", 1};
+
 std::string artDir() { return std::string(GLOAMVALE_SOURCE_ASSETS) + "/art"; }
 
 class HouseAdverts : public ::testing::Test {
 protected:
     void SetUp() override {
+        settings_ = Settings::load(std::string(GLOAMVALE_SOURCE_ASSETS) + "/settings.yaml");  // the game's cards
         settings_.set("adverts.house.latency_seconds", "0.5");
         settings_.set("adverts.house.no_fill_rate", "0");
         settings_.set("adverts.house.interstitial_close_after_seconds", "3");
@@ -53,7 +57,7 @@ protected:
         }
     }
     std::shared_ptr<Advert> loadedAdvert(AdvertKind kind) {
-        auto advert = kind == AdvertKind::Rewarded ? service().createRewarded("house-rewarded-1")
+        auto advert = kind == AdvertKind::Rewarded ? service().createRewarded("house-rewarded-1", kHint)
                                                    : service().createInterstitial("house-interstitial-1");
         advert->load({});
         frames(15);
@@ -136,7 +140,7 @@ TEST_F(HouseAdverts, NothingIsDeliveredInsideLoadOrShow) {
 TEST_F(HouseAdverts, ShowBeforeLoadShowsNothing) {
     for (auto kind : {AdvertKind::Interstitial, AdvertKind::Rewarded}) {
         SCOPED_TRACE(advertKindName(kind));
-        auto advert = kind == AdvertKind::Rewarded ? service().createRewarded("r") : service().createInterstitial("i");
+        auto advert = kind == AdvertKind::Rewarded ? service().createRewarded("r", kHint) : service().createInterstitial("i");
         auto heard = listen(*advert);
         advert->show();
         EXPECT_EQ(service().overlay(), nullptr);
@@ -221,6 +225,56 @@ TEST_F(HouseAdverts, RewardOnlyWhenWatchedToTheEnd) {
     }
 }
 
+// The cards carry whatever the settings write, and say which words or colours they lack.
+TEST(HouseCardLooks, ComeFromTheSettingsAndNameWhatIsMissing) {
+    setDebugLogEcho(false);
+    Settings settings;
+    settings.set("adverts.house.cards.title", "Another House");
+    settings.set("adverts.house.cards.interstitial.countdown", "{seconds}…{seconds}");
+    settings.set("adverts.house.cards.palette.card.r", "0.5");
+    settings.set("adverts.house.cards.palette.card.g", "0.25");
+    settings.set("adverts.house.cards.palette.card.b", "0");
+    settings.set("adverts.house.cards.palette.card.a", "2");  // out of range
+    const size_t before = debugLogLines().size();
+    HouseCards cards(artDir(), HouseCardLook::fromSettings(settings));
+    setDebugLogEcho(true);
+
+    EXPECT_EQ(cards.scene().find("house_banner_title")->text(), "Another House");
+    EXPECT_EQ(cards.scene().find("house_rewarded_title")->text(), "Another House");
+    cards.showInterstitial(45);
+    EXPECT_EQ(cards.scene().find(HouseCards::kInterstitialCountdown)->text(), "2…2");
+    const Colour card = cards.scene().find("house_interstitial_card")->shape().fill;
+    EXPECT_EQ(std::vector<float>({card.r, card.g, card.b, card.a}), std::vector<float>({0.5f, 0.25f, 0.0f, 1.0f}));
+
+    const auto lines = debugLogLines();
+    ASSERT_EQ(lines.size(), before + 1) << "one line for everything missing";
+    for (const char* key : {"adverts.house.cards.rewarded.earned", "adverts.house.cards.palette.card.a",
+                            "adverts.house.cards.palette.accent.r"})
+        EXPECT_NE(lines.back().find(key), std::string::npos) << key;
+    EXPECT_EQ(lines.back().find("adverts.house.cards.title"), std::string::npos);
+}
+
+// The reward is the one the caller asked for, not one the service knows of.
+TEST_F(HouseAdverts, EarnsTheRewardTheCallerNamed) {
+    auto advert = service().createRewarded("house-rewarded-1", Reward{"coins", 5});
+    advert->load({});
+    frames(15);
+    auto heard = listen(*advert);
+    advert->show();
+    frames(300);
+    EXPECT_EQ(*heard, Events{"reward coins 5"});
+}
+
+TEST(ScriptedAdvertsReward, EarnsTheRewardTheCallerNamed) {
+    std::unique_ptr<ScriptedAdvertService> scripted = createScriptedAdvertService();
+    auto advert = scripted->createRewarded("r", Reward{"coins", 5});
+    auto heard = listen(*advert);
+    std::string error;
+    ASSERT_TRUE(scripted->answer(AdvertKind::Rewarded, "reward", error)) << error;
+    scripted->deliverNotifications();
+    EXPECT_EQ(*heard, Events{"reward coins 5"});
+}
+
 TEST_F(HouseAdverts, RewardedCountdownShowsSecondsLeft) {
     auto advert = loadedAdvert(AdvertKind::Rewarded);
     auto heard = listen(*advert);
@@ -282,7 +336,7 @@ TEST_F(HouseAdverts, DestroyedAdvertHearsNothingMore) {
     service().deliverNotifications();
 
     // Destroyed with its card up: the card goes, and no close or reward is sent.
-    auto rewarded = service().createRewarded("r");
+    auto rewarded = service().createRewarded("r", kHint);
     auto heard = listen(*rewarded);
     rewarded->load({});
     frames(1);
@@ -330,7 +384,7 @@ TEST_F(HouseAdverts, ListenerThatDestroysTheAdvertStopsTheRest) {
 TEST_F(HouseAdverts, RequestCountsByKind) {
     auto banner = service().createBanner("b", service().adaptiveBannerSizeFullWidth(), AdPosition::Bottom);
     auto inter = service().createInterstitial("i");
-    auto rewarded = service().createRewarded("r");
+    auto rewarded = service().createRewarded("r", kHint);
     banner->load({});
     inter->load({});
     frames(15);
@@ -457,7 +511,7 @@ TEST_F(ScriptedAdverts, EveryAnswerWord) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(advertKindName(c.kind)) + " " + c.words.back());
         std::shared_ptr<Advert> advert = c.kind == AdvertKind::Banner ? service->createBanner("b", {}, AdPosition::Bottom)
-                                         : c.kind == AdvertKind::Rewarded ? service->createRewarded("r")
+                                         : c.kind == AdvertKind::Rewarded ? service->createRewarded("r", kHint)
                                                                           : service->createInterstitial("i");
         auto heard = listen(*advert);
         for (const char* word : c.words) {
@@ -475,7 +529,7 @@ TEST_F(ScriptedAdverts, EveryAnswerWord) {
 TEST_F(ScriptedAdverts, NewestLiveAdvertAnswers) {
     auto older = service->createInterstitial("i");
     auto newer = service->createInterstitial("i");
-    auto other = service->createRewarded("r");
+    auto other = service->createRewarded("r", kHint);
     auto heardOlder = listen(*older);
     auto heardNewer = listen(*newer);
     auto heardOther = listen(*other);
@@ -523,7 +577,7 @@ TEST_F(ScriptedAdverts, BadAnswersSayWhy) {
 }
 
 TEST_F(ScriptedAdverts, QueuedAnswerOfDestroyedAdvertIsDropped) {
-    auto advert = service->createRewarded("r");
+    auto advert = service->createRewarded("r", kHint);
     auto heard = listen(*advert);
     std::string error;
     ASSERT_TRUE(service->answer(AdvertKind::Rewarded, "reward", error));
@@ -534,7 +588,7 @@ TEST_F(ScriptedAdverts, QueuedAnswerOfDestroyedAdvertIsDropped) {
 
 TEST_F(ScriptedAdverts, CountsLoadsAndShows) {
     auto inter = service->createInterstitial("i");
-    auto rewarded = service->createRewarded("r");
+    auto rewarded = service->createRewarded("r", kHint);
     inter->show();  // not loaded: still counted
     inter->load({});
     inter->load({});

@@ -103,10 +103,12 @@ nodes:
     size: [100, 100]
   - name: itemA
     kind: toggle
+    group: items
     position: [-300, -500]
     size: [80, 80]
   - name: itemB
     kind: toggle
+    group: items
     position: [-200, -500]
     size: [80, 80]
     on: true

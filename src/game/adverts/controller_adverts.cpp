@@ -47,7 +47,7 @@ void G::HandleAdClosed() {
 }
 
 void G::CreateAndLoadRewardedAd() {
-    rewardedAd = adverts().createRewarded(settings().text("adverts.rewarded_unit"));
+    rewardedAd = adverts().createRewarded(settings().text("adverts.rewarded_unit"), gv::Reward{"hint", 1});
     rewardedRetry = {};
     rewardedAd->earnedReward.connect([this](const gv::Reward&) { HandleUserEarnedReward(); });
     rewardedAd->closed.connect([this] { HandleRewardedAdClosed(); });

@@ -162,40 +162,17 @@ Sequence G::genkanhidaridoorobakeidousuru() {
     releaseOverlay(Action);
 }
 
-// The answer is 3, 2, 5, 1, 4, once the drawing has been seen; circle 3 always starts it afresh.
-void G::clearCircleOrder() { marujyun1kaime = marujyun2kaime = marujyun3kaime = marujyun4kaime = false; }
-
-void G::marujyun3tap() {
-    audioSource->playOneShot(selecton);
-    if (!marujyunmita) return;
-    clearCircleOrder();
-    marujyun1kaime = true;
+// The circles are tapped by their numbers, once the drawing has been seen; circle 3 always
+// starts the code afresh.
+OrderedCode G::circleCode() {
+    return {"32514", {&marujyun1kaime, &marujyun2kaime, &marujyun3kaime, &marujyun4kaime}, marujyunmita};
 }
 
-void G::marujyun2tap() {
-    audioSource->playOneShot(selecton);
-    advanceOrClear(marujyun1kaime, marujyun2kaime, [this] { clearCircleOrder(); });
-}
-
-void G::marujyun5tap() {
-    audioSource->playOneShot(selecton);
-    advanceOrClear(marujyun2kaime, marujyun3kaime, [this] { clearCircleOrder(); });
-}
-
-void G::marujyun1tap() {
-    audioSource->playOneShot(selecton);
-    advanceOrClear(marujyun3kaime, marujyun4kaime, [this] { clearCircleOrder(); });
-}
-
-void G::marujyun4tap() {
-    audioSource->playOneShot(selecton);
-    if (!marujyun4kaime) {
-        clearCircleOrder();
-        return;
-    }
-    holdOverlay(Action);
-    startSequence(started::heya2doorhiraku);
-}
+void G::marujyun1tap() { codePanelTap(circleCode(), '1', started::heya2doorhiraku); }
+void G::marujyun2tap() { codePanelTap(circleCode(), '2', started::heya2doorhiraku); }
+void G::marujyun3tap() { codePanelTap(circleCode(), '3', started::heya2doorhiraku); }
+void G::marujyun4tap() { codePanelTap(circleCode(), '4', started::heya2doorhiraku); }
+void G::marujyun5tap() { codePanelTap(circleCode(), '5', started::heya2doorhiraku); }
 
 Sequence G::heya2doorhiraku() {
     co_await wait(0.5);

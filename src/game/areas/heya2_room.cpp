@@ -81,7 +81,7 @@ void G::heya2hikidasiupnimodoru() {
         hide(n);
     for (Node* dart : dartPictures()) hide(dart);
     hide(heya2hikidasisitaopenitemnasi);
-    naihufork1kaime = naihufork2kaime = naihufork3kaime = naihufork4kaime = false;
+    cutleryCode().clear();
 }
 
 // ---- The hats: on pumpkins 1, 2, 5, 6 and 9, once the pumpkin panel has been seen ----
@@ -163,42 +163,17 @@ Sequence G::toritobitatu() {
     releaseOverlay(Action);
 }
 
-// ---- The upper drawer: right, left, left, middle, right, once the devils and the table are seen ----
+// ---- The upper drawer: the cutlery, once the devils and the table are seen ----
 
-void G::forkspoonnaihumigitap() {
-    audioSource->playOneShot(selecton);
-    if (naihufork4kaime) {
-        holdOverlay(Action);
-        startSequence(started::heya2hikidasiuehiraku);
-        return;
-    }
-    if (!tablenaihunadomita || !akumamotimonomita) return;
-    naihufork2kaime = naihufork3kaime = naihufork4kaime = false;
-    naihufork1kaime = true;
+// Right, Left, Middle.
+OrderedCode G::cutleryCode() {
+    return {"RLLMR", {&naihufork1kaime, &naihufork2kaime, &naihufork3kaime, &naihufork4kaime},
+            tablenaihunadomita && akumamotimonomita};
 }
 
-void G::forkspoonnaihuhidaritap() {
-    audioSource->playOneShot(selecton);
-    if (naihufork2kaime) {
-        naihufork2kaime = false;
-        naihufork3kaime = true;
-    } else if (naihufork1kaime) {
-        naihufork1kaime = false;
-        naihufork2kaime = true;
-    } else {
-        naihufork1kaime = naihufork2kaime = naihufork3kaime = naihufork4kaime = false;
-    }
-}
-
-void G::forkspoonnaihumannakatap() {
-    audioSource->playOneShot(selecton);
-    if (naihufork3kaime) {
-        naihufork3kaime = false;
-        naihufork4kaime = true;
-    } else {
-        naihufork1kaime = naihufork2kaime = naihufork3kaime = naihufork4kaime = false;
-    }
-}
+void G::forkspoonnaihumigitap() { codePanelTap(cutleryCode(), 'R', started::heya2hikidasiuehiraku); }
+void G::forkspoonnaihuhidaritap() { codePanelTap(cutleryCode(), 'L', started::heya2hikidasiuehiraku); }
+void G::forkspoonnaihumannakatap() { codePanelTap(cutleryCode(), 'M', started::heya2hikidasiuehiraku); }
 
 Sequence G::heya2hikidasiuehiraku() {
     co_await wait(0.5);

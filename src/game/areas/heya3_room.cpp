@@ -1,5 +1,4 @@
-// Room 3: the kappa and the tengu on the sofa hop in the fan picture's order (tengu, tengu,
-// kappa, kappa, tengu) and fly off, leaving the painting; hung on the far wall, it lets the
+// Room 3: the kappa and the tengu on the sofa hop in the fan picture's order and fly off, leaving the painting; hung on the far wall, it lets the
 // statue's walk be read. The statue itself is in heya3_statue.cpp.
 #include "game/mechanics/shared_steps.h"
 #include "game/controller/started_sequences.h"
@@ -20,28 +19,26 @@ void G::sofatap() {
     show(kappatenguitiup);
 }
 
-void G::clearFigureOrder() {
-    kappatengumotimono1kaime = kappatengumotimono2kaime = kappatengumotimono3kaime = kappatengumotimono4kaime = false;
+// Tengu and Kappa.
+OrderedCode G::figureCode() {
+    return {"TTKKT", {&kappatengumotimono1kaime, &kappatengumotimono2kaime, &kappatengumotimono3kaime,
+                      &kappatengumotimono4kaime}};
 }
 
-// A figure hops up 10 and lands a tenth of a second later; the hop holds the overlay.
+// A figure hops up 10 and lands a tenth of a second later; the hop holds the overlay. The tap
+// that completes the order sends both flying instead.
 void G::kappatap() {
     holdOverlay(Action);
     audioSource->playOneShot(jumpon);
     kappa->setPosition({kappax, kappay + 10.0f});
     startSequence(started::kappaugoku);
-    if (kappatengumotimono3kaime) {
-        kappatengumotimono3kaime = false;
-        kappatengumotimono4kaime = true;
-    } else {
-        advanceOrClear(kappatengumotimono2kaime, kappatengumotimono3kaime, [this] { clearFigureOrder(); });
-    }
+    figureCode().tap('K');
 }
 
 void G::tengutap() {
     holdOverlay(Action);
     audioSource->playOneShot(jumpon);
-    if (kappatengumotimono4kaime) {
+    if (figureCode().tap('T') == CodeTap::Opened) {
         startSequence(started::kappatengutobu);
         hide(kappa);
         hide(tengu);
@@ -51,13 +48,6 @@ void G::tengutap() {
     }
     tengu->setPosition({tengux, tenguy + 10.0f});
     startSequence(started::tenguugoku);
-    if (kappatengumotimono1kaime) {
-        kappatengumotimono1kaime = false;
-        kappatengumotimono2kaime = true;
-    } else {
-        clearFigureOrder();
-        kappatengumotimono1kaime = true;
-    }
 }
 
 Sequence G::kappaugoku() {
@@ -86,7 +76,7 @@ Sequence G::kappatengutobu() {
 void G::heya3doorgawanimodoru() {
     hide(kappatenguitiup);
     hide(kappatenguitiupkaiganasi);
-    clearFigureOrder();
+    figureCode().clear();
 }
 
 void G::kabekaigaititap() {

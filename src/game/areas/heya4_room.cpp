@@ -180,51 +180,19 @@ void G::alfabet1gyakutap() { dialTap(0, false); }
 void G::alfabet2gyakutap() { dialTap(1, false); }
 void G::alfabet3gyakutap() { dialTap(2, false); }
 
-// ---- The tails: tiger, white, none, none, cow, once the leaf is on the tanuki ----
+// ---- The tails, once the leaf is on the tanuki ----
 
-void G::clearTailOrder() { sippo1kaime = sippo2kaime = sippo3kaime = sippo4kaime = false; }
-
-void G::torasippotap() {
-    audioSource->playOneShot(selecton);
-    if (!on(siyougohappa)) return;
-    clearTailOrder();
-    sippo1kaime = true;
+// Tiger, White, None, Cow, Black, Grey.
+OrderedCode G::tailCode() {
+    return {"TWNNC", {&sippo1kaime, &sippo2kaime, &sippo3kaime, &sippo4kaime}, on(siyougohappa)};
 }
 
-void G::sirosippotap() {
-    audioSource->playOneShot(selecton);
-    advanceOrClear(sippo1kaime, sippo2kaime, [this] { clearTailOrder(); });
-}
-
-void G::sipponasitap() {
-    audioSource->playOneShot(selecton);
-    if (sippo3kaime) {
-        sippo3kaime = false;
-        sippo4kaime = true;
-    } else {
-        advanceOrClear(sippo2kaime, sippo3kaime, [this] { clearTailOrder(); });
-    }
-}
-
-void G::usisippotap() {
-    audioSource->playOneShot(selecton);
-    if (!sippo4kaime) {
-        clearTailOrder();
-        return;
-    }
-    holdOverlay(Action);
-    startSequence(started::tvhikidasimannakahiraku);
-}
-
-void G::kurosippotap() {
-    audioSource->playOneShot(selecton);
-    clearTailOrder();
-}
-
-void G::haisippotap() {
-    audioSource->playOneShot(selecton);
-    clearTailOrder();
-}
+void G::torasippotap() { codePanelTap(tailCode(), 'T', started::tvhikidasimannakahiraku); }
+void G::sirosippotap() { codePanelTap(tailCode(), 'W', started::tvhikidasimannakahiraku); }
+void G::sipponasitap() { codePanelTap(tailCode(), 'N', started::tvhikidasimannakahiraku); }
+void G::usisippotap() { codePanelTap(tailCode(), 'C', started::tvhikidasimannakahiraku); }
+void G::kurosippotap() { codePanelTap(tailCode(), 'B', started::tvhikidasimannakahiraku); }
+void G::haisippotap() { codePanelTap(tailCode(), 'G', started::tvhikidasimannakahiraku); }
 
 // ---- The colour bars: yellow, pink, white, with the TV on ----
 
@@ -296,7 +264,7 @@ void G::tvhukinnimodoru() {
         for (Node* letter : dialLetters(dial)) hide(letter);
     hide(tvhikidasisitaopenitemnasi);
     hide(tvhikidasimannakanyuryoku);
-    clearTailOrder();
+    tailCode().clear();
     for (Node* n : {tvhikidasimannakaopenitemnasi, tvhikidasiuenyuryoku, tvhikidasiuenyuryokutvon}) hide(n);
     for (Node* n : {tvbar1aka, tvbar1ao, tvbar1kiiro, tvbar1midori, tvbar1pink, tvbar1siro, tvbar2aka, tvbar2ao,
                     tvbar2kiiro, tvbar2midori, tvbar2pink, tvbar2siro, tvbar3aka, tvbar3ao, tvbar3kiiro, tvbar3midori,

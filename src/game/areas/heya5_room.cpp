@@ -61,41 +61,20 @@ Sequence G::asiatohidarini() {
     releaseOverlay(Action);
 }
 
-// ---- The right coffin: left, right, right, left, right, left, once the walk has been watched ----
+// ---- The right coffin: the footprints, once the walk has been watched ----
 
 void G::migikanoketap() {
     if (found(mattiaikon, siyougomatti)) return;
     show(migikanokenyuryoku);
 }
 
-void G::clearFootprintOrder() { asiato1kaime = asiato2kaime = asiato3kaime = asiato4kaime = asiato5kaime = false; }
-
-void G::asiatohidaritap() {
-    audioSource->playOneShot(selecton);
-    if (asiato5kaime) {
-        holdOverlay(Action);
-        startSequence(started::migikanokehiraku);
-    } else if (asiato3kaime) {
-        asiato3kaime = false;
-        asiato4kaime = true;
-    } else if (asiatomita) {
-        clearFootprintOrder();
-        asiato1kaime = true;
-    }
+// Left and Right footprints.
+OrderedCode G::footprintCode() {
+    return {"LRRLRL", {&asiato1kaime, &asiato2kaime, &asiato3kaime, &asiato4kaime, &asiato5kaime}, asiatomita};
 }
 
-void G::asiatomigitap() {
-    audioSource->playOneShot(selecton);
-    if (asiato4kaime) {
-        asiato4kaime = false;
-        asiato5kaime = true;
-    } else if (asiato2kaime) {
-        asiato2kaime = false;
-        asiato3kaime = true;
-    } else {
-        advanceOrClear(asiato1kaime, asiato2kaime, [this] { clearFootprintOrder(); });
-    }
-}
+void G::asiatohidaritap() { codePanelTap(footprintCode(), 'L', started::migikanokehiraku); }
+void G::asiatomigitap() { codePanelTap(footprintCode(), 'R', started::migikanokehiraku); }
 
 Sequence G::migikanokehiraku() {
     co_await wait(0.5);
@@ -132,56 +111,24 @@ Sequence G::obakeniranpu() {
     releaseOverlay(Action);
 }
 
-// ---- The left coffin: red, green, purple, purple, yellow, once the lamps are lit ----
+// ---- The left coffin: the colours, once the lamps are lit ----
 
 void G::hidarikanoketap() {
     if (dorakyurakanokeaketa) return;
     show(hidarikanokenyuryoku);
 }
 
-void G::clearColourOrder() { iroawase1kaime = iroawase2kaime = iroawase3kaime = iroawase4kaime = false; }
-
-void G::iroawaseakatap() {
-    audioSource->playOneShot(selecton);
-    if (!on(siyougomatti)) return;
-    clearColourOrder();
-    iroawase1kaime = true;
+// Red, Green, Purple, Yellow, Blue, Orange.
+OrderedCode G::colourCode() {
+    return {"RGPPY", {&iroawase1kaime, &iroawase2kaime, &iroawase3kaime, &iroawase4kaime}, on(siyougomatti)};
 }
 
-void G::iroawasemidoritap() {
-    audioSource->playOneShot(selecton);
-    advanceOrClear(iroawase1kaime, iroawase2kaime, [this] { clearColourOrder(); });
-}
-
-void G::iroawasemurasakitap() {
-    audioSource->playOneShot(selecton);
-    if (iroawase3kaime) {
-        iroawase3kaime = false;
-        iroawase4kaime = true;
-    } else {
-        advanceOrClear(iroawase2kaime, iroawase3kaime, [this] { clearColourOrder(); });
-    }
-}
-
-void G::iroawasekiirotap() {
-    audioSource->playOneShot(selecton);
-    if (!iroawase4kaime) {
-        clearColourOrder();
-        return;
-    }
-    holdOverlay(Action);
-    startSequence(started::hidarikanokehiraku);
-}
-
-void G::iroawaseaotap() {
-    audioSource->playOneShot(selecton);
-    clearColourOrder();
-}
-
-void G::iroawaseorenjitap() {
-    audioSource->playOneShot(selecton);
-    clearColourOrder();
-}
+void G::iroawaseakatap() { codePanelTap(colourCode(), 'R', started::hidarikanokehiraku); }
+void G::iroawasemidoritap() { codePanelTap(colourCode(), 'G', started::hidarikanokehiraku); }
+void G::iroawasemurasakitap() { codePanelTap(colourCode(), 'P', started::hidarikanokehiraku); }
+void G::iroawasekiirotap() { codePanelTap(colourCode(), 'Y', started::hidarikanokehiraku); }
+void G::iroawaseaotap() { codePanelTap(colourCode(), 'B', started::hidarikanokehiraku); }
+void G::iroawaseorenjitap() { codePanelTap(colourCode(), 'O', started::hidarikanokehiraku); }
 
 Sequence G::hidarikanokehiraku() {
     co_await wait(0.5);
@@ -196,7 +143,7 @@ Sequence G::hidarikanokehiraku() {
     releaseOverlay(Action);
 }
 
-// ---- The cupboard: 4, 3, 8 ----
+// ---- The cupboard ----
 
 void G::heya5todanatap() {
     if (!dorakyurakanokeaketa || found(kagiaikon, siyougokagi)) return;
@@ -204,23 +151,16 @@ void G::heya5todanatap() {
     show(heya5tanaup);
 }
 
+// The keys by their numbers; 4 always starts afresh, and a 3 out of place changes nothing.
+OrderedCode G::cupboardCode() { return {"438", {&kanokekousa1kaime, &kanokekousa2kaime}, true, "3"}; }
+
 void G::cupboardKey(int key) {
     audioSource->playOneShot(tiisaioto);
-    if (key == 4) {
-        kanokekousa1kaime = true;
-        kanokekousa2kaime = false;
-    } else if (key == 3) {
-        if (!kanokekousa1kaime) return;
-        kanokekousa1kaime = false;
-        kanokekousa2kaime = true;
-    } else if (key == 8 && kanokekousa2kaime) {
-        hide(heya5tanaup);
-        show(heya5tanaopenitemari);
-        holdOverlay(Action);
-        startSequence(started::heya5todanahiraku);
-    } else {
-        kanokekousa1kaime = kanokekousa2kaime = false;
-    }
+    if (cupboardCode().tap(static_cast<char>('0' + key)) != CodeTap::Opened) return;
+    hide(heya5tanaup);
+    show(heya5tanaopenitemari);
+    holdOverlay(Action);
+    startSequence(started::heya5todanahiraku);
 }
 
 void G::kanokekousa1tap() { cupboardKey(1); }
@@ -268,15 +208,15 @@ Sequence G::takarabakohiraku() {
 
 void G::heya5doorgawanimodoru() {
     for (Node* n : {asiatoup1, asiatoup17, heya5tanaup, heya5tanaopenitemnasi}) hide(n);
-    kanokekousa1kaime = kanokekousa2kaime = false;
+    cupboardCode().clear();
 }
 
 void G::heya5gyakugawanimodoru() {
     hide(hidarikanokenyuryoku);
-    clearColourOrder();
+    colourCode().clear();
     hide(migikanokenyuryoku);
     hide(migikanokeopenitemnasi);
-    clearFootprintOrder();
+    footprintCode().clear();
     hide(takarabakoup);
     hide(takarabakoopenitemnasi);
 }

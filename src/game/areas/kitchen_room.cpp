@@ -95,7 +95,7 @@ void G::kitchensinkugawanimodoru() {
     for (Node* n : {konrositatoopenitemnasi, konroup, konroniflypan}) hide(n);
 }
 
-// ---- The owl: right, up, right, down, left ----
+// ---- The owl's eyes ----
 
 void G::hukurouuptap() {
     holdOverlay(Action);
@@ -116,69 +116,27 @@ Sequence G::huuroumeugoku() {
     releaseOverlay(Action);
 }
 
-void G::clearOwlOrder() { hukuroume1kaime = hukuroume2kaime = hukuroume3kaime = hukuroume4kaime = false; }
-
-void G::hukuroumemigitap() {
-    audioSource->playOneShot(selecton);
-    if (hukuroume2kaime) {
-        hukuroume2kaime = false;
-        hukuroume3kaime = true;
-    } else if (hukuroumemita) {
-        clearOwlOrder();
-        hukuroume1kaime = true;
-    }
+// Where the eyes look: Right, Up, Down, Left; once the owl has been watched.
+OrderedCode G::owlCode() {
+    return {"RURDL", {&hukuroume1kaime, &hukuroume2kaime, &hukuroume3kaime, &hukuroume4kaime}, hukuroumemita};
 }
 
-void G::hukuroumeuetap() {
-    audioSource->playOneShot(selecton);
-    advanceOrClear(hukuroume1kaime, hukuroume2kaime, [this] { clearOwlOrder(); });
+void G::hukuroumemigitap() { codePanelTap(owlCode(), 'R', started::reizoukouehiraku); }
+void G::hukuroumeuetap() { codePanelTap(owlCode(), 'U', started::reizoukouehiraku); }
+void G::hukuroumesitatap() { codePanelTap(owlCode(), 'D', started::reizoukouehiraku); }
+void G::hukuroumehidaritap() { codePanelTap(owlCode(), 'L', started::reizoukouehiraku); }
+
+// ---- The eye shapes ----
+
+// The shapes by their numbers, once the back of the pumpkin panel has been seen.
+OrderedCode G::eyeShapeCode() {
+    return {"13232", {&menokatati1kaime, &menokatati2kaime, &menokatati3kaime, &menokatati4kaime},
+            kabotyapaneruuramita};
 }
 
-void G::hukuroumesitatap() {
-    audioSource->playOneShot(selecton);
-    advanceOrClear(hukuroume3kaime, hukuroume4kaime, [this] { clearOwlOrder(); });
-}
-
-void G::hukuroumehidaritap() {
-    audioSource->playOneShot(selecton);
-    if (!hukuroume4kaime) {
-        clearOwlOrder();
-        return;
-    }
-    holdOverlay(Action);
-    startSequence(started::reizoukouehiraku);
-}
-
-// ---- The eye shapes: 1, 3, 2, 3, 2 ----
-
-void G::clearShapeOrder() { menokatati1kaime = menokatati2kaime = menokatati3kaime = menokatati4kaime = false; }
-
-void G::menokatati1tap() {
-    audioSource->playOneShot(selecton);
-    if (!kabotyapaneruuramita) return;
-    clearShapeOrder();
-    menokatati1kaime = true;
-}
-
-void G::menokatati3tap() {
-    audioSource->playOneShot(selecton);
-    if (menokatati3kaime) {
-        menokatati3kaime = false;
-        menokatati4kaime = true;
-    } else {
-        advanceOrClear(menokatati1kaime, menokatati2kaime, [this] { clearShapeOrder(); });
-    }
-}
-
-void G::menokatati2tap() {
-    audioSource->playOneShot(selecton);
-    if (menokatati4kaime) {
-        holdOverlay(Action);
-        startSequence(started::reizoukositahiraku);
-        return;
-    }
-    advanceOrClear(menokatati2kaime, menokatati3kaime, [this] { clearShapeOrder(); });
-}
+void G::menokatati1tap() { codePanelTap(eyeShapeCode(), '1', started::reizoukositahiraku); }
+void G::menokatati2tap() { codePanelTap(eyeShapeCode(), '2', started::reizoukositahiraku); }
+void G::menokatati3tap() { codePanelTap(eyeShapeCode(), '3', started::reizoukositahiraku); }
 
 // The fridge's doors open like every container: the item, then its pop-up.
 void G::fridgeDoorOpens(Node* panel, Node* openWithItem) {

@@ -73,33 +73,16 @@ void G::rouka2kaihidaridoortap() {
     for (Node* ghost : {heya4obake1, heya4obake2, heya4obake3}) show(ghost);
 }
 
-void G::clearGraveOrder() { hakanokatati1kaime = hakanokatati2kaime = hakanokatati3kaime = hakanokatati4kaime = false; }
-
-void G::hakasankakutap() {
-    audioSource->playOneShot(selecton);
-    if (hakanokatati4kaime) {
-        holdOverlay(Action);
-        startSequence(started::heya4doorhiraku);
-    } else if (on(siyougokaiga) && sekizouugokimita) {
-        clearGraveOrder();
-        hakanokatati1kaime = true;
-    }
+// The grave's shapes: Triangle, Keyhole, Cross (X); once the painting hangs and the statue has
+// been seen walking.
+OrderedCode G::graveCode() {
+    return {"TKXKT", {&hakanokatati1kaime, &hakanokatati2kaime, &hakanokatati3kaime, &hakanokatati4kaime},
+            on(siyougokaiga) && sekizouugokimita};
 }
 
-void G::hakakagianatap() {
-    audioSource->playOneShot(selecton);
-    if (hakanokatati3kaime) {
-        hakanokatati3kaime = false;
-        hakanokatati4kaime = true;
-    } else {
-        advanceOrClear(hakanokatati1kaime, hakanokatati2kaime, [this] { clearGraveOrder(); });
-    }
-}
-
-void G::hakajyujitap() {
-    audioSource->playOneShot(selecton);
-    advanceOrClear(hakanokatati2kaime, hakanokatati3kaime, [this] { clearGraveOrder(); });
-}
+void G::hakasankakutap() { codePanelTap(graveCode(), 'T', started::heya4doorhiraku); }
+void G::hakakagianatap() { codePanelTap(graveCode(), 'K', started::heya4doorhiraku); }
+void G::hakajyujitap() { codePanelTap(graveCode(), 'X', started::heya4doorhiraku); }
 
 // The corridor's main view is hidden whichever way it looks (with or without the mirror), so no
 // corridor picture stays on under room 4.
@@ -116,7 +99,7 @@ Sequence G::heya4doorhiraku() {
 
 void G::rouka2kainimodoru() {
     hide(rouka2kaihidaridoornyuryoku);
-    clearGraveOrder();
+    graveCode().clear();
     hide(rouka2kaimigidoorup);
     hide(roukakagamiup);
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "game/mechanics/ordered_code.h"
 #include "game/saved_game.h"
 #include "platform/adverts.h"
 #include "platform/node.h"
@@ -120,9 +121,11 @@ private:
     // Panels whose buttons each step through a ring of pictures (mechanics/ring_panels.cpp).
     void ringPanelTap(std::span<Node* const> ring, size_t answer, std::initializer_list<const Node*> otherAnswers,
                       bool seenTheClue, std::string_view sequence);
+    // Panels whose answer is an order of taps (mechanics/code_panels.cpp).
+    void codePanelTap(OrderedCode code, char button, std::string_view opens);
 
     // The entrance hall's panels (areas/genkan_hall.cpp).
-    void clearCircleOrder();
+    OrderedCode circleCode();
     void lockGivesWay(bool& opened);
     void leaveHall();
     void walkThrough(Node* panel, Node* room);
@@ -136,6 +139,7 @@ private:
     void itemTakenOut(Node* openWithItem, Node* openEmpty, Node* popup);
 
     // Room 2 (areas/heya2_room.cpp).
+    OrderedCode cutleryCode();
     void tapHat(int pumpkin);
     std::array<Node*, 32> dartPictures() const;
     std::array<Node*, 12> birdPictures() const;
@@ -143,24 +147,14 @@ private:
     void birdTap(int bird, size_t answer, std::initializer_list<const Node*> otherAnswers);
 
     // The kitchen (areas/kitchen_room.cpp).
-    void clearOwlOrder();
-    void clearShapeOrder();
+    OrderedCode owlCode();
+    OrderedCode eyeShapeCode();
     void fridgeDoorOpens(Node* panel, Node* openWithItem);
     std::array<Node*, 40> lockDigits() const;
     void lockWheelTap(int wheel, size_t answer, std::initializer_list<const Node*> otherAnswers);
-    // An ordered input's step: done moves on to next; anything else clears the whole order.
-    template <typename Clear>
-    static void advanceOrClear(bool& done, bool& next, Clear clear) {
-        if (!done) {
-            clear();
-            return;
-        }
-        done = false;
-        next = true;
-    }
 
     // The upper corridor (areas/rouka2kai_corridor.cpp).
-    void clearGraveOrder();
+    OrderedCode graveCode();
     void clearItemPositions();
     std::array<Node*, 20> arrowPictures() const;
     void arrowTap(int position, size_t answer, std::initializer_list<const Node*> otherAnswers);
@@ -168,7 +162,7 @@ private:
     // Room 4 (areas/heya4_room.cpp).
     std::array<Node*, 26> dialLetters(int dial) const;
     void dialTap(int dial, bool forward);
-    void clearTailOrder();
+    OrderedCode tailCode();
 
     // Hints (hints/hints.cpp).
 public:
@@ -184,12 +178,13 @@ private:
 
     // Room 5 (areas/heya5_room.cpp).
     std::array<Node*, 17> footprintFrames() const;
-    void clearFootprintOrder();
-    void clearColourOrder();
+    OrderedCode footprintCode();
+    OrderedCode colourCode();
+    OrderedCode cupboardCode();
     void cupboardKey(int key);
 
     // Room 3 (areas/heya3_room.cpp, areas/heya3_statue.cpp).
-    void clearFigureOrder();
+    OrderedCode figureCode();
     void showPaintingCloseUp(Node* closeUp);
     void statueHalfStep(int direction, bool leaning);
     void statueFace(int direction);
