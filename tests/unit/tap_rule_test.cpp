@@ -191,7 +191,11 @@ bool isInside(const Node& node, const Node& ancestor) {
     return false;
 }
 
-TEST(TapRule, EveryTapOfTheWholeGameLandsOnlyOnWhatThePlayerSees) {
+// The whole game, and the scripts that reach what it does not: the saved-and-continued game, the
+// title, the game menu, the hint panels and the late rewards.
+class TapRuleOverAScript : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(TapRuleOverAScript, EveryTapLandsOnlyOnWhatThePlayerSees) {
     testing::GameScene game;
     GameDefinition definition;
     for (const char* how : {"title", "game", "continue"})
@@ -205,13 +209,18 @@ TEST(TapRule, EveryTapOfTheWholeGameLandsOnlyOnWhatThePlayerSees) {
     context.sounds = &game.sounds;
     context.atCheckpoint = [&](const std::string& place) { audit.check(place); };
 
-    const int status = runScript(GLOAMVALE_TEST_SCRIPTS "/whole_game.gv", context);
+    const int status = runScript(std::string(GLOAMVALE_TEST_SCRIPTS "/") + GetParam() + ".gv", context);
 
-    EXPECT_EQ(status, 0) << "the whole game no longer plays through";
+    EXPECT_EQ(status, 0) << GetParam() << " no longer plays through";
     std::ostringstream report;
     for (const std::string& fault : audit.faults()) report << fault << "\n";
     EXPECT_TRUE(audit.faults().empty()) << audit.faults().size() << " taps reach what the player cannot see:\n" << report.str();
 }
+
+INSTANTIATE_TEST_SUITE_P(TapRule, TapRuleOverAScript,
+                         ::testing::Values("whole_game", "saved_and_continued_game", "title", "game_menu", "hints",
+                                           "late_hint_reward", "adverts", "ending"),
+                         [](const ::testing::TestParamInfo<const char*>& script) { return std::string(script.param); });
 
 // Every screen of the house on its own, as it first opens: each of its shown buttons can be tapped
 // somewhere, so no picture of the screen lies over the whole of one of its own buttons.
