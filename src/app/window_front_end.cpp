@@ -25,7 +25,7 @@ bool userNamedVideoDriver() {
 bool drawsNowhere(const char* driver) {
     if (driver == nullptr) return true;
     const std::string_view name(driver);
-    return name == "offscreen" || name == "dummy" || name == "evdev";
+    return name == "offscreen" || name == "dummy";
 }
 
 // The largest window of the canvas's shape that fits the display's usable area, so a phone-sized
