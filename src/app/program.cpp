@@ -78,6 +78,9 @@ int runProgram(int argc, char** argv, const GameDefinition& game) {
         return 0;
     }
 
+    // A canvas or clock the game cannot be played on is the program's own fault: say so first.
+    if (const std::string problem = stageProblem(game.stage); !problem.empty()) return failWith(problem);
+
     const std::string assets = findAssets(line);
     if (!fs::is_directory(fs::path(assets) / "scenes"))
         return failWith("no asset folder at " + assets + " (it needs scenes/, art/ and audio/; give --assets DIR)");
@@ -102,7 +105,7 @@ int runProgram(int argc, char** argv, const GameDefinition& game) {
     // The window first: without a display nothing else needs setting up.
     std::optional<Window> window;
     if (!line.headless) {
-        window = Window::open(WindowOptions{game.windowTitle, line.frames}, art, error);
+        window = Window::open(WindowOptions{game.windowTitle, game.stage, line.frames}, art, error);
         if (!window) return failWith(error);
     }
     const bool driven = line.headless || line.demo;
@@ -117,7 +120,7 @@ int runProgram(int argc, char** argv, const GameDefinition& game) {
         scriptedAdverts = createScriptedAdvertService();
         adverts = scriptedAdverts.get();
     } else {
-        houseAdverts = createHouseAdvertService(settings, assets + "/art");
+        houseAdverts = createHouseAdvertService(settings, assets + "/art", game.stage);
         adverts = houseAdverts.get();
     }
     std::unique_ptr<KeyValueStore> store;
@@ -133,7 +136,7 @@ int runProgram(int argc, char** argv, const GameDefinition& game) {
     services.art = &art;
     services.sceneDir = assets + "/scenes";
     services.audioDir = assets + "/audio";
-    Engine engine(services);
+    Engine engine(services, game.stage);
     if (game.registerScripts) game.registerScripts(engine);
 
     auto startTitle = [&]() -> int {

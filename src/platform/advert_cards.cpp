@@ -14,10 +14,10 @@ namespace {
 
 constexpr float kBannerBaseHeight = 100.0f;  // the strip's shapes are built this tall and scaled
 
-NodeDef group(std::string name) {
+NodeDef group(std::string name, Vec2 canvas) {
     NodeDef d;
     d.name = std::move(name);
-    d.size = {kCanvasWidth, kCanvasHeight};
+    d.size = canvas;
     return d;
 }
 
@@ -52,7 +52,7 @@ NodeDef text(std::string name, std::string words, const std::string& font, Vec2 
 class Builder {
 public:
     Builder(Scene& scene, std::string artDir, const HouseCardLook& look)
-        : scene_(scene), artDir_(std::move(artDir)), look_(look) {}
+        : scene_(scene), canvas_(scene.root().size()), artDir_(std::move(artDir)), look_(look) {}
 
     Node& add(const NodeDef& def, Node* parent) { return scene_.add(def, parent); }
 
@@ -89,8 +89,8 @@ public:
     // Backdrop, card, "house advert" label, artwork and the game's name: what both cards share.
     Node& cardFrame(const std::string& prefix, const std::string& label, const std::string& body) {
         const HouseCardLook::Palette& colours = look_.palette;
-        Node& root = add(group(prefix), nullptr);
-        NodeDef backdrop = shape(prefix + "_backdrop", {kCanvasWidth, kCanvasHeight}, {0, 0},
+        Node& root = add(group(prefix, canvas_), nullptr);
+        NodeDef backdrop = shape(prefix + "_backdrop", canvas_, {0, 0},
                                  ShapeDef::Kind::Rect, colours.backdrop);
         backdrop.blocks = true;
         add(backdrop, &root);
@@ -108,17 +108,18 @@ public:
 
 private:
     Scene& scene_;
+    Vec2 canvas_;
     std::string artDir_;
     const HouseCardLook& look_;
     bool warned_ = false;
 };
 
-int secondsLeft(int frames) { return (frames + kFramesPerSecond - 1) / kFramesPerSecond; }
+int secondsLeft(int frames, int framesPerSecond) { return (frames + framesPerSecond - 1) / framesPerSecond; }
 
 // The words with the seconds left in place of each {seconds}.
-std::string withSeconds(std::string words, int frames) {
+std::string withSeconds(std::string words, int frames, int framesPerSecond) {
     static constexpr std::string_view kMark = "{seconds}";
-    const std::string seconds = std::to_string(secondsLeft(frames));
+    const std::string seconds = std::to_string(secondsLeft(frames, framesPerSecond));
     for (size_t at = words.find(kMark); at != std::string::npos; at = words.find(kMark, at + seconds.size()))
         words.replace(at, kMark.size(), seconds);
     return words;
@@ -201,16 +202,18 @@ HouseCardLook HouseCardLook::fromSettings(const Settings& settings) {
     return look;
 }
 
-HouseCards::HouseCards(const std::string& artDir, HouseCardLook look) : look_(std::move(look)) {
+HouseCards::HouseCards(const std::string& artDir, HouseCardLook look, const Stage& stage)
+    : look_(std::move(look)), stage_(stage), scene_("house-adverts", stage.canvas) {
     Builder b(scene_, artDir, look_);
     const HouseCardLook::Palette& colours = look_.palette;
+    const float width = stage_.canvas.x;
 
     // The banner first: a card drawn later covers it like everything else.
-    Node& banner = b.add(group("house_banner"), nullptr);
-    NodeDef strip = shape(kBannerStrip, {kCanvasWidth, kBannerBaseHeight}, {0, 0}, ShapeDef::Kind::Rect, colours.card);
+    Node& banner = b.add(group("house_banner", stage_.canvas), nullptr);
+    NodeDef strip = shape(kBannerStrip, {width, kBannerBaseHeight}, {0, 0}, ShapeDef::Kind::Rect, colours.card);
     strip.blocks = true;  // a tap on the strip goes nowhere rather than to the room under it
     b.add(strip, &banner);
-    b.add(shape("house_banner_edge", {kCanvasWidth, 3}, {0, 0}, ShapeDef::Kind::Rect, colours.accent), &banner);
+    b.add(shape("house_banner_edge", {width, 3}, {0, 0}, ShapeDef::Kind::Rect, colours.accent), &banner);
     b.art("house_banner_emblem", look_.emblemArt, {kBannerBaseHeight, kBannerBaseHeight}, {0, 0}, &banner);
     b.add(text("house_banner_title", look_.title, look_.font, {0, 0}, 34, colours.pale), &banner);
     b.add(text("house_banner_tagline", look_.bannerTagline, look_.font, {0, 0}, 20, colours.muted), &banner);
@@ -266,11 +269,12 @@ void HouseCards::updateCountdownText() {
     const bool done = remaining_ == 0;
     if (card_ == Card::Interstitial) {
         Node* countdown = scene_.find(kInterstitialCountdown);
-        countdown->setText(withSeconds(look_.interstitialCountdown, remaining_));
+        countdown->setText(withSeconds(look_.interstitialCountdown, remaining_, stage_.framesPerSecond));
         countdown->setActive(!done);
         scene_.find(kInterstitialClose)->setActive(done);
     } else if (card_ == Card::Rewarded) {
-        scene_.find(kRewardedCountdown)->setText(done ? look_.rewardedEarned : withSeconds(look_.rewardedCountdown, remaining_));
+        scene_.find(kRewardedCountdown)
+            ->setText(done ? look_.rewardedEarned : withSeconds(look_.rewardedCountdown, remaining_, stage_.framesPerSecond));
         scene_.find(kRewardedSkip)->setActive(!done);
         scene_.find(kRewardedClose)->setActive(done);
     }
@@ -288,10 +292,11 @@ bool HouseCards::closeAt(Vec2 canvasPoint) const {
 }
 
 void HouseCards::showBanner(float heightUnits) {
-    const float h = std::clamp(heightUnits, 1.0f, kCanvasHeight / 4);
+    const Vec2 canvas = stage_.canvas;
+    const float h = std::clamp(heightUnits, 1.0f, canvas.y / 4);
     const float s = h / kBannerBaseHeight;
-    const float left = -kCanvasWidth / 2;
-    scene_.find("house_banner")->setPosition({0, -kCanvasHeight / 2 + h / 2});
+    const float left = -canvas.x / 2;
+    scene_.find("house_banner")->setPosition({0, -canvas.y / 2 + h / 2});
     scene_.find(kBannerStrip)->setScale({1, s});
     scene_.find("house_banner_edge")->setPosition({0, h / 2 - 1.5f});
     Node* emblem = scene_.find("house_banner_emblem");
@@ -299,7 +304,7 @@ void HouseCards::showBanner(float heightUnits) {
     emblem->setPosition({left + h / 2 + 8, 0});
     // The words sit in the room right of the emblem, and grow and shrink with the strip.
     // Past a little larger than usual the tagline would run off the strip, so the words stop growing.
-    const float textX = (left + h + 16 + kCanvasWidth / 2) / 2;
+    const float textX = (left + h + 16 + canvas.x / 2) / 2;
     const float t = std::min(s, 1.15f);
     Node* title = scene_.find("house_banner_title");
     title->setScale({t, t});

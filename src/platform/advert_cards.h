@@ -5,6 +5,7 @@
 
 #include "platform/geometry.h"
 #include "platform/scene.h"
+#include "platform/stage.h"
 
 namespace gv {
 
@@ -42,7 +43,8 @@ public:
     static constexpr const char* kBannerStrip = "house_banner_strip";
 
     // Art paths are below `artDir`; a missing picture is drawn as a plain shape (and logged).
-    HouseCards(const std::string& artDir, HouseCardLook look);
+    // The cards fill the stage's canvas, and their countdowns count seconds of its clock.
+    HouseCards(const std::string& artDir, HouseCardLook look, const Stage& stage);
 
     const Scene& scene() const { return scene_; }
     Scene& scene() { return scene_; }
@@ -68,7 +70,8 @@ private:
     void updateCountdownText();
 
     HouseCardLook look_;
-    Scene scene_{"house-adverts"};
+    Stage stage_;
+    Scene scene_;
     Card card_ = Card::None;
     int remaining_ = 0;
     bool rewardReported_ = false;

@@ -7,6 +7,7 @@ namespace gv {
 GameDefinition defineGame() {
     GameDefinition game;
     game.windowTitle = "Gloamvale engine test bed";
+    game.stage = testbed::kStage;
     game.registerScripts = [](Engine& engine) {
         engine.registerScript("testbedcontroller", [] { return std::make_unique<testbed::TestbedController>(); });
         engine.registerScript("testtitlecontroller", [] { return std::make_unique<testbed::TestTitleController>(); });

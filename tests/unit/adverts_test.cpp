@@ -9,6 +9,7 @@
 #include "platform/debug_log.h"
 #include "platform/scene.h"
 #include "platform/settings.h"
+#include "platform/stage.h"
 
 namespace gv {
 namespace {
@@ -26,6 +27,9 @@ std::shared_ptr<Events> listen(Advert& advert) {
     });
     return heard;
 }
+
+// A portrait canvas at 30 frames a second: the frame counts below are seconds of this clock.
+constexpr Stage kStage{{720, 1280}, 30};
 
 // What the game asks a rewarded advert to earn.
 const Reward kHint{"hint", 1};
@@ -46,7 +50,7 @@ protected:
     void TearDown() override { setDebugLogEcho(true); }
 
     AdvertService& service() {
-        if (!service_) service_ = createHouseAdvertService(settings_, artDir());
+        if (!service_) service_ = createHouseAdvertService(settings_, artDir(), kStage);
         return *service_;
     }
     // What the engine does once per frame.
@@ -67,7 +71,7 @@ protected:
     const Node& node(const char* name) {
         const Node* n = service().overlay() ? service().overlay()->find(name) : nullptr;
         EXPECT_NE(n, nullptr) << name << " (or nothing on screen)";
-        static const Scene nothing("nothing");
+        static const Scene nothing("nothing", kStage.canvas);
         return n ? *n : nothing.root();
     }
     Vec2 centreOf(const char* name) {
@@ -236,7 +240,7 @@ TEST(HouseCardLooks, ComeFromTheSettingsAndNameWhatIsMissing) {
     settings.set("adverts.house.cards.palette.card.b", "0");
     settings.set("adverts.house.cards.palette.card.a", "2");  // out of range
     const size_t before = debugLogLines().size();
-    HouseCards cards(artDir(), HouseCardLook::fromSettings(settings));
+    HouseCards cards(artDir(), HouseCardLook::fromSettings(settings), kStage);
     setDebugLogEcho(true);
 
     EXPECT_EQ(cards.scene().find("house_banner_title")->text(), "Another House");
@@ -468,7 +472,7 @@ TEST_F(HouseAdverts, ShippedArtIsUsedAndMissingArtIsNotFatal) {
         EXPECT_EQ(node("house_interstitial_art").art(), "adverts/house_night.svg");
     }
     const size_t before = debugLogLines().size();
-    auto bare = createHouseAdvertService(settings_, "/nonexistent/art");
+    auto bare = createHouseAdvertService(settings_, "/nonexistent/art", kStage);
     EXPECT_EQ(debugLogLines().size(), before + 1);
     auto advert = bare->createInterstitial("i");
     advert->load({});
