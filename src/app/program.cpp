@@ -120,7 +120,11 @@ int runProgram(int argc, char** argv, const GameDefinition& game) {
         scriptedAdverts = createScriptedAdvertService();
         adverts = scriptedAdverts.get();
     } else {
-        houseAdverts = createHouseAdvertService(settings, assets + "/art", game.stage);
+        try {
+            houseAdverts = createHouseAdvertService(settings, assets + "/art", game.stage);
+        } catch (const std::runtime_error& e) {
+            return failWith(assets + "/settings.yaml: " + e.what());
+        }
         adverts = houseAdverts.get();
     }
     std::unique_ptr<KeyValueStore> store;

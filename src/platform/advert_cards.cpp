@@ -71,9 +71,14 @@ public:
         return add(d, parent);
     }
 
+    Node& words(std::string name, std::string words, const CardPart& part, Colour colour, Node* parent) {
+        return add(text(std::move(name), std::move(words), look_.font, part.at, part.textSize, colour, part.size.x), parent);
+    }
+
     // A button with its label; at least 64 units each way so a thumb finds it.
-    Node& button(std::string name, std::string label, Vec2 size, Vec2 at, bool loud, Node* parent) {
-        NodeDef d = shape(name, {std::max(size.x, 64.0f), std::max(size.y, 64.0f)}, at,
+    Node& button(std::string name, std::string label, const CardPart& part, bool loud, Node* parent) {
+        const Vec2 size = part.size;
+        NodeDef d = shape(name, {std::max(size.x, 64.0f), std::max(size.y, 64.0f)}, part.at,
                           ShapeDef::Kind::RoundRect, loud ? look_.palette.accent : look_.palette.quietButton, size.y / 2);
         d.kind = NodeKind::Button;
         d.handler = name;  // never run by the engine: the service takes the tap first
@@ -82,27 +87,28 @@ public:
             d.shape.strokeWidth = 3;
         }
         Node& b = add(d, parent);
-        add(text(name + "_label", std::move(label), look_.font, {0, 0}, 26, loud ? look_.palette.ink : look_.palette.pale), &b);
+        add(text(name + "_label", std::move(label), look_.font, {0, 0}, part.textSize, loud ? look_.palette.ink : look_.palette.pale), &b);
         return b;
     }
 
     // Backdrop, card, "house advert" label, artwork and the game's name: what both cards share.
-    Node& cardFrame(const std::string& prefix, const std::string& label, const std::string& body) {
+    Node& cardFrame(const std::string& prefix, const HouseCardLayout& layout, const std::string& label, const std::string& body) {
         const HouseCardLook::Palette& colours = look_.palette;
         Node& root = add(group(prefix, canvas_), nullptr);
         NodeDef backdrop = shape(prefix + "_backdrop", canvas_, {0, 0},
                                  ShapeDef::Kind::Rect, colours.backdrop);
         backdrop.blocks = true;
         add(backdrop, &root);
-        NodeDef card = shape(prefix + "_card", {620, 960}, {0, 0}, ShapeDef::Kind::RoundRect, colours.card, 36);
+        NodeDef card = shape(prefix + "_card", layout.card.size, layout.card.at, ShapeDef::Kind::RoundRect, colours.card, 36);
         card.shape.stroke = colours.accent;
         card.shape.strokeWidth = 4;
         add(card, &root);
-        add(shape(prefix + "_label_pill", {460, 52}, {0, 420}, ShapeDef::Kind::RoundRect, colours.accent, 26), &root);
-        add(text(prefix + "_label", label, look_.font, {0, 420}, 24, colours.ink), &root);
-        art(prefix + "_art", look_.nightArt, {540, 405}, {0, 170}, &root);
-        add(text(prefix + "_title", look_.title, look_.font, {0, -90}, 54, colours.pale), &root);
-        add(text(prefix + "_body", body, look_.font, {0, -165}, 26, colours.muted, 540), &root);
+        const CardPart& pill = layout.label;
+        add(shape(prefix + "_label_pill", pill.size, pill.at, ShapeDef::Kind::RoundRect, colours.accent, pill.size.y / 2), &root);
+        add(text(prefix + "_label", label, look_.font, pill.at, pill.textSize, colours.ink), &root);
+        art(prefix + "_art", look_.nightArt, layout.picture.size, layout.picture.at, &root);
+        words(prefix + "_title", look_.title, layout.title, colours.pale, &root);
+        words(prefix + "_body", body, layout.body, colours.muted, &root);
         return root;
     }
 
@@ -202,7 +208,7 @@ HouseCardLook HouseCardLook::fromSettings(const Settings& settings) {
     return look;
 }
 
-HouseCards::HouseCards(const std::string& artDir, HouseCardLook look, const Stage& stage)
+HouseCards::HouseCards(const std::string& artDir, HouseCardLook look, const HouseCardLayout& layout, const Stage& stage)
     : look_(std::move(look)), stage_(stage), scene_("house-adverts", stage.canvas) {
     Builder b(scene_, artDir, look_);
     const HouseCardLook::Palette& colours = look_.palette;
@@ -218,14 +224,14 @@ HouseCards::HouseCards(const std::string& artDir, HouseCardLook look, const Stag
     b.add(text("house_banner_title", look_.title, look_.font, {0, 0}, 34, colours.pale), &banner);
     b.add(text("house_banner_tagline", look_.bannerTagline, look_.font, {0, 0}, 20, colours.muted), &banner);
 
-    Node& inter = b.cardFrame("house_interstitial", look_.interstitialLabel, look_.interstitialBody);
-    b.add(text(kInterstitialCountdown, "", look_.font, {0, -340}, 24, colours.muted), &inter);
-    b.button(kInterstitialClose, look_.interstitialClose, {300, 96}, {0, -340}, true, &inter);
+    Node& inter = b.cardFrame("house_interstitial", layout, look_.interstitialLabel, look_.interstitialBody);
+    b.words(kInterstitialCountdown, "", layout.interstitialCountdown, colours.muted, &inter);
+    b.button(kInterstitialClose, look_.interstitialClose, layout.interstitialClose, true, &inter);
 
-    Node& rewarded = b.cardFrame("house_rewarded", look_.rewardedLabel, look_.rewardedBody);
-    b.add(text(kRewardedCountdown, "", look_.font, {0, -260}, 40, colours.pale), &rewarded);
-    b.button(kRewardedSkip, look_.rewardedSkip, {440, 96}, {0, -370}, false, &rewarded);
-    b.button(kRewardedClose, look_.rewardedClose, {440, 96}, {0, -370}, true, &rewarded);
+    Node& rewarded = b.cardFrame("house_rewarded", layout, look_.rewardedLabel, look_.rewardedBody);
+    b.words(kRewardedCountdown, "", layout.rewardedCountdown, colours.pale, &rewarded);
+    b.button(kRewardedSkip, look_.rewardedSkip, layout.rewardedSkip, false, &rewarded);
+    b.button(kRewardedClose, look_.rewardedClose, layout.rewardedClose, true, &rewarded);
 
     for (const char* name : {"house_interstitial", "house_rewarded", "house_banner"}) scene_.find(name)->setActive(false);
 }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/advert_card_layout.h"
 #include "platform/geometry.h"
 #include "platform/scene.h"
 #include "platform/stage.h"
@@ -43,8 +44,9 @@ public:
     static constexpr const char* kBannerStrip = "house_banner_strip";
 
     // Art paths are below `artDir`; a missing picture is drawn as a plain shape (and logged).
-    // The cards fill the stage's canvas, and their countdowns count seconds of its clock.
-    HouseCards(const std::string& artDir, HouseCardLook look, const Stage& stage);
+    // The cards are laid out as `layout` says over the stage's canvas, and their countdowns count
+    // seconds of its clock.
+    HouseCards(const std::string& artDir, HouseCardLook look, const HouseCardLayout& layout, const Stage& stage);
 
     const Scene& scene() const { return scene_; }
     Scene& scene() { return scene_; }

@@ -81,7 +81,7 @@ public:
     HouseService(const Settings& settings, const std::string& artDir, const Stage& stage)
         : config_(readConfig(settings, stage.framesPerSecond)),
           random_(config_.seed),
-          cards_(artDir, HouseCardLook::fromSettings(settings), stage),
+          cards_(artDir, HouseCardLook::fromSettings(settings), HouseCardLayout::fromSettings(settings, stage.canvas), stage),
           canvas_(stage.canvas),
           screenWidth_(canvas_.x),
           screenHeight_(canvas_.y) {}
