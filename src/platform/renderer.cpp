@@ -241,18 +241,17 @@ struct Renderer::Impl {
         std::string error;
         RasterWorker::Raster raster;
         if (worker != nullptr && info.svg) raster = worker->take(rasterKey(path, width, height));
-        if (raster.surface != nullptr) {
+        SurfaceHandle surface(raster.surface);  // made ahead, or null
+        if (surface != nullptr) {
             ++picturesAhead;
         } else {
-            raster.surface = art.decode(path, width, height, largestTexture, error);
-            raster.opaque = everyPixelOpaque(raster.surface);
+            surface = art.decode(path, width, height, largestTexture, error);
+            raster.opaque = everyPixelOpaque(surface.get());
         }
-        SDL_Surface* surface = raster.surface;
-        SDL_Texture* texture = surface != nullptr ? makeTexture(surface) : nullptr;
+        SDL_Texture* texture = surface != nullptr ? makeTexture(surface.get()) : nullptr;
         if (surface != nullptr && texture == nullptr) error = "cannot make a texture of " + path + " (" + SDL_GetError() + ")";
         if (texture == nullptr) reportOnce("cannot draw " + path + ": " + error);
         const int w = surface != nullptr ? surface->w : 0, h = surface != nullptr ? surface->h : 0;
-        SDL_FreeSurface(surface);
         return cache.add(key, texture, w, h, raster.opaque);
     }
 
