@@ -16,6 +16,8 @@ class Engine;
 struct GameDefinition {
     std::string windowTitle;
     Stage stage;
+    // One plain folder name under the player's data folder, where the window's saves live.
+    std::string saveFolder;
     std::function<void(Engine&)> registerScripts;
     StringMap<std::function<void(Engine&)>> starts;
 };

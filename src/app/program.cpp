@@ -54,6 +54,11 @@ bool checkStorePath(const std::string& path, std::string& error) {
     return true;
 }
 
+bool isPlainFolderName(const std::string& name) {
+    return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\") == std::string::npos &&
+           name.find('\0') == std::string::npos;
+}
+
 struct MediaLibraries {
     bool ok = false;
     MediaLibraries() {
@@ -80,6 +85,8 @@ int runProgram(int argc, char** argv, const GameDefinition& game) {
 
     // A canvas or clock the game cannot be played on is the program's own fault: say so first.
     if (const std::string problem = stageProblem(game.stage); !problem.empty()) return failWith(problem);
+    if (!isPlainFolderName(game.saveFolder))
+        return failWith("the game's save folder must be one plain folder name, not '" + game.saveFolder + "'");
 
     const std::string assets = findAssets(line);
     if (!fs::is_directory(fs::path(assets) / "scenes"))
@@ -130,7 +137,7 @@ int runProgram(int argc, char** argv, const GameDefinition& game) {
     std::unique_ptr<KeyValueStore> store;
     if (!line.store.empty()) store = openSqliteStore(line.store);
     else if (driven) store = createMemoryStore();
-    else store = openSqliteStore(defaultStorePath());
+    else store = openSqliteStore(defaultStorePath(game.saveFolder));
 
     EngineServices services;
     services.store = store.get();

@@ -106,7 +106,7 @@ public:
         const CardPart& pill = layout.label;
         add(shape(prefix + "_label_pill", pill.size, pill.at, ShapeDef::Kind::RoundRect, colours.accent, pill.size.y / 2), &root);
         add(text(prefix + "_label", label, look_.font, pill.at, pill.textSize, colours.ink), &root);
-        art(prefix + "_art", look_.nightArt, layout.picture.size, layout.picture.at, &root);
+        art(prefix + "_art", look_.cardArt, layout.picture.size, layout.picture.at, &root);
         words(prefix + "_title", look_.title, layout.title, colours.pale, &root);
         words(prefix + "_body", body, layout.body, colours.muted, &root);
         return root;
@@ -191,7 +191,7 @@ HouseCardLook HouseCardLook::fromSettings(const Settings& settings) {
     p.muted = read.colour("muted");
     p.quietButton = read.colour("quiet_button");
     look.font = read.words("font");
-    look.nightArt = read.words("card_art");
+    look.cardArt = read.words("card_art");
     look.emblemArt = read.words("banner_art");
     look.title = read.words("title");
     look.bannerTagline = read.words("banner_tagline");
@@ -267,7 +267,7 @@ bool HouseCards::tick() {
         updateCountdownText();
     }
     if (card_ != Card::Rewarded || remaining_ > 0 || rewardReported_) return false;
-    rewardReported_ = true;  // a card with no wait at all still earns its hint, on its first frame
+    rewardReported_ = true;  // a card with no wait at all still earns its reward, on its first frame
     return true;
 }
 

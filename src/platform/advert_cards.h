@@ -19,7 +19,7 @@ struct HouseCardLook {
         Colour backdrop, card, accent, ink, pale, muted, quietButton;
     } palette;
     std::string font;
-    std::string nightArt, emblemArt;  // below the art folder
+    std::string cardArt, emblemArt;  // below the art folder
     std::string title;
     std::string bannerTagline;
     std::string interstitialLabel, interstitialBody, interstitialClose, interstitialCountdown;
@@ -55,10 +55,10 @@ public:
     Card card() const { return card_; }
     // The close button appears after `closeAfterFrames` frames (at once when 0).
     void showInterstitial(int closeAfterFrames);
-    // The hint is earned after `rewardFrames` frames; a skip button is there from the start.
+    // The reward is earned after `rewardFrames` frames; a skip button is there from the start.
     void showRewarded(int rewardFrames);
     void hideCard();
-    // One frame of the shown card's countdown. True on the frame a rewarded card's hint is earned.
+    // One frame of the shown card's countdown. True on the frame a rewarded card's reward is earned.
     bool tick();
     // Whether a tap at this canvas point lands on a close or skip button that is shown.
     bool closeAt(Vec2 canvasPoint) const;

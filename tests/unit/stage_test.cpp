@@ -63,14 +63,29 @@ TEST(Stage, OneThatCannotBePlayedIsRefusedWithWhatIsWrong) {
 // The program says what is wrong with the game's own definition before it opens or reads
 // anything, in one line, and exits 2.
 TEST(Stage, AProgramWhoseDefinitionCannotBePlayedStopsAtOnceWithTheReason) {
-    GameDefinition game;
-    game.stage = {{720, 1280}, 0};
-    const char* arguments[] = {"gloamvale", "--headless", "--frames", "1", "--assets", "/no/such/folder"};
-    ::testing::internal::CaptureStderr();
-    const int status = runProgram(6, const_cast<char**>(arguments), game);
-    const std::string said = ::testing::internal::GetCapturedStderr();
-    EXPECT_EQ(status, 2);
-    EXPECT_EQ(said, "gloamvale: the game's clock must run 1 to 1000 frames a second, not 0\n");
+    struct Case {
+        Stage stage;
+        const char* saveFolder;
+        const char* says;
+    };
+    const Case cases[] = {
+        {{{720, 1280}, 0}, "a-game", "the game's clock must run 1 to 1000 frames a second, not 0"},
+        {{{720, 0}, 30}, "a-game", "the game's canvas must be wider and taller than 0 and at most 16384 layout units each way, not 720 x 0"},
+        {{{720, 1280}, 30}, "", "the game's save folder must be one plain folder name, not ''"},
+        {{{720, 1280}, 30}, "../saves", "the game's save folder must be one plain folder name, not '../saves'"},
+        {{{720, 1280}, 30}, "..", "the game's save folder must be one plain folder name, not '..'"},
+    };
+    for (const Case& c : cases) {
+        GameDefinition game;
+        game.stage = c.stage;
+        game.saveFolder = c.saveFolder;
+        const char* arguments[] = {"gloamvale", "--frames", "1", "--assets", "/no/such/folder"};
+        ::testing::internal::CaptureStderr();
+        const int status = runProgram(5, const_cast<char**>(arguments), game);
+        const std::string said = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(status, 2) << c.says;
+        EXPECT_EQ(said, std::string("gloamvale: ") + c.says + "\n");
+    }
 }
 
 // Waits half a second, then says so; asks for the clock its scene file names.
