@@ -157,6 +157,8 @@ int runProgram(int argc, char** argv, const GameDefinition& game) {
             it->second(engine);
         } catch (const SceneError& e) {
             return failWith(e.what());
+        } catch (const std::exception& e) {
+            return failWith(std::string("the game stopped with an error: ") + e.what());
         }
         return 0;
     };

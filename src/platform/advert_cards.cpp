@@ -71,6 +71,7 @@ public:
         return add(d, parent);
     }
 
+    // Words at a part's place and size; a part with a width wraps them at it.
     Node& words(std::string name, std::string words, const CardPart& part, Colour colour, Node* parent) {
         return add(text(std::move(name), std::move(words), look_.font, part.at, part.textSize, colour, part.size.x), parent);
     }
