@@ -14,9 +14,9 @@ constexpr int kFirstRetrySeconds = 5;
 constexpr int kLongestRetrySeconds = 60;
 
 // Listens to a failed load and asks again later; a load that succeeds resets the wait.
-void watchForFailure(gv::Advert& advert, G::AdvertRetry& retry) {
-    advert.failedToLoad.connect([&retry](const std::string&) {
-        retry.framesLeft = retry.nextWaitSeconds * gv::kFramesPerSecond;
+void watchForFailure(gv::Advert& advert, G::AdvertRetry& retry, int framesPerSecond) {
+    advert.failedToLoad.connect([&retry, framesPerSecond](const std::string&) {
+        retry.framesLeft = retry.nextWaitSeconds * framesPerSecond;
         retry.nextWaitSeconds = std::min(retry.nextWaitSeconds * 2, kLongestRetrySeconds);
     });
     advert.loaded.connect([&retry] {
@@ -37,7 +37,7 @@ void G::Requestinterstitial() {
     interstitial = adverts().createInterstitial(settings().text("adverts.interstitial_unit"));
     interstitialRetry = {};
     interstitial->closed.connect([this] { HandleAdClosed(); });
-    watchForFailure(*interstitial, interstitialRetry);
+    watchForFailure(*interstitial, interstitialRetry, framesPerSecond());
     interstitial->load(gv::AdRequest{});
 }
 
@@ -51,7 +51,7 @@ void G::CreateAndLoadRewardedAd() {
     rewardedRetry = {};
     rewardedAd->earnedReward.connect([this](const gv::Reward&) { HandleUserEarnedReward(); });
     rewardedAd->closed.connect([this] { HandleRewardedAdClosed(); });
-    watchForFailure(*rewardedAd, rewardedRetry);
+    watchForFailure(*rewardedAd, rewardedRetry, framesPerSecond());
     rewardedAd->load(gv::AdRequest{});
 }
 
