@@ -32,8 +32,11 @@ function(gv_web_page target)
     COMMENT "Bundling the fonts (the Japanese one cut to the game's glyphs)")
   add_custom_target(${target}_fonts DEPENDS ${fonts}/ipagp.ttf ${fonts}/DejaVuSans.ttf)
   add_dependencies(${target} ${target}_fonts)
+  # The data package is made at link time: link again when anything packed in it changes.
+  file(GLOB_RECURSE packed CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/* ${CMAKE_SOURCE_DIR}/tests/scripts/* ${GV_WEB_DIR}/scripts/*)
+  list(JOIN packed ";" packed_list)
   set_target_properties(${target} PROPERTIES OUTPUT_NAME index SUFFIX ".html"
-    LINK_DEPENDS "${GV_WEB_DIR}/shell.html;${fonts}/ipagp.ttf")
+    LINK_DEPENDS "${GV_WEB_DIR}/shell.html;${fonts}/ipagp.ttf;${packed_list}")
   target_link_options(${target} PRIVATE
     -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=128MB
     -sFORCE_FILESYSTEM=1

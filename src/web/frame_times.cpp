@@ -4,27 +4,27 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <functional>
 
 namespace gv {
 
 void FrameTimes::frameEnded() {
     const double now = emscripten_get_now();
-    if (lastEnd_ >= 0) milliseconds_.push_back(now - lastEnd_);
+    if (lastEnd_ >= 0) frames_.push_back({now - lastEnd_, place_});
     lastEnd_ = now;
 }
 
 std::string FrameTimes::summary() const {
-    std::vector<double> sorted = milliseconds_;
-    std::sort(sorted.begin(), sorted.end(), std::greater<>());
-    std::string worst;
+    std::vector<Frame> sorted = frames_;
+    std::stable_sort(sorted.begin(), sorted.end(), [](const Frame& a, const Frame& b) { return a.milliseconds > b.milliseconds; });
+    std::string worst, places;
     for (size_t i = 0; i < sorted.size() && i < 5; ++i) {
         char number[32];
-        std::snprintf(number, sizeof number, "%s%.1f", i == 0 ? "" : ",", sorted[i]);
+        std::snprintf(number, sizeof number, "%s%.1f", i == 0 ? "" : ",", sorted[i].milliseconds);
         worst += number;
+        places += (i == 0 ? "" : ",") + sorted[i].place;
     }
-    const auto over = std::count_if(sorted.begin(), sorted.end(), [](double ms) { return ms > 1000.0 / 30; });
-    return "FRAMES n=" + std::to_string(sorted.size()) + " worst=" + worst + " ms over33=" + std::to_string(over);
+    const auto over = std::count_if(sorted.begin(), sorted.end(), [](const Frame& f) { return f.milliseconds > 1000.0 / 30; });
+    return "FRAMES n=" + std::to_string(sorted.size()) + " worst=" + worst + " ms over33=" + std::to_string(over) + " at=" + places;
 }
 
 }  // namespace gv

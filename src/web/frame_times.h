@@ -9,13 +9,20 @@ namespace gv {
 // game's step, the drawing and the driver's own work between them).
 class FrameTimes {
 public:
+    // The script line playing now, named beside the slowest frames.
+    void playing(std::string place) { place_ = std::move(place); }
     void frameEnded();
-    // "FRAMES n=N worst=A,B,C,D,E ms over33=K": the five slowest, slowest first, and how many
-    // missed a 30 fps frame.
+    // "FRAMES n=N worst=A,B,C,D,E ms over33=K at=PLACE,...": the five slowest, slowest first,
+    // how many missed a 30 fps frame, and the script lines (FILE:LINE) they came after.
     std::string summary() const;
 
 private:
-    std::vector<double> milliseconds_;
+    struct Frame {
+        double milliseconds;
+        std::string place;
+    };
+    std::vector<Frame> frames_;
+    std::string place_;
     double lastEnd_ = -1;
 };
 

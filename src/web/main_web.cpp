@@ -116,6 +116,7 @@ int playScript(Page& p, const std::string& name, const std::string& storeKind) {
         times.frameEnded();
         return true;
     };
+    context.atCheckpoint = [&](const std::string& place) { times.playing(place); };
     const int status = gv::runScript(std::string(kScripts) + "/" + name, context);
     std::printf("%s\n", times.summary().c_str());
     std::printf("SCRIPT_DONE status=%d\n", status);
