@@ -7,6 +7,7 @@
 // main has returned.
 #include <SDL.h>
 #include <SDL_image.h>
+#include <GLES2/gl2.h>
 #include <SDL_ttf.h>
 #include <emscripten.h>
 
@@ -113,6 +114,9 @@ int playScript(Page& p, const std::string& name, const std::string& storeKind) {
         if (const gv::Scene* scene = p.engine->scene()) renderer.drawScene(*scene);
         if (const gv::Scene* overlay = adverts->overlay()) renderer.drawScene(*overlay);
         renderer.present();
+        // The script runs frames as fast as they come, far ahead of the browser's drawing, which
+        // would then stall some later frame for all of them: each frame waits for its own.
+        glFinish();
         times.frameEnded();
         return true;
     };
