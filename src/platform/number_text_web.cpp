@@ -1,6 +1,7 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "platform/number_text.h"
@@ -21,20 +22,36 @@ bool parseDecimal(std::string_view text, double& out) {
     return true;
 }
 
-// As to_chars: the fewest digits that read back exactly, written plainly unless the exponent
-// form is strictly shorter (720, not 7.2e+02).
+// As to_chars: the fewest significant digits that read back exactly, written plainly unless the
+// exponent form is strictly shorter (720, not 7.2e+02; 1e+20, not the 24 digits of its value).
 std::string shortestText(float value) {
     char text[48];
-    std::string exponent, plain;
-    for (int digits = 1; digits <= 9 && exponent.empty(); ++digits) {
+    for (int digits = 1; digits <= 9; ++digits) {
         std::snprintf(text, sizeof text, "%.*e", digits - 1, static_cast<double>(value));
-        if (std::strtof(text, nullptr) == value) exponent = text;
+        if (std::strtof(text, nullptr) == value) break;
     }
-    for (int decimals = 0; decimals <= 45 && plain.empty(); ++decimals) {
-        std::snprintf(text, sizeof text, "%.*f", decimals, static_cast<double>(value));
-        if (std::strtof(text, nullptr) == value) plain = text;
+    const std::string exponentForm = text;
+    // Lay the same digits out plainly: "-d.ddde+XX" -> sign, digits, exponent.
+    const size_t e = exponentForm.find('e');
+    const bool negative = exponentForm[0] == '-';
+    std::string digits;
+    for (size_t i = negative ? 1 : 0; i < e; ++i)
+        if (exponentForm[i] != '.') digits += exponentForm[i];
+    const int exponent = std::atoi(exponentForm.c_str() + e + 1);
+    std::string plain;
+    if (exponent >= 0 && digits.size() <= static_cast<size_t>(exponent) + 1) {
+        // A whole number is written with all of its digits, as the value holds them exactly.
+        std::snprintf(text, sizeof text, "%.0f", static_cast<double>(value));
+        return std::strlen(text) <= exponentForm.size() ? std::string(text) : exponentForm;
     }
-    return !plain.empty() && plain.size() <= exponent.size() ? plain : exponent;
+    if (exponent >= 0) {
+        const size_t whole = static_cast<size_t>(exponent) + 1;
+        plain = digits.substr(0, whole) + "." + digits.substr(whole);
+    } else {
+        plain = "0." + std::string(static_cast<size_t>(-exponent - 1), '0') + digits;
+    }
+    if (negative) plain = "-" + plain;
+    return plain.size() <= exponentForm.size() ? plain : exponentForm;
 }
 
 }  // namespace gv
