@@ -46,6 +46,7 @@ RIGHT_DOOR_CANVAS = (240, 90)      # the hall's right door, in canvas units (ori
 
 results = []
 figures = {}
+STARTED = time.time()
 
 
 def check(name, ok, detail=""):
@@ -260,6 +261,7 @@ def main():
         json.dump(figures, f, indent=2)
     print(json.dumps(figures, indent=2))
     passed, failed = sum(results), len(results) - sum(results)
+    print(f"web-test: {time.time() - STARTED:.0f}s; pictures and figures in {OUT}")
     print(f"{passed} passed, {failed} failed", flush=True)
     return 0 if failed == 0 else 1
 
