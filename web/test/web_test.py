@@ -39,6 +39,9 @@ FRAME_BUDGET_MS = 1000.0 / 30
 # share of pixels may differ by more than 48 in a channel, and the mean difference stays small.
 MOST_FAR_PIXELS = 0.01
 MOST_MEAN_DIFFERENCE = 2.0
+# Live play is not frame-exact: the hall's demon bobs up and down, and where it is when the
+# picture is taken varies by a few pixels. Any other screen is off by far more (half the pixels).
+MOST_FAR_PIXELS_LIVE = 0.03
 # Rows above the advert banner: real play shows the house banner, the driver's adverts do not.
 ABOVE_BANNER = (0, 1172)
 NEW_GAME_POINT = (360, 900)        # the title's new-game button, in a 720x1280 viewport
@@ -105,10 +108,10 @@ def desktop_screenshot(script, png):
     return png
 
 
-def check_same_picture(name, web_png, desktop_png, rows=None):
+def check_same_picture(name, web_png, desktop_png, rows=None, most_far=MOST_FAR_PIXELS):
     far, mean = difference(web_png, desktop_png, rows)
     figures[f"picture {name}"] = {"far_pixels": round(far, 5), "mean_difference": round(mean, 3)}
-    check(f"{name} matches the desktop picture", far <= MOST_FAR_PIXELS and mean <= MOST_MEAN_DIFFERENCE,
+    check(f"{name} matches the desktop picture", far <= most_far and mean <= MOST_MEAN_DIFFERENCE,
           f"{far:.3%} of pixels far off, mean difference {mean:.2f}")
 
 
@@ -178,11 +181,11 @@ def test_play(desktop, tap_kind):
     b.pump(1.5)
     door = b.screenshot(os.path.join(OUT, f"{tap_kind}-door.png"))
     if tap_kind == "touch":
-        check_same_picture("the title (touch play)", title, desktop["title"], ABOVE_BANNER)
+        check_same_picture("the title (touch play)", title, desktop["title"], ABOVE_BANNER, MOST_FAR_PIXELS_LIVE)
         check("sound starts suspended and the first tap unlocks it", before == "suspended" and after == "running",
               f"{before} -> {after}")
-    check_same_picture(f"the hall after a {tap_kind} tap on new game", hall, desktop["hall"], ABOVE_BANNER)
-    check_same_picture(f"the right door's close-up after a {tap_kind} tap", door, desktop["door"], ABOVE_BANNER)
+    check_same_picture(f"the hall after a {tap_kind} tap on new game", hall, desktop["hall"], ABOVE_BANNER, MOST_FAR_PIXELS_LIVE)
+    check_same_picture(f"the right door's close-up after a {tap_kind} tap", door, desktop["door"], ABOVE_BANNER, MOST_FAR_PIXELS_LIVE)
     check(f"no page errors in {tap_kind} play", not page_errors(b), page_errors(b)[:3])
     b.close()
 
@@ -206,6 +209,11 @@ def test_saves():
     b.close()
     b = open_browser(name, keep_profile=True)
     check_script(b, "after a browser restart the earlier save is whole and continues", "web/continue_after_reload.gv", "browser")
+    b.evaluate("localStorage.setItem('gloamvale.save', 'not a save')")
+    check_script(b, "an unreadable save is told of on the title", "web/damaged_save.gv", "browser")
+    kept = b.evaluate("Object.keys(localStorage).filter(function (k) { return k.indexOf('gloamvale.save.corrupt-') === 0; })"
+                      ".map(function (k) { return localStorage.getItem(k); }).join('|')")
+    check("the unreadable save is kept aside, not lost", kept == "not a save", kept)
     check("no page errors around saves", not page_errors(b), page_errors(b)[:3])
     b.close()
 
