@@ -64,6 +64,14 @@ void tellFirstFrame() {
     EM_ASM({ console.log('FIRST_FRAME ' + performance.now().toFixed(1) + ' ms after navigation'); });
 }
 
+// A page is closed by the browser, never by the game: the window's ways to quit (Escape, a quit
+// event as the page goes away) would only freeze the picture, so they never reach it.
+int keepThePageRunning(void*, SDL_Event* event) {
+    if (event->type == SDL_QUIT) return 0;
+    if (event->type == SDL_KEYDOWN && event->key.keysym.sym == SDLK_ESCAPE) return 0;
+    return 1;
+}
+
 void playOneFrame() {
     try {
         if (!page->window->runOneFrame(*page->engine, *page->adverts)) emscripten_cancel_main_loop();
@@ -133,6 +141,7 @@ int playGame(Page& p) {
     std::string error;
     p.window = gv::Window::open(gv::WindowOptions{p.game.windowTitle, std::nullopt}, *p.art, error);
     if (!p.window) return fail(error);
+    SDL_SetEventFilter(keepThePageRunning, nullptr);
     p.audio = gv::createMixerAudio();
     p.adverts = gv::createHouseAdvertService(p.settings, std::string(kAssets) + "/art");
     p.store = gv::openBrowserStore(kSaveKey);

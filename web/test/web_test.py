@@ -177,6 +177,9 @@ def test_play(desktop, tap_kind):
     b.pump(2.5)
     after = audio_state(b)
     hall = b.screenshot(os.path.join(OUT, f"{tap_kind}-hall.png"))
+    if tap_kind == "mouse":
+        b.evaluate("document.getElementById('canvas').focus()")  # where the game's keys go
+        b.press_key("Escape", "Escape", 27)  # quits a desktop window; a page plays on
     tap(*canvas_point(*RIGHT_DOOR_CANVAS))
     b.pump(1.5)
     door = b.screenshot(os.path.join(OUT, f"{tap_kind}-door.png"))
@@ -185,7 +188,8 @@ def test_play(desktop, tap_kind):
         check("sound starts suspended and the first tap unlocks it", before == "suspended" and after == "running",
               f"{before} -> {after}")
     check_same_picture(f"the hall after a {tap_kind} tap on new game", hall, desktop["hall"], ABOVE_BANNER, MOST_FAR_PIXELS_LIVE)
-    check_same_picture(f"the right door's close-up after a {tap_kind} tap", door, desktop["door"], ABOVE_BANNER, MOST_FAR_PIXELS_LIVE)
+    check_same_picture(f"the right door's close-up after a {tap_kind} tap" + (" (and Escape before it)" if tap_kind == "mouse" else ""),
+                       door, desktop["door"], ABOVE_BANNER, MOST_FAR_PIXELS_LIVE)
     check(f"no page errors in {tap_kind} play", not page_errors(b), page_errors(b)[:3])
     b.close()
 
