@@ -7,6 +7,8 @@
 
 namespace gv {
 
+void FrameTimes::frameStarted() { lastEnd_ = emscripten_get_now(); }
+
 void FrameTimes::frameEnded() {
     const double now = emscripten_get_now();
     if (lastEnd_ >= 0) frames_.push_back({now - lastEnd_, place_});

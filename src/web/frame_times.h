@@ -5,10 +5,12 @@
 
 namespace gv {
 
-// How long each frame of a driven run took, from the end of one to the end of the next (the
-// game's step, the drawing and the driver's own work between them).
+// How long each frame took: from the end of one to the end of the next (a driven run: the game's
+// step, the drawing and the driver's own work between them), or from frameStarted() (live play,
+// where the browser waits between frames).
 class FrameTimes {
 public:
+    void frameStarted();
     // The script line playing now, named beside the slowest frames.
     void playing(std::string place) { place_ = std::move(place); }
     void frameEnded();

@@ -48,6 +48,7 @@ struct Page {
     std::unique_ptr<gv::KeyValueStore> store;
     std::unique_ptr<gv::Engine> engine;
     bool firstFrameTold = false;
+    gv::FrameTimes liveFrames;
 };
 
 Page* page = nullptr;
@@ -74,7 +75,10 @@ int keepThePageRunning(void*, SDL_Event* event) {
 
 void playOneFrame() {
     try {
-        if (!page->window->runOneFrame(*page->engine, *page->adverts)) emscripten_cancel_main_loop();
+        page->liveFrames.frameStarted();
+        const bool goOn = page->window->runOneFrame(*page->engine, *page->adverts);
+        page->liveFrames.frameEnded();
+        if (!goOn) emscripten_cancel_main_loop();
         tellFirstFrame();
     } catch (const std::exception& e) {
         fail(std::string("the game stopped with an error: ") + e.what());
@@ -160,6 +164,14 @@ int playGame(Page& p) {
 }
 
 }  // namespace
+
+// For a test or a curious player (Module._gloamvale_frame_times() in the console): the slowest
+// frames of play so far.
+extern "C" EMSCRIPTEN_KEEPALIVE void gloamvale_frame_times() {
+    if (page == nullptr) return;
+    std::printf("%s\n", page->liveFrames.summary().c_str());
+    std::fflush(stdout);
+}
 
 int main() {
     page = new Page;  // the page's, for as long as it is open

@@ -184,6 +184,14 @@ def test_play(desktop, tap_kind):
     b.pump(1.5)
     door = b.screenshot(os.path.join(OUT, f"{tap_kind}-door.png"))
     if tap_kind == "touch":
+        since = len(b.console)
+        b.evaluate("Module._gloamvale_frame_times()")
+        _, live = b.wait_console("FRAMES ", since=since, timeout=10)
+        match = re.search(r"n=(\d+) worst=([\d.,]*) ms over33=(\d+)", live)
+        figures["live_play_frames"] = {"frames": int(match.group(1)), "worst_five_ms": [float(v) for v in match.group(2).split(",") if v],
+                                       "over_33ms": int(match.group(3))}
+        print(f"live play (title, hall, close-up): {live}", flush=True)
+    if tap_kind == "touch":
         check_same_picture("the title (touch play)", title, desktop["title"], ABOVE_BANNER, MOST_FAR_PIXELS_LIVE)
         check("sound starts suspended and the first tap unlocks it", before == "suspended" and after == "running",
               f"{before} -> {after}")
