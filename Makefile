@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 FUZZ_SECONDS ?= 60
 
-.PHONY: deps configure build play test bench test-asan screenshots fuzz clean
+.PHONY: deps configure build play test bench test-asan screenshots fuzz web web-test clean
 
 deps:
 	@scripts/install-deps
@@ -41,5 +41,13 @@ fuzz: deps
 	@cmake --build build-fuzz -j $(JOBS)
 	@fuzz/run-all build-fuzz $(FUZZ_SECONDS)
 
+# The game as a web page in build-web/ (the libraries are built once into a cache; see README).
+web:
+	@scripts/build-web build-web
+
+# The page in headless Chromium: the walkthrough, taps, pictures, saves, a phone's viewport.
+web-test: build
+	@scripts/web-test build-web $(BUILD)
+
 clean:
-	rm -rf $(BUILD) build-bench build-asan build-fuzz
+	rm -rf $(BUILD) build-bench build-asan build-fuzz build-web

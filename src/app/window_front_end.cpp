@@ -190,18 +190,22 @@ std::optional<Window> Window::open(const WindowOptions& options, ArtLibrary& art
 }
 
 int Window::run(Engine& engine, AdvertService& adverts) {
-    int pw = 0, ph = 0;
-    SDL_GetRendererOutputSize(impl_->sdl, &pw, &ph);
-    adverts.setScreenSize(pw, ph);
-    while (!impl_->quit) {
-        impl_->handleEvents(&engine, adverts);
-        if (impl_->quit) break;
-        engine.runFrame();
-        impl_->draw(engine, adverts);
-        if (!impl_->frameDone()) break;
-        impl_->pace();
-    }
+    while (runOneFrame(engine, adverts)) impl_->pace();
     return 0;
+}
+
+bool Window::runOneFrame(Engine& engine, AdvertService& adverts) {
+    if (impl_->presented == 0) {
+        int pw = 0, ph = 0;
+        SDL_GetRendererOutputSize(impl_->sdl, &pw, &ph);
+        adverts.setScreenSize(pw, ph);
+    }
+    if (impl_->quit) return false;
+    impl_->handleEvents(&engine, adverts);
+    if (impl_->quit) return false;
+    engine.runFrame();
+    impl_->draw(engine, adverts);
+    return impl_->frameDone();
 }
 
 bool Window::presentDriven(Engine& engine, AdvertService& adverts) {

@@ -30,6 +30,9 @@ public:
 
     // Runs the game until the window is closed, Escape is pressed or the frame budget is spent.
     int run(Engine& engine, AdvertService& adverts);
+    // One frame of `run` without the pacing, for a host that paces frames itself (a browser's
+    // main loop). Returns false once the window wants to close or the frame budget is spent.
+    bool runOneFrame(Engine& engine, AdvertService& adverts);
     // One paced frame of a driven run (the demo): handle window events, draw, present.
     // Returns false once the window wants to close.
     bool presentDriven(Engine& engine, AdvertService& adverts);

@@ -3,6 +3,7 @@
 
 #include <atomic>
 #include <mutex>
+#include <system_error>
 #include <thread>
 
 #include "platform/audio.h"
@@ -30,11 +31,17 @@ class MixerPlayer;
 class MixerDevice {
 public:
     explicit MixerDevice(std::string fallbackDriver) : fallbackDriver_(std::move(fallbackDriver)) {
-        opener_ = std::thread([this] {
+        try {
+            opener_ = std::thread([this] {
+                openOnThisThread();
+                // Not a thread SDL made, so SDL would not free what it keeps for it (its error text).
+                SDL_TLSCleanup();
+            });
+        } catch (const std::system_error&) {
+            // No thread to be had (a browser build has none): open it here. A browser's audio
+            // opens at once, suspended until the player's first tap.
             openOnThisThread();
-            // Not a thread SDL made, so SDL would not free what it keeps for it (its error text).
-            SDL_TLSCleanup();
-        });
+        }
     }
 
     ~MixerDevice() {

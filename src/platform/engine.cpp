@@ -8,6 +8,7 @@
 #include "platform/scene.h"
 #include "platform/scene_file_cache.h"
 #include "platform/scene_preparation.h"
+#include "platform/threads.h"
 
 namespace gv {
 
@@ -29,7 +30,8 @@ bool Engine::knowsScript(std::string_view className) const { return factories_.c
 
 void Engine::prepareScene(std::string_view name) {
     awaitPreparation();
-    if (services_.art == nullptr) return;
+    // Without threads there is no head start to be had: the load reads the scene itself.
+    if (services_.art == nullptr || !threadsAvailable()) return;
     try {
         preparation_ = std::async(std::launch::async, [this, name = std::string(name)] {
             prepareSceneFiles(services_.sceneDir, name, *files_, *services_.art);

@@ -6,17 +6,19 @@
 #include "platform/debug_log.h"
 #include "platform/key_value_store.h"
 #include "platform/key_value_store_fallback.h"
+#include "platform/key_value_store_kept.h"
 
 namespace gv {
 namespace {
 
-using Slots = std::map<std::string, int, std::less<>>;
+using Slots = StoredSlots;
 
 class MemoryStore final : public KeyValueStore {
 public:
     // A store with a note stands in for a save file it could not use, so it does not persist.
-    MemoryStore(std::string note, std::string keptAsideAs)
-        : note_(std::move(note)), error_(note_), keptAsideAs_(std::move(keptAsideAs)) {}
+    MemoryStore(std::string note, std::string keptAsideAs, Slots initial = {}, KeepSlots keep = {})
+        : note_(std::move(note)), error_(note_), keptAsideAs_(std::move(keptAsideAs)), slots_(std::move(initial)),
+          keep_(std::move(keep)) {}
 
     int getInt(std::string_view key, int fallback) override {
         if (inTransaction_) {
@@ -27,12 +29,21 @@ public:
     }
 
     bool setInt(std::string_view key, int value) override {
-        Slots& target = inTransaction_ ? pending_ : slots_;
-        target.insert_or_assign(std::string(key), value);
-        return true;
+        if (inTransaction_) {
+            pending_.insert_or_assign(std::string(key), value);
+            return true;
+        }
+        Slots next = slots_;
+        next.insert_or_assign(std::string(key), value);
+        return land(std::move(next));
     }
 
-    bool flush() override { return true; }
+    // Every write is kept before it returns; what is left to report is one that was not.
+    bool flush() override {
+        if (!unflushedFailure_) return true;
+        unflushedFailure_ = false;
+        return false;
+    }
 
     bool transaction(const std::function<void(KeyValueStore&)>& writes) override {
         // A nested call joins the transaction already open: its writes land with the outer
@@ -47,10 +58,10 @@ public:
             pending_.clear();
             return false;
         }
-        for (auto& [key, value] : pending_) slots_.insert_or_assign(key, value);
+        Slots next = slots_;
+        for (auto& [key, value] : pending_) next.insert_or_assign(key, value);
         pending_.clear();
-        error_ = note_;
-        return true;
+        return land(std::move(next));
     }
 
     const std::string& lastError() const override { return error_; }
@@ -58,6 +69,20 @@ public:
     const std::string& keptAsideAs() const override { return keptAsideAs_; }
 
 private:
+    // The slots change only once `keep_`, if there is one, has them all.
+    bool land(Slots next) {
+        std::string why;
+        if (keep_ && !keep_(next, why)) {
+            error_ = why;
+            unflushedFailure_ = true;
+            debugLog("save: " + error_ + "; the previous save is kept");
+            return false;
+        }
+        slots_ = std::move(next);
+        error_ = note_;
+        return true;
+    }
+
     bool runWrites(const std::function<void(KeyValueStore&)>& writes) {
         try {
             writes(*this);
@@ -81,13 +106,19 @@ private:
     std::string keptAsideAs_;
     Slots slots_;
     Slots pending_;
+    KeepSlots keep_;
     bool inTransaction_ = false;
     bool failed_ = false;
+    bool unflushedFailure_ = false;
 };
 
 }  // namespace
 
 std::unique_ptr<KeyValueStore> createMemoryStore() { return std::make_unique<MemoryStore>("", ""); }
+
+std::unique_ptr<KeyValueStore> createKeptMemoryStore(StoredSlots initial, KeepSlots keep, std::string keptAsideAs) {
+    return std::make_unique<MemoryStore>("", std::move(keptAsideAs), std::move(initial), std::move(keep));
+}
 
 std::unique_ptr<KeyValueStore> createFallbackMemoryStore(std::string reason, std::string keptAsideAs) {
     if (reason.empty()) reason = "saves will not persist this run";

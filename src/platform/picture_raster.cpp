@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -79,7 +80,13 @@ SDL_Surface* rasteriseInBands(const std::string& document, Vec2 natural, const f
         drawn[static_cast<size_t>(band)] = 1;
     };
     std::vector<std::thread> helpers;
-    for (int band = 1; band < bands; ++band) helpers.emplace_back(drawBand, band);
+    for (int band = 1; band < bands; ++band) {
+        try {
+            helpers.emplace_back(drawBand, band);
+        } catch (const std::system_error&) {
+            drawBand(band);  // no thread to be had (a browser build has none): draw it here
+        }
+    }
     drawBand(0);
     for (std::thread& helper : helpers) helper.join();
     if (std::find(drawn.begin(), drawn.end(), 0) != drawn.end()) {

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <filesystem>
 #include <stdexcept>
+#include <system_error>
 #include <unordered_set>
 
 #include "platform/art_library_impl.h"
@@ -556,7 +557,12 @@ void Renderer::lookAhead(bool on) {
     if (on && d.worker == nullptr) {
         int w = 0, h = 0;
         if (sdl_ != nullptr) SDL_GetRendererOutputSize(sdl_, &w, &h);
-        d.worker = std::make_unique<RasterWorker>(kScreensAhead * screenBytes(w, h));
+        try {
+            d.worker = std::make_unique<RasterWorker>(kScreensAhead * screenBytes(w, h));
+        } catch (const std::system_error&) {
+            // No thread to be had (a browser build has none): pictures are made when first drawn.
+            debugLog("renderer: no thread to rasterise ahead on; pictures are made when first drawn");
+        }
     } else if (!on) {
         d.worker.reset();
         d.aheadSent.clear();

@@ -1,7 +1,6 @@
 #include "platform/settings.h"
 
 #include <cctype>
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -12,6 +11,7 @@
 #include <yaml-cpp/yaml.h>
 
 #include "platform/debug_log.h"
+#include "platform/number_text.h"
 
 namespace gv {
 namespace {
@@ -65,8 +65,7 @@ bool parseNumber(std::string_view text, double& out) {
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
     if (text.empty()) return false;
     double value = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return false;
+    if (!parseDecimal(text, value) || !std::isfinite(value)) return false;
     out = value;
     return true;
 }

@@ -28,6 +28,7 @@
 #include "faulty_disk.h"
 #include "platform/debug_log.h"
 #include "platform/key_value_store.h"
+#include "platform/key_value_store_kept.h"
 
 namespace gv {
 namespace {
@@ -236,8 +237,57 @@ TEST_P(EveryStore, FailedNestedTransactionFailsTheWholeSave) {
 
 INSTANTIATE_TEST_SUITE_P(Store, EveryStore,
                          ::testing::Values(StoreKind{"Sqlite", [](const fs::path& p) { return openSqliteStore(p); }},
-                                           StoreKind{"Memory", [](const fs::path&) { return createMemoryStore(); }}),
+                                           StoreKind{"Memory", [](const fs::path&) { return createMemoryStore(); }},
+                                           StoreKind{"Kept", [](const fs::path&) {
+                                               return createKeptMemoryStore({}, [](const StoredSlots&, std::string&) { return true; });
+                                           }}),
                          [](const auto& test) { return std::string(test.param.name); });
+
+// ---------------------------------------------------------------------------------------------
+// A store kept whole elsewhere (the browser's localStorage): a refusal there is a failed save.
+
+struct KeptElsewhere {
+    StoredSlots kept;  // what the lasting storage holds
+    bool refuse = false;
+    std::unique_ptr<KeyValueStore> open() {
+        return createKeptMemoryStore(kept, [this](const StoredSlots& all, std::string& error) {
+            if (refuse) {
+                error = "storage full";
+                return false;
+            }
+            kept = all;
+            return true;
+        });
+    }
+};
+
+TEST(KeptMemoryStore, EverySaveHandsOverAllSlotsAndAReopenedStoreReadsThem) {
+    KeptElsewhere storage;
+    auto store = storage.open();
+    ASSERT_TRUE(store->setInt("music", 1));
+    ASSERT_TRUE(saveGeneration(*store, 2));
+    EXPECT_EQ(storage.kept.at("music"), 1) << "a save hands over every slot, not only those it wrote";
+    EXPECT_TRUE(holdsGeneration(*storage.open(), 2));
+}
+
+TEST(KeptMemoryStore, RefusedSaveSaysWhyAndLeavesThePreviousSaveWhole) {
+    KeptElsewhere storage;
+    auto store = storage.open();
+    ASSERT_TRUE(saveGeneration(*store, 1));
+    storage.refuse = true;
+    EXPECT_FALSE(saveGeneration(*store, 2));
+    EXPECT_FALSE(store->setInt(savedKey(0), 3));
+    EXPECT_NE(store->lastError().find("storage full"), std::string::npos) << store->lastError();
+    EXPECT_TRUE(holdsGeneration(*store, 1)) << "the game must hold what the storage holds";
+    EXPECT_TRUE(holdsGeneration(*storage.open(), 1));
+    EXPECT_FALSE(store->flush()) << "a refused write is reported by the next flush";
+    EXPECT_TRUE(store->flush()) << "and only once";
+
+    storage.refuse = false;
+    ASSERT_TRUE(saveGeneration(*store, 4)) << store->lastError();
+    EXPECT_TRUE(store->lastError().empty()) << store->lastError();
+    EXPECT_TRUE(holdsGeneration(*storage.open(), 4));
+}
 
 // ---------------------------------------------------------------------------------------------
 // The save file.

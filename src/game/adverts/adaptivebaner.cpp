@@ -1,20 +1,10 @@
 #include "game/adverts/adaptivebaner.h"
 
-#include <charconv>
-
 #include "platform/debug_log.h"
+#include "platform/number_text.h"
 #include "platform/settings.h"
 
 namespace gloamvale {
-
-namespace {
-// A float in its shortest exact text: 108, 54.5.
-std::string plainNumber(float value) {
-    char text[32];
-    const auto result = std::to_chars(text, text + sizeof text, value);
-    return std::string(text, result.ptr);
-}
-}  // namespace
 
 void adaptivebaner::awake() {
     adverts().initialise([] {});
@@ -31,8 +21,8 @@ void adaptivebaner::RequestBanner() {
 
 void adaptivebaner::HandleAdLoaded() {
     gv::debugLog("HandleAdLoaded event received");
-    gv::debugLog("Ad Height: " + plainNumber(bannerView->heightInPixels()) + ", width: " +
-                 plainNumber(bannerView->widthInPixels()));
+    gv::debugLog("Ad Height: " + gv::shortestText(bannerView->heightInPixels()) + ", width: " +
+                 gv::shortestText(bannerView->widthInPixels()));
 }
 
 // The banner goes with its scene, so banners do not pile up across scene changes and no

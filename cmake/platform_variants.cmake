@@ -1,0 +1,18 @@
+# A platform file NAME_web.cpp stands in for NAME.cpp in the browser build, and is left out of
+# every other build, so a platform difference is one file beside the other, never an #ifdef.
+function(gv_select_platform_variants sources_var)
+  set(selected)
+  foreach(file ${${sources_var}})
+    if(file MATCHES "_web\\.cpp$")
+      if(EMSCRIPTEN)
+        list(APPEND selected ${file})
+      endif()
+    else()
+      string(REGEX REPLACE "\\.cpp$" "_web.cpp" variant ${file})
+      if(NOT (EMSCRIPTEN AND EXISTS ${variant}))
+        list(APPEND selected ${file})
+      endif()
+    endif()
+  endforeach()
+  set(${sources_var} ${selected} PARENT_SCOPE)
+endfunction()

@@ -1,0 +1,130 @@
+#include <emscripten.h>
+
+#include <climits>
+#include <cstdlib>
+#include <ctime>
+#include <sstream>
+
+#include "platform/debug_log.h"
+#include "platform/key_value_store_browser.h"
+#include "platform/key_value_store_fallback.h"
+#include "platform/key_value_store_kept.h"
+
+namespace gv {
+namespace {
+
+// The text kept in localStorage: a first line naming the format, then one "key<TAB>value" line
+// per slot. Keys are the game's slot names; one holding a tab or a line break is refused.
+constexpr const char* kFormatLine = "gloamvale-save 1";
+
+// The stored text, or null when there is none; "!" followed by why when storage cannot be used.
+EM_JS(char*, browser_storage_read, (const char* key), {
+    var text;
+    try {
+        text = window.localStorage.getItem(UTF8ToString(key));
+    } catch (e) {
+        text = '!' + e;
+    }
+    if (text === null) return 0;
+    var size = lengthBytesUTF8(text) + 1;
+    var copy = _malloc(size);
+    stringToUTF8(text, copy, size);
+    return copy;
+});
+
+// Null when the text was stored; otherwise why not (storage full, switched off), to be freed.
+EM_JS(char*, browser_storage_write, (const char* key, const char* text), {
+    var why;
+    try {
+        window.localStorage.setItem(UTF8ToString(key), UTF8ToString(text));
+        return 0;
+    } catch (e) {
+        why = 'the browser refused to store the save: ' + e;
+    }
+    var size = lengthBytesUTF8(why) + 1;
+    var copy = _malloc(size);
+    stringToUTF8(why, copy, size);
+    return copy;
+});
+
+struct OwnedText {
+    char* text;
+    ~OwnedText() { std::free(text); }
+};
+
+bool write(const std::string& key, const std::string& text, std::string& error) {
+    OwnedText refused{browser_storage_write(key.c_str(), text.c_str())};
+    if (refused.text == nullptr) return true;
+    error = refused.text;
+    return false;
+}
+
+bool serialise(const StoredSlots& slots, std::string& text, std::string& error) {
+    text = kFormatLine;
+    for (const auto& [key, value] : slots) {
+        if (key.empty() || key.find_first_of("\t\n\r") != std::string::npos) {
+            error = "cannot keep a key that is empty or holds a tab or a line break";
+            return false;
+        }
+        text += "\n" + key + "\t" + std::to_string(value);
+    }
+    return true;
+}
+
+bool parse(const std::string& text, StoredSlots& slots) {
+    std::istringstream lines(text);
+    std::string line;
+    if (!std::getline(lines, line) || line != kFormatLine) return false;
+    while (std::getline(lines, line)) {
+        const size_t tab = line.find('\t');
+        if (tab == std::string::npos || tab == 0) return false;
+        const std::string number = line.substr(tab + 1);
+        char* end = nullptr;
+        const long long value = std::strtoll(number.c_str(), &end, 10);
+        if (number.empty() || *end != '\0' || value < INT_MIN || value > INT_MAX) return false;
+        slots[line.substr(0, tab)] = static_cast<int>(value);
+    }
+    return true;
+}
+
+std::string asideKey(const std::string& key) {
+    char stamp[32];
+    const std::time_t now = std::time(nullptr);
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", std::gmtime(&now));
+    return key + ".corrupt-" + stamp;
+}
+
+std::unique_ptr<KeyValueStore> keptUnder(const std::string& key, StoredSlots slots, std::string keptAsideAs = {}) {
+    KeepSlots keep = [key](const StoredSlots& all, std::string& error) {
+        std::string text;
+        return serialise(all, text, error) && write(key, text, error);
+    };
+    return createKeptMemoryStore(std::move(slots), std::move(keep), std::move(keptAsideAs));
+}
+
+std::unique_ptr<KeyValueStore> notPersisting(const std::string& why) {
+    const std::string line = why + "; saves will not persist this run";
+    debugLog("save: " + line);
+    return createFallbackMemoryStore(line);
+}
+
+}  // namespace
+
+std::unique_ptr<KeyValueStore> openBrowserStore(const std::string& key) {
+    OwnedText stored{browser_storage_read(key.c_str())};
+    if (stored.text == nullptr) return keptUnder(key, {});
+    const std::string text = stored.text;
+    if (!text.empty() && text[0] == '!') return notPersisting("the browser's storage cannot be used (" + text.substr(1) + ")");
+    StoredSlots slots;
+    if (parse(text, slots)) return keptUnder(key, std::move(slots));
+    // Never thrown away: the unreadable save is kept under a name of its own, then replaced by
+    // an empty one, so the next page does not keep it aside again.
+    const std::string aside = asideKey(key);
+    std::string error;
+    if (!write(aside, text, error) || !write(key, kFormatLine, error))
+        return notPersisting("the save could not be read, nor kept aside (" + error + ")");
+    debugLog("save: " + key + " could not be read; kept it as " + aside + " and started a fresh save");
+    return keptUnder(key, {}, aside);
+}
+
+}  // namespace gv

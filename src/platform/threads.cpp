@@ -1,0 +1,7 @@
+#include "platform/threads.h"
+
+namespace gv {
+
+bool threadsAvailable() { return true; }
+
+}  // namespace gv

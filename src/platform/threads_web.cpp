@@ -1,0 +1,8 @@
+#include "platform/threads.h"
+
+namespace gv {
+
+// Built without shared memory, so a page needs no cross-origin isolation to run it.
+bool threadsAvailable() { return false; }
+
+}  // namespace gv
