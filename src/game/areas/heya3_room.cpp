@@ -1,43 +1,43 @@
 // Room 3: the kappa and the tengu on the sofa hop in the fan picture's order and fly off, leaving the painting; hung on the far wall, it lets the
 // statue's walk be read. The statue itself is in heya3_statue.cpp.
+#include "game/controller/house_rest.h"
+
 #include "game/mechanics/shared_steps.h"
 #include "game/controller/started_sequences.h"
 
 namespace gloamvale {
 
-using G = gloamvalehomescript;
-
-void G::heya3doortap() {
-    audioSource->playOneShot(dooropen);
+void HouseRest::heya3doortap() {
+    play(sounds.dooropen);
     hide(heya3doorgawa);
     hide(heya3doorgawakappatengunasi);
-    showRouka2Variant();
+    house.views.showRouka2Variant();
 }
 
-void G::sofatap() {
-    if (found(kaigaaikon, siyougokaiga)) return;
+void HouseRest::sofatap() {
+    if (found(state.kaigaaikon, state.siyougokaiga)) return;
     show(kappatenguitiup);
 }
 
 // Tengu and Kappa.
-OrderedCode G::figureCode() {
-    return {"TTKKT", {&kappatengumotimono1kaime, &kappatengumotimono2kaime, &kappatengumotimono3kaime,
-                      &kappatengumotimono4kaime}};
+OrderedCode HouseRest::figureCode() {
+    return {"TTKKT", {&state.kappatengumotimono1kaime, &state.kappatengumotimono2kaime, &state.kappatengumotimono3kaime,
+                      &state.kappatengumotimono4kaime}};
 }
 
 // A figure hops up 10 and lands a tenth of a second later; the hop holds the overlay. The tap
 // that completes the order sends both flying instead.
-void G::kappatap() {
+void HouseRest::kappatap() {
     holdOverlay(Action);
-    audioSource->playOneShot(jumpon);
-    kappa->setPosition({kappax, kappay + 10.0f});
+    play(sounds.jumpon);
+    kappa->setPosition({state.kappax, state.kappay + 10.0f});
     startSequence(started::kappaugoku);
     figureCode().tap('K');
 }
 
-void G::tengutap() {
+void HouseRest::tengutap() {
     holdOverlay(Action);
-    audioSource->playOneShot(jumpon);
+    play(sounds.jumpon);
     if (figureCode().tap('T') == CodeTap::Opened) {
         startSequence(started::kappatengutobu);
         hide(kappa);
@@ -46,57 +46,57 @@ void G::tengutap() {
         show(tenguidou);
         return;
     }
-    tengu->setPosition({tengux, tenguy + 10.0f});
+    tengu->setPosition({state.tengux, state.tenguy + 10.0f});
     startSequence(started::tenguugoku);
 }
 
-Sequence G::kappaugoku() {
+Sequence HouseRest::kappaugoku() {
     co_await wait(0.1);
-    kappa->setPosition({kappax, kappay});
+    kappa->setPosition({state.kappax, state.kappay});
     releaseOverlay(Action);
 }
 
-Sequence G::tenguugoku() {
+Sequence HouseRest::tenguugoku() {
     co_await wait(0.1);
-    tengu->setPosition({tengux, tenguy});
+    tengu->setPosition({state.tengux, state.tenguy});
     releaseOverlay(Action);
 }
 
 // The flight is the two flying pictures' own motion; the painting is what they leave behind.
-Sequence G::kappatengutobu() {
+Sequence HouseRest::kappatengutobu() {
     co_await wait(2.0);
-    audioSource->playOneShot(itemgetnado);
+    play(sounds.itemgetnado);
     hide(heya3doorgawa);
     show(heya3doorgawakappatengunasi);
     hide(kappatenguitiup);
     show(kappatenguitiupkaiganasi);
-    show(kaigaget);
+    show(state.kaigaget);
 }
 
-void G::heya3doorgawanimodoru() {
+void HouseRest::heya3doorgawanimodoru() {
     hide(kappatenguitiup);
     hide(kappatenguitiupkaiganasi);
     figureCode().clear();
 }
 
-void G::kabekaigaititap() {
-    if (!selected(kaigaaikon, kaigatoggle)) return;
-    audioSource->playOneShot(karuimonookuoto);
+void HouseRest::kabekaigaititap() {
+    if (!selected(state.kaigaaikon, state.kaigatoggle)) return;
+    play(sounds.karuimonookuoto);
     hide(heya3gyakugawa);
     show(heya3gyakugawakaigaari);
-    use(kaigaaikon, siyougokaiga);
+    use(state.kaigaaikon, state.siyougokaiga);
 }
 
-void G::showPaintingCloseUp(Node* closeUp) {
-    if (!on(siyougokaiga) || heya4dooraketa) return;
+void HouseRest::showPaintingCloseUp(Node* closeUp) {
+    if (!on(state.siyougokaiga) || state.heya4dooraketa) return;
     show(closeUp);
 }
 
-void G::kaiga1tap() { showPaintingCloseUp(kaiga1up); }
-void G::kaiga2tap() { showPaintingCloseUp(kaiga2up); }
-void G::kaiga3tap() { showPaintingCloseUp(kaiga3up); }
+void HouseRest::kaiga1tap() { showPaintingCloseUp(kaiga1up); }
+void HouseRest::kaiga2tap() { showPaintingCloseUp(kaiga2up); }
+void HouseRest::kaiga3tap() { showPaintingCloseUp(kaiga3up); }
 
-void G::heya3gyakugawanimodoru() {
+void HouseRest::heya3gyakugawanimodoru() {
     hide(kaiga1up);
     hide(kaiga2up);
     hide(kaiga3up);

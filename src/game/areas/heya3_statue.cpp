@@ -1,11 +1,10 @@
 // Room 3's statue walks along the wall in six legs, rocking at every half-step, for as long as
 // the opposite side is shown; leaving that side stops it and puts it back (navigation/moves.cpp).
-#include "game/controller/gloamvalehomescript.h"
+#include "game/controller/house_rest.h"
+
 #include "game/controller/started_sequences.h"
 
 namespace gloamvale {
-
-using G = gloamvalehomescript;
 
 namespace {
 constexpr double kHalfStepWait = 0.5;
@@ -16,20 +15,20 @@ constexpr float kLean = 10.0f;
 }  // namespace
 
 // One half-step: leaning ones tilt away from the way of walking, upright ones tilt back.
-void G::statueHalfStep(int direction, bool leaning) {
-    audioSource->playOneShot(tiisaioto);
-    sekizoux += static_cast<float>(direction) * sekizouspeed;
-    sekizou->setPosition({sekizoux, sekizouy});
+void HouseRest::statueHalfStep(int direction, bool leaning) {
+    play(sounds.tiisaioto);
+    state.sekizoux += static_cast<float>(direction) * state.sekizouspeed;
+    sekizou->setPosition({state.sekizoux, state.sekizouy});
     sekizou->rotate(static_cast<float>(direction) * (leaning ? -kLean : kLean));
-    sekizousyokikakudo = !leaning;
+    state.sekizousyokikakudo = !leaning;
 }
 
-void G::statueFace(int direction) {
+void HouseRest::statueFace(int direction) {
     sekizou->setScale({static_cast<float>(direction), 1});
-    sekizouhanten = direction < 0;
+    state.sekizouhanten = direction < 0;
 }
 
-Sequence G::sekizouugoki() {
+Sequence HouseRest::sekizouugoki() {
     struct Leg {
         int direction;
         int steps;
@@ -45,7 +44,7 @@ Sequence G::sekizouugoki() {
             co_await wait(kHalfStepWait);
             statueHalfStep(l.direction, false);
             const bool legEnds = step == l.steps - 1;
-            if (legEnds && leg == kPaintingLeg && on(siyougokaiga)) sekizouugokimita = true;
+            if (legEnds && leg == kPaintingLeg && on(state.siyougokaiga)) state.sekizouugokimita = true;
             co_await wait(legEnds ? kLegEndWait : kHalfStepWait);
         }
         statueFace(-l.direction);

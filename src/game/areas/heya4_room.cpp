@@ -1,6 +1,8 @@
 // Room 4: the letter dials (J, L, U) give the scissors; the scissors cut a leaf; laid on the tanuki,
 // its five changes give the tails' order (the remote control); with the TV on, the colour bars
 // (yellow, pink, white) give the screwdriver, which takes the mirror off the wall.
+#include "game/controller/house_rest.h"
+
 #include <algorithm>
 #include <array>
 
@@ -9,28 +11,26 @@
 
 namespace gloamvale {
 
-using G = gloamvalehomescript;
-
-void G::heya4doortap() {
-    audioSource->playOneShot(dooropen);
+void HouseRest::heya4doortap() {
+    play(sounds.dooropen);
     hide(heya4doorgawadai);
     hide(heya4doorgawa);
     hide(heya4doorgawahappakirigo);
-    showRouka2Variant();
+    house.views.showRouka2Variant();
 }
 
 // ---- The plant ----
 
-void G::uekibatitap() {
-    if (on(siyougohasami)) return;
+void HouseRest::uekibatitap() {
+    if (on(state.siyougohasami)) return;
     show(uekibatiup);
 }
 
-void G::uekibatiuptap() {
-    if (!selected(hasamiaikon, hasamitoggle)) return;
+void HouseRest::uekibatiuptap() {
+    if (!selected(state.hasamiaikon, state.hasamitoggle)) return;
     holdOverlay(Action);
-    audioSource->playOneShot(hasamioto);
-    use(hasamiaikon, siyougohasami);
+    play(sounds.hasamioto);
+    use(state.hasamiaikon, state.siyougohasami);
     hide(uekibatiup);
     show(uekibatiuphappakirigo);
     hide(heya4doorgawa);
@@ -38,45 +38,45 @@ void G::uekibatiuptap() {
     startSequence(started::happakiru);
 }
 
-Sequence G::happakiru() {
+Sequence HouseRest::happakiru() {
     co_await wait(1.5);
-    audioSource->playOneShot(itemgetnado);
-    show(happaget);
+    play(sounds.itemgetnado);
+    show(state.happaget);
 }
 
-void G::heya4doorgawanimodoru() {
+void HouseRest::heya4doorgawanimodoru() {
     hide(uekibatiup);
     hide(uekibatiuphappakirigo);
 }
 
 // ---- The tanuki: tiger, panda, human, koala, cow ----
 
-void G::tanukitap() {
-    if (found(rimokonaikon, siyougorimokon)) return;
-    show(on(siyougohappa) ? tanukiuphappanose : tanukiup);
+void HouseRest::tanukitap() {
+    if (found(state.rimokonaikon, state.siyougorimokon)) return;
+    show(on(state.siyougohappa) ? tanukiuphappanose : tanukiup);
 }
 
-void G::tanukiuptap() {
-    if (selected(happaaikon, happatoggle)) {
+void HouseRest::tanukiuptap() {
+    if (selected(state.happaaikon, state.happatoggle)) {
         holdOverlay(Action);
-        use(happaaikon, siyougohappa);
-        audioSource->playOneShot(happanoseoto);
+        use(state.happaaikon, state.siyougohappa);
+        play(sounds.happanoseoto);
         hide(tanukiup);
         show(tanukiuphappanose);
         hide(heya4gyakugawa);
         show(heya4gyakugawahappanose);
         startSequence(started::tanukihensin);
-    } else if (on(siyougohappa)) {
+    } else if (on(state.siyougohappa)) {
         holdOverlay(Action);
         startSequence(started::tanukihensin);
     }
 }
 
-Sequence G::tanukihensin() {
+Sequence HouseRest::tanukihensin() {
     Node* const shapes[] = {tanukiuphappanose, tora, panda, ningen, koara, usi, tanukiuphappanose};
     co_await wait(0.5);
     for (size_t i = 1; i < std::size(shapes); ++i) {
-        audioSource->playOneShot(karuibakuhatuon);
+        play(sounds.karuibakuhatuon);
         show(kemuri);
         hide(shapes[i - 1]);
         show(shapes[i]);
@@ -89,70 +89,70 @@ Sequence G::tanukihensin() {
 
 // ---- The mirror ----
 
-void G::heya4kagamitap() {
-    if (found(kagamiaikon, siyougokagami)) return;
+void HouseRest::heya4kagamitap() {
+    if (found(state.kagamiaikon, state.siyougokagami)) return;
     show(heya4kagamiup);
 }
 
-void G::heya4kagamiuptap() {
-    if (!selected(driveraikon, drivertoggle)) return;
+void HouseRest::heya4kagamiuptap() {
+    if (!selected(state.driveraikon, state.drivertoggle)) return;
     holdOverlay(Action);
-    audioSource->playOneShot(kati);
-    use(driveraikon, siyougodriver);
+    play(sounds.kati);
+    use(state.driveraikon, state.siyougodriver);
     hide(heya4kagamiup);
     show(heya4kagamidriversiyou);
     startSequence(started::kagamihazusu);
 }
 
-Sequence G::kagamihazusu() {
+Sequence HouseRest::kagamihazusu() {
     co_await wait(2.0);
-    audioSource->playOneShot(itemgetnado);
+    play(sounds.itemgetnado);
     hide(heya4kagamidriversiyou);
     show(heya4kagamitottaato);
     hide(heya4gyakugawatvon);
     show(heya4gyakugawakagaminasi);
-    show(kagamiget);
+    show(state.kagamiget);
 }
 
 // ---- The TV and its cabinet ----
 
-void G::tvhukintap() {
-    if (found(driveraikon, siyougodriver)) return;
-    show(on(siyougorimokon) ? tvhukinuptvon : tvhukinup);
+void HouseRest::tvhukintap() {
+    if (found(state.driveraikon, state.siyougodriver)) return;
+    show(on(state.siyougorimokon) ? tvhukinuptvon : tvhukinup);
 }
 
-void G::tvgamentap() {
-    if (selected(rimokonaikon, rimokontoggle)) {
-        audioSource->playOneShot(selecton);
-        use(rimokonaikon, siyougorimokon);
+void HouseRest::tvgamentap() {
+    if (selected(state.rimokonaikon, state.rimokontoggle)) {
+        play(sounds.selecton);
+        use(state.rimokonaikon, state.siyougorimokon);
         hide(tvhukinup);
         show(tvhukinuptvon);
         hide(heya4gyakugawahappanose);
         show(heya4gyakugawatvon);
-    } else if (on(siyougorimokon) && !found(driveraikon, siyougodriver)) {
+    } else if (on(state.siyougorimokon) && !found(state.driveraikon, state.siyougodriver)) {
         show(tvupon);
     }
 }
 
-void G::tvhikidasisitatap() {
-    if (found(hasamiaikon, siyougohasami)) return;
+void HouseRest::tvhikidasisitatap() {
+    if (found(state.hasamiaikon, state.siyougohasami)) return;
     show(tvhikidasisitanyuryoku);
 }
 
-void G::tvhikidasimannakatap() {
-    if (found(rimokonaikon, siyougorimokon)) return;
+void HouseRest::tvhikidasimannakatap() {
+    if (found(state.rimokonaikon, state.siyougorimokon)) return;
     show(tvhikidasimannakanyuryoku);
 }
 
-void G::tvhikidasiuenyuryokutap() {
-    if (found(driveraikon, siyougodriver)) return;
+void HouseRest::tvhikidasiuenyuryokutap() {
+    if (found(state.driveraikon, state.siyougodriver)) return;
     show(tvhikidasiuenyuryoku);
-    if (on(siyougorimokon)) show(tvhikidasiuenyuryokutvon);
+    if (on(state.siyougorimokon)) show(tvhikidasiuenyuryokutvon);
 }
 
 // ---- The letter dials: J, L, U ----
 
-std::array<Node*, 26> G::dialLetters(int dial) const {
+std::array<Node*, 26> HouseRest::dialLetters(int dial) const {
     switch (dial) {
         case 0: return {alfabet1a, alfabet1b, alfabet1c, alfabet1d, alfabet1e, alfabet1f, alfabet1g, alfabet1h, alfabet1i, alfabet1j, alfabet1k, alfabet1l, alfabet1m, alfabet1n, alfabet1o, alfabet1p, alfabet1q, alfabet1r, alfabet1s, alfabet1t, alfabet1u, alfabet1v, alfabet1w, alfabet1x, alfabet1y, alfabet1z};
         case 1: return {alfabet2a, alfabet2b, alfabet2c, alfabet2d, alfabet2e, alfabet2f, alfabet2g, alfabet2h, alfabet2i, alfabet2j, alfabet2k, alfabet2l, alfabet2m, alfabet2n, alfabet2o, alfabet2p, alfabet2q, alfabet2r, alfabet2s, alfabet2t, alfabet2u, alfabet2v, alfabet2w, alfabet2x, alfabet2y, alfabet2z};
@@ -161,7 +161,7 @@ std::array<Node*, 26> G::dialLetters(int dial) const {
 }
 
 // Either way round, a dial steps through its letters; the check runs when it reaches its answer.
-void G::dialTap(int dial, bool forward) {
+void HouseRest::dialTap(int dial, bool forward) {
     constexpr size_t kAnswers[3] = {9, 11, 20};  // j, l, u
     auto letters = dialLetters(dial);
     size_t answer = kAnswers[dial];
@@ -170,94 +170,94 @@ void G::dialTap(int dial, bool forward) {
         answer = letters.size() - 1 - answer;
     }
     const Node* const others[3][2] = {{alfabet2l, alfabet3u}, {alfabet1j, alfabet3u}, {alfabet1j, alfabet2l}};
-    ringPanelTap(letters, answer, {others[dial][0], others[dial][1]}, true, started::tvhikidasisitahiraku);
+    house.ringPanelTap(letters, answer, {others[dial][0], others[dial][1]}, true, started::tvhikidasisitahiraku);
 }
 
-void G::alfabet1tap() { dialTap(0, true); }
-void G::alfabet2tap() { dialTap(1, true); }
-void G::alfabet3tap() { dialTap(2, true); }
-void G::alfabet1gyakutap() { dialTap(0, false); }
-void G::alfabet2gyakutap() { dialTap(1, false); }
-void G::alfabet3gyakutap() { dialTap(2, false); }
+void HouseRest::alfabet1tap() { dialTap(0, true); }
+void HouseRest::alfabet2tap() { dialTap(1, true); }
+void HouseRest::alfabet3tap() { dialTap(2, true); }
+void HouseRest::alfabet1gyakutap() { dialTap(0, false); }
+void HouseRest::alfabet2gyakutap() { dialTap(1, false); }
+void HouseRest::alfabet3gyakutap() { dialTap(2, false); }
 
 // ---- The tails, once the leaf is on the tanuki ----
 
 // Tiger, White, None, Cow, Black, Grey.
-OrderedCode G::tailCode() {
-    return {"TWNNC", {&sippo1kaime, &sippo2kaime, &sippo3kaime, &sippo4kaime}, on(siyougohappa)};
+OrderedCode HouseRest::tailCode() {
+    return {"TWNNC", {&state.sippo1kaime, &state.sippo2kaime, &state.sippo3kaime, &state.sippo4kaime}, on(state.siyougohappa)};
 }
 
-void G::torasippotap() { codePanelTap(tailCode(), 'T', started::tvhikidasimannakahiraku); }
-void G::sirosippotap() { codePanelTap(tailCode(), 'W', started::tvhikidasimannakahiraku); }
-void G::sipponasitap() { codePanelTap(tailCode(), 'N', started::tvhikidasimannakahiraku); }
-void G::usisippotap() { codePanelTap(tailCode(), 'C', started::tvhikidasimannakahiraku); }
-void G::kurosippotap() { codePanelTap(tailCode(), 'B', started::tvhikidasimannakahiraku); }
-void G::haisippotap() { codePanelTap(tailCode(), 'G', started::tvhikidasimannakahiraku); }
+void HouseRest::torasippotap() { house.codePanelTap(tailCode(), 'T', started::tvhikidasimannakahiraku); }
+void HouseRest::sirosippotap() { house.codePanelTap(tailCode(), 'W', started::tvhikidasimannakahiraku); }
+void HouseRest::sipponasitap() { house.codePanelTap(tailCode(), 'N', started::tvhikidasimannakahiraku); }
+void HouseRest::usisippotap() { house.codePanelTap(tailCode(), 'C', started::tvhikidasimannakahiraku); }
+void HouseRest::kurosippotap() { house.codePanelTap(tailCode(), 'B', started::tvhikidasimannakahiraku); }
+void HouseRest::haisippotap() { house.codePanelTap(tailCode(), 'G', started::tvhikidasimannakahiraku); }
 
 // ---- The colour bars: yellow, pink, white, with the TV on ----
 
-void G::tvbar1tap() {
-    ringPanelTap(std::array{tvbar1aka, tvbar1ao, tvbar1kiiro, tvbar1midori, tvbar1pink, tvbar1siro}, 2,
-                 {tvbar2pink, tvbar3siro}, on(siyougorimokon), started::tvhikidasiuehiraku);
+void HouseRest::tvbar1tap() {
+    house.ringPanelTap(std::array{tvbar1aka, tvbar1ao, tvbar1kiiro, tvbar1midori, tvbar1pink, tvbar1siro}, 2,
+                 {tvbar2pink, tvbar3siro}, on(state.siyougorimokon), started::tvhikidasiuehiraku);
 }
-void G::tvbar2tap() {
-    ringPanelTap(std::array{tvbar2aka, tvbar2ao, tvbar2kiiro, tvbar2midori, tvbar2pink, tvbar2siro}, 4,
-                 {tvbar1kiiro, tvbar3siro}, on(siyougorimokon), started::tvhikidasiuehiraku);
+void HouseRest::tvbar2tap() {
+    house.ringPanelTap(std::array{tvbar2aka, tvbar2ao, tvbar2kiiro, tvbar2midori, tvbar2pink, tvbar2siro}, 4,
+                 {tvbar1kiiro, tvbar3siro}, on(state.siyougorimokon), started::tvhikidasiuehiraku);
 }
-void G::tvbar3tap() {
-    ringPanelTap(std::array{tvbar3aka, tvbar3ao, tvbar3kiiro, tvbar3midori, tvbar3pink, tvbar3siro}, 5,
-                 {tvbar1kiiro, tvbar2pink}, on(siyougorimokon), started::tvhikidasiuehiraku);
+void HouseRest::tvbar3tap() {
+    house.ringPanelTap(std::array{tvbar3aka, tvbar3ao, tvbar3kiiro, tvbar3midori, tvbar3pink, tvbar3siro}, 5,
+                 {tvbar1kiiro, tvbar2pink}, on(state.siyougorimokon), started::tvhikidasiuehiraku);
 }
 
 // ---- The three drawers ----
 
-Sequence G::tvhikidasisitahiraku() {
+Sequence HouseRest::tvhikidasisitahiraku() {
     co_await wait(0.5);
-    audioSource->playOneShot(itemgetnado);
+    play(sounds.itemgetnado);
     co_await wait(1.3);
-    containerOpens(tvhikidasisitanyuryoku, tvhikidasisitaopenitemari);
+    house.containerOpens(tvhikidasisitanyuryoku, tvhikidasisitaopenitemari);
     co_await wait(1.5);
-    itemTakenOut(tvhikidasisitaopenitemari, tvhikidasisitaopenitemnasi, hasamiget);
+    house.itemTakenOut(tvhikidasisitaopenitemari, tvhikidasisitaopenitemnasi, state.hasamiget);
 }
 
-Sequence G::tvhikidasimannakahiraku() {
+Sequence HouseRest::tvhikidasimannakahiraku() {
     co_await wait(0.5);
-    audioSource->playOneShot(itemgetnado);
+    play(sounds.itemgetnado);
     co_await wait(1.3);
-    containerOpens(tvhikidasimannakanyuryoku, tvhikidasimannakaopenitemari);
+    house.containerOpens(tvhikidasimannakanyuryoku, tvhikidasimannakaopenitemari);
     co_await wait(1.5);
-    itemTakenOut(tvhikidasimannakaopenitemari, tvhikidasimannakaopenitemnasi, rimokonget);
+    house.itemTakenOut(tvhikidasimannakaopenitemari, tvhikidasimannakaopenitemnasi, state.rimokonget);
 }
 
-Sequence G::tvhikidasiuehiraku() {
+Sequence HouseRest::tvhikidasiuehiraku() {
     co_await wait(0.5);
-    audioSource->playOneShot(itemgetnado);
+    play(sounds.itemgetnado);
     co_await wait(1.3);
     hide(tvhikidasiuenyuryokutvon);
-    containerOpens(tvhikidasiuenyuryoku, tvhikidasiueopenitemari);
+    house.containerOpens(tvhikidasiuenyuryoku, tvhikidasiueopenitemari);
     co_await wait(1.5);
-    itemTakenOut(tvhikidasiueopenitemari, tvhikidasiueopenitemnasi, driverget);
+    house.itemTakenOut(tvhikidasiueopenitemari, tvhikidasiueopenitemnasi, state.driverget);
 }
 
 // ---- The lanterns: a tongue slides out and back (animation/) ----
 
-void G::hidarityoutintap() {
+void HouseRest::hidarityoutintap() {
     holdOverlay(Action);
-    audioSource->playOneShot(biron);
+    play(sounds.biron);
     show(hidarityoutinsita);
-    hikidasiobakehidariberomita = true;
+    state.hikidasiobakehidariberomita = true;
 }
 
-void G::migityoutintap() {
+void HouseRest::migityoutintap() {
     holdOverlay(Action);
-    audioSource->playOneShot(biron);
+    play(sounds.biron);
     show(migityoutinsita);
-    hikidasiobakemigiberomita = true;
+    state.hikidasiobakemigiberomita = true;
 }
 
 // ---- Back ----
 
-void G::tvhukinnimodoru() {
+void HouseRest::tvhukinnimodoru() {
     hide(tvupon);
     hide(tvhikidasisitanyuryoku);
     for (int dial = 0; dial < 3; ++dial)
@@ -273,7 +273,7 @@ void G::tvhukinnimodoru() {
     hide(tvhikidasiueopenitemnasi);
 }
 
-void G::heya4gyakugawanimodoru() {
+void HouseRest::heya4gyakugawanimodoru() {
     for (Node* n : {tanukiup, tanukiuphappanose, tvhukinup, tvhukinuptvon, heya4kagamiup, heya4kagamitottaato}) hide(n);
 }
 

@@ -2,6 +2,8 @@
 // ghost's lamps, whose colours open the left coffin; then the bats' 4, 3, 8 open the cupboard (the
 // key), and the key opens the treasure box (the beans). The footprints' appearing is in
 // heya5_footprints.cpp.
+#include "game/controller/house_rest.h"
+
 #include <array>
 
 #include "game/mechanics/shared_steps.h"
@@ -9,10 +11,8 @@
 
 namespace gloamvale {
 
-using G = gloamvalehomescript;
-
-void G::heya5doortap() {
-    audioSource->playOneShot(dooropen);
+void HouseRest::heya5doortap() {
+    play(sounds.dooropen);
     for (Node* n : {heya5doorgawadai, heya5doorgawa, heya5doorgawaasiato6, heya5doorgawakoumoritenmetu,
                     heya5doorgawaobakekakusi, heya5obake, heya5obakeranpu1, heya5obakeranpu2})
         hide(n);
@@ -21,24 +21,24 @@ void G::heya5doortap() {
 
 // ---- The footprints' close-up: a walk of 17 frames, forwards or back ----
 
-std::array<Node*, 17> G::footprintFrames() const { return {asiatoup1, asiatoup2, asiatoup3, asiatoup4, asiatoup5, asiatoup6, asiatoup7, asiatoup8, asiatoup9, asiatoup10, asiatoup11, asiatoup12, asiatoup13, asiatoup14, asiatoup15, asiatoup16, asiatoup17}; }
+std::array<Node*, 17> HouseRest::footprintFrames() const { return {asiatoup1, asiatoup2, asiatoup3, asiatoup4, asiatoup5, asiatoup6, asiatoup7, asiatoup8, asiatoup9, asiatoup10, asiatoup11, asiatoup12, asiatoup13, asiatoup14, asiatoup15, asiatoup16, asiatoup17}; }
 
-void G::asiatotap() {
-    if (found(mattiaikon, siyougomatti)) return;
+void HouseRest::asiatotap() {
+    if (found(state.mattiaikon, state.siyougomatti)) return;
     show(asiatoup1);
 }
 
-void G::asiatosusumu() {
+void HouseRest::asiatosusumu() {
     holdOverlay(Action);
     startSequence(started::asiatomigini);
 }
 
-void G::asiatomodoru() {
+void HouseRest::asiatomodoru() {
     holdOverlay(Action);
     startSequence(started::asiatohidarini);
 }
 
-Sequence G::asiatomigini() {
+Sequence HouseRest::asiatomigini() {
     const auto walk = footprintFrames();
     co_await wait(0.1);
     for (size_t k = 0; k + 1 < walk.size(); ++k) {
@@ -46,11 +46,11 @@ Sequence G::asiatomigini() {
         show(walk[k + 1]);
         if (k + 2 < walk.size()) co_await wait(0.1);
     }
-    asiatomita = true;
+    state.asiatomita = true;
     releaseOverlay(Action);
 }
 
-Sequence G::asiatohidarini() {
+Sequence HouseRest::asiatohidarini() {
     const auto walk = footprintFrames();
     co_await wait(0.1);
     for (size_t k = walk.size() - 1; k > 0; --k) {
@@ -63,47 +63,47 @@ Sequence G::asiatohidarini() {
 
 // ---- The right coffin: the footprints, once the walk has been watched ----
 
-void G::migikanoketap() {
-    if (found(mattiaikon, siyougomatti)) return;
+void HouseRest::migikanoketap() {
+    if (found(state.mattiaikon, state.siyougomatti)) return;
     show(migikanokenyuryoku);
 }
 
 // Left and Right footprints.
-OrderedCode G::footprintCode() {
-    return {"LRRLRL", {&asiato1kaime, &asiato2kaime, &asiato3kaime, &asiato4kaime, &asiato5kaime}, asiatomita};
+OrderedCode HouseRest::footprintCode() {
+    return {"LRRLRL", {&state.asiato1kaime, &state.asiato2kaime, &state.asiato3kaime, &state.asiato4kaime, &state.asiato5kaime}, state.asiatomita};
 }
 
-void G::asiatohidaritap() { codePanelTap(footprintCode(), 'L', started::migikanokehiraku); }
-void G::asiatomigitap() { codePanelTap(footprintCode(), 'R', started::migikanokehiraku); }
+void HouseRest::asiatohidaritap() { house.codePanelTap(footprintCode(), 'L', started::migikanokehiraku); }
+void HouseRest::asiatomigitap() { house.codePanelTap(footprintCode(), 'R', started::migikanokehiraku); }
 
-Sequence G::migikanokehiraku() {
+Sequence HouseRest::migikanokehiraku() {
     co_await wait(0.5);
-    audioSource->playOneShot(itemgetnado);
+    play(sounds.itemgetnado);
     co_await wait(1.3);
     hide(migikanokenyuryoku);
     co_await wait(1.5);
-    audioSource->playOneShot(karuimonookuoto);
+    play(sounds.karuimonookuoto);
     hide(heya5kanokegawa);
     show(heya5kanokegawasinigamiari);
     show(sinigami);
     co_await wait(4.0);
     show(migikanokeopenitemari);
     co_await wait(1.5);
-    itemTakenOut(migikanokeopenitemari, migikanokeopenitemnasi, mattiget);
+    house.itemTakenOut(migikanokeopenitemari, migikanokeopenitemnasi, state.mattiget);
 }
 
 // ---- The ghost and its lamps ----
 
-void G::heya5obaketap() {
-    if (!selected(mattiaikon, mattitoggle)) return;
-    use(mattiaikon, siyougomatti);
+void HouseRest::heya5obaketap() {
+    if (!selected(state.mattiaikon, state.mattitoggle)) return;
+    use(state.mattiaikon, state.siyougomatti);
     holdOverlay(Action);
     hide(heya5obake);
     show(heya5obakeidou);
     startSequence(started::obakeniranpu);
 }
 
-Sequence G::obakeniranpu() {
+Sequence HouseRest::obakeniranpu() {
     co_await wait(3.0);
     show(heya5obakeranpu1);
     show(heya5obakeranpu2);
@@ -113,49 +113,49 @@ Sequence G::obakeniranpu() {
 
 // ---- The left coffin: the colours, once the lamps are lit ----
 
-void G::hidarikanoketap() {
-    if (dorakyurakanokeaketa) return;
+void HouseRest::hidarikanoketap() {
+    if (state.dorakyurakanokeaketa) return;
     show(hidarikanokenyuryoku);
 }
 
 // Red, Green, Purple, Yellow, Blue, Orange.
-OrderedCode G::colourCode() {
-    return {"RGPPY", {&iroawase1kaime, &iroawase2kaime, &iroawase3kaime, &iroawase4kaime}, on(siyougomatti)};
+OrderedCode HouseRest::colourCode() {
+    return {"RGPPY", {&state.iroawase1kaime, &state.iroawase2kaime, &state.iroawase3kaime, &state.iroawase4kaime}, on(state.siyougomatti)};
 }
 
-void G::iroawaseakatap() { codePanelTap(colourCode(), 'R', started::hidarikanokehiraku); }
-void G::iroawasemidoritap() { codePanelTap(colourCode(), 'G', started::hidarikanokehiraku); }
-void G::iroawasemurasakitap() { codePanelTap(colourCode(), 'P', started::hidarikanokehiraku); }
-void G::iroawasekiirotap() { codePanelTap(colourCode(), 'Y', started::hidarikanokehiraku); }
-void G::iroawaseaotap() { codePanelTap(colourCode(), 'B', started::hidarikanokehiraku); }
-void G::iroawaseorenjitap() { codePanelTap(colourCode(), 'O', started::hidarikanokehiraku); }
+void HouseRest::iroawaseakatap() { house.codePanelTap(colourCode(), 'R', started::hidarikanokehiraku); }
+void HouseRest::iroawasemidoritap() { house.codePanelTap(colourCode(), 'G', started::hidarikanokehiraku); }
+void HouseRest::iroawasemurasakitap() { house.codePanelTap(colourCode(), 'P', started::hidarikanokehiraku); }
+void HouseRest::iroawasekiirotap() { house.codePanelTap(colourCode(), 'Y', started::hidarikanokehiraku); }
+void HouseRest::iroawaseaotap() { house.codePanelTap(colourCode(), 'B', started::hidarikanokehiraku); }
+void HouseRest::iroawaseorenjitap() { house.codePanelTap(colourCode(), 'O', started::hidarikanokehiraku); }
 
-Sequence G::hidarikanokehiraku() {
+Sequence HouseRest::hidarikanokehiraku() {
     co_await wait(0.5);
-    audioSource->playOneShot(itemgetnado);
+    play(sounds.itemgetnado);
     co_await wait(1.3);
     hide(hidarikanokenyuryoku);
     co_await wait(1.5);
-    audioSource->playOneShot(karuimonookuoto);
+    play(sounds.karuimonookuoto);
     hide(heya5kanokegawasinigamiari);
     show(heya5kanokegawadorakyuraari);
-    dorakyurakanokeaketa = true;
+    state.dorakyurakanokeaketa = true;
     releaseOverlay(Action);
 }
 
 // ---- The cupboard ----
 
-void G::heya5todanatap() {
-    if (!dorakyurakanokeaketa || found(kagiaikon, siyougokagi)) return;
-    audioSource->playOneShot(todanaakeruoto);
+void HouseRest::heya5todanatap() {
+    if (!state.dorakyurakanokeaketa || found(state.kagiaikon, state.siyougokagi)) return;
+    play(sounds.todanaakeruoto);
     show(heya5tanaup);
 }
 
 // The keys by their numbers; 4 always starts afresh, and a 3 out of place changes nothing.
-OrderedCode G::cupboardCode() { return {"438", {&kanokekousa1kaime, &kanokekousa2kaime}, true, "3"}; }
+OrderedCode HouseRest::cupboardCode() { return {"438", {&state.kanokekousa1kaime, &state.kanokekousa2kaime}, true, "3"}; }
 
-void G::cupboardKey(int key) {
-    audioSource->playOneShot(tiisaioto);
+void HouseRest::cupboardKey(int key) {
+    play(sounds.tiisaioto);
     if (cupboardCode().tap(static_cast<char>('0' + key)) != CodeTap::Opened) return;
     hide(heya5tanaup);
     show(heya5tanaopenitemari);
@@ -163,55 +163,55 @@ void G::cupboardKey(int key) {
     startSequence(started::heya5todanahiraku);
 }
 
-void G::kanokekousa1tap() { cupboardKey(1); }
-void G::kanokekousa2tap() { cupboardKey(2); }
-void G::kanokekousa3tap() { cupboardKey(3); }
-void G::kanokekousa4tap() { cupboardKey(4); }
-void G::kanokekousa5tap() { cupboardKey(5); }
-void G::kanokekousa6tap() { cupboardKey(6); }
-void G::kanokekousa7tap() { cupboardKey(7); }
-void G::kanokekousa8tap() { cupboardKey(8); }
-void G::kanokekousa9tap() { cupboardKey(9); }
+void HouseRest::kanokekousa1tap() { cupboardKey(1); }
+void HouseRest::kanokekousa2tap() { cupboardKey(2); }
+void HouseRest::kanokekousa3tap() { cupboardKey(3); }
+void HouseRest::kanokekousa4tap() { cupboardKey(4); }
+void HouseRest::kanokekousa5tap() { cupboardKey(5); }
+void HouseRest::kanokekousa6tap() { cupboardKey(6); }
+void HouseRest::kanokekousa7tap() { cupboardKey(7); }
+void HouseRest::kanokekousa8tap() { cupboardKey(8); }
+void HouseRest::kanokekousa9tap() { cupboardKey(9); }
 
-Sequence G::heya5todanahiraku() {
+Sequence HouseRest::heya5todanahiraku() {
     co_await wait(1.5);
-    itemTakenOut(heya5tanaopenitemari, heya5tanaopenitemnasi, kagiget);
+    house.itemTakenOut(heya5tanaopenitemari, heya5tanaopenitemnasi, state.kagiget);
 }
 
 // ---- The treasure box ----
 
-void G::takarabakotap() {
-    if (found(mameaikon, siyougomame)) return;
+void HouseRest::takarabakotap() {
+    if (found(state.mameaikon, state.siyougomame)) return;
     show(takarabakoup);
 }
 
-void G::takarabakouptap() {
-    if (!selected(kagiaikon, kagitoggle)) return;
+void HouseRest::takarabakouptap() {
+    if (!selected(state.kagiaikon, state.kagitoggle)) return;
     holdOverlay(Action);
-    audioSource->playOneShot(kagiakeruoto);
-    use(kagiaikon, siyougokagi);
+    play(sounds.kagiakeruoto);
+    use(state.kagiaikon, state.siyougokagi);
     startSequence(started::takarabakohiraku);
 }
 
-Sequence G::takarabakohiraku() {
+Sequence HouseRest::takarabakohiraku() {
     co_await wait(1.3);
-    audioSource->playOneShot(dooropen);
+    play(sounds.dooropen);
     hide(takarabakoup);
     show(takarabakoopenitemari);
     co_await wait(1.5);
-    itemTakenOut(takarabakoopenitemari, takarabakoopenitemnasi, mameget);
+    house.itemTakenOut(takarabakoopenitemari, takarabakoopenitemnasi, state.mameget);
     hide(heya5kanokegawadorakyuraari);
     show(heya5kanokegawatakarabakoopen);
 }
 
 // ---- Back ----
 
-void G::heya5doorgawanimodoru() {
+void HouseRest::heya5doorgawanimodoru() {
     for (Node* n : {asiatoup1, asiatoup17, heya5tanaup, heya5tanaopenitemnasi}) hide(n);
     cupboardCode().clear();
 }
 
-void G::heya5gyakugawanimodoru() {
+void HouseRest::heya5gyakugawanimodoru() {
     hide(hidarikanokenyuryoku);
     colourCode().clear();
     hide(migikanokenyuryoku);

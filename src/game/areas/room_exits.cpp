@@ -1,22 +1,22 @@
 // The doors from rooms 1 and 2 back into the hall. The rest of those rooms comes with their puzzles.
+#include "game/controller/house_rest.h"
+
 #include "game/mechanics/shared_steps.h"
 
 namespace gloamvale {
 
-using G = gloamvalehomescript;
-
-void G::heya1doortap() {
-    audioSource->playOneShot(dooropen);
+void HouseRest::heya1doortap() {
+    play(sounds.dooropen);
     hide(heya1doorgawa);
     hide(heya1doorgawakartenopen);
-    showHallVariant();
+    house.views.showHallVariant();
 }
 
-void G::heya2doortap() {
-    audioSource->playOneShot(dooropen);
+void HouseRest::heya2doortap() {
+    play(sounds.dooropen);
     hide(heya2doorgawa);
     hide(heya2doorgawakartenopen);
-    showHallVariant();
+    house.views.showHallVariant();
 }
 
 }  // namespace gloamvale

@@ -5,24 +5,8 @@
 namespace gloamvale {
 
 void gloamvalehomescript::bind(gv::Binder& binder) {
-#define GV_TEXT_FIELD(name, value) GV_TEXT(name);
-#define GV_SHARED_TEXT_FIELD(name, value) GV_TEXT(name);
-#define GV_INT_FIELD(name, value) GV_INT(name);
-#define GV_FLAG_FIELD(name, value) GV_FLAG(name);
-#define GV_FLOAT_FIELD(name, value) GV_FLOAT(name);
-#define GV_NODE_FIELD(name) GV_NODE(name);
-#define GV_TOGGLE_FIELD(name) GV_TOGGLE(name);
-#define GV_CLIP_FIELD(name) GV_CLIP(name);
-#define GV_SOUND_PLAYER_FIELD(name) GV_SOUND_PLAYER(name);
-#define GV_ADVERT_FIELD(name)
-#include "game/controller/fields.inc"
-#include "game/controller/field_macros_end.inc"
-
-#define GV_HANDLER_ENTRY(name) GV_HANDLER(name);
-#define GV_SEQUENCE_ENTRY(name) GV_SEQUENCE(name);
-#include "game/controller/handlers.inc"
-#undef GV_HANDLER_ENTRY
-#undef GV_SEQUENCE_ENTRY
+    house_.bind(binder);
+    houseRest_.bind(binder);
 
 #define GV_STARTED_SEQUENCE(name) binder.startsSequence(#name);
 #include "game/controller/started_sequences.inc"
@@ -36,35 +20,34 @@ void gloamvalehomescript::awake() {
 // Before the first frame, in this order: adverts, the title's choice, the overlay's opacity, the
 // start values of the moving pictures, the saved game.
 void gloamvalehomescript::start() {
-    requestAdverts();
+    houseRest_.requestAdverts();
     const bool continuing = saved_game::continuing;
-    uwagakialfa = uwagaki->colour().a;
-    if (on(uwagaki)) holdOverlay(Curtain);  // the scene comes up behind it; the start fade lets go
-    recordMovingPictures();
-    readSaveSlots();
+    houseRest_.startCurtain();
+    houseRest_.recordMovingPictures();
+    houseRest_.readSaveSlots();
     if (continuing) {
-        restoreSavedGame();
+        houseRest_.restoreSavedGame();
     } else {
-        showNewGameHall();
+        houseRest_.showNewGameHall();
     }
 }
 
 // The per-frame sections, in their fixed order.
 void gloamvalehomescript::update() {
-    retryFailedAdverts();
-    overlayFadeSection();
-    heya4obake1Section();
-    heya4obake2Section();
-    heya4obake3Section();
-    hidarityoutinSection();
-    migityoutinSection();
-    rouka2kaiobakeSection();
-    marumetakamiSection();
-    ranpuSection();
-    nigeruoniSection();
-    hintSection();
+    houseRest_.retryFailedAdverts();
+    houseRest_.overlayFadeSection();
+    houseRest_.heya4obake1Section();
+    houseRest_.heya4obake2Section();
+    houseRest_.heya4obake3Section();
+    houseRest_.hidarityoutinSection();
+    houseRest_.migityoutinSection();
+    houseRest_.rouka2kaiobakeSection();
+    houseRest_.marumetakamiSection();
+    houseRest_.ranpuSection();
+    houseRest_.nigeruoniSection();
+    houseRest_.hintSection();
 }
 
-void gloamvalehomescript::end() { disconnectAdverts(); }
+void gloamvalehomescript::end() { houseRest_.disconnectAdverts(); }
 
 }  // namespace gloamvale

@@ -1,13 +1,13 @@
 // Hints: one for each stage of the game, Japanese and English, unlocked by a rewarded advert
 // and free again for the rest of the game scene; most also have an answer.
+#include "game/controller/house_rest.h"
+
 #include <array>
 
 #include "game/mechanics/shared_steps.h"
 #include "game/state/progress_table.h"
 
 namespace gloamvale {
-
-using G = gloamvalehomescript;
 
 namespace {
 // Shows the counterpart of the first shown picture of `from`, in the given order.
@@ -22,7 +22,7 @@ void flipFirstShown(std::initializer_list<std::pair<Node*, Node*>> pairs) {
 }  // namespace
 
 // The texts of every hint: its card, Japanese, English, and the answer in both, when it has one.
-struct G::HintTexts {
+struct HouseRest::HintTexts {
     Node* card;
     Node* ja;
     Node* en;
@@ -30,7 +30,7 @@ struct G::HintTexts {
     Node* tipEn;
 };
 
-std::array<G::HintTexts, G::kHints> G::hintTexts() const {
+std::array<HouseRest::HintTexts, HouseRest::kHints> HouseRest::hintTexts() const {
     return {{{hint1, hint1ja, hint1en, tip1ja, tip1en},
             {hint2, hint2ja, hint2en, tip2ja, tip2en},
             {hint3, hint3ja, hint3en, tip3ja, tip3en},
@@ -61,24 +61,24 @@ std::array<G::HintTexts, G::kHints> G::hintTexts() const {
 }
 
 // The first step of the game's route not done yet picks the hint.
-int G::currentHintStage() const {
+int HouseRest::currentHintStage() const {
     // One hint for each stage of the route, and one for when the whole route is done.
     static_assert(kHints == progress::kHintCount);
     int stage = 1;
     for (const progress::HintStage& step : progress::kHintStages) {
-        if (!progress::stageDone(*this, step)) return stage;
+        if (!progress::stageDone(state, step)) return stage;
         ++stage;
     }
     return kHints;
 }
 
-bool& G::hintSeen(int hint) {
-    bool* seen[kHints] = {&hint1mita, &hint2mita, &hint3mita, &hint4mita, &hint5mita, &hint6mita, &hint7mita, &hint8mita, &hint9mita, &hint10mita, &hint11mita, &hint12mita, &hint13mita, &hint14mita, &hint15mita, &hint16mita, &hint17mita, &hint18mita, &hint19mita, &hint20mita, &hint21mita, &hint22mita, &hint23mita, &hint24mita, &hint25mita, &hint26mita, &hint27mita};
+bool& HouseRest::hintSeen(int hint) {
+    bool* seen[kHints] = {&state.hint1mita, &state.hint2mita, &state.hint3mita, &state.hint4mita, &state.hint5mita, &state.hint6mita, &state.hint7mita, &state.hint8mita, &state.hint9mita, &state.hint10mita, &state.hint11mita, &state.hint12mita, &state.hint13mita, &state.hint14mita, &state.hint15mita, &state.hint16mita, &state.hint17mita, &state.hint18mita, &state.hint19mita, &state.hint20mita, &state.hint21mita, &state.hint22mita, &state.hint23mita, &state.hint24mita, &state.hint25mita, &state.hint26mita, &state.hint27mita};
     return *seen[hint - 1];
 }
 
 // The panel always opens in Japanese and on the hint.
-void G::openHintPanel(int hint) {
+void HouseRest::openHintPanel(int hint) {
     const HintTexts texts = hintTexts()[static_cast<size_t>(hint - 1)];
     holdOverlay(Hint);
     if (texts.tipJa != nullptr) {
@@ -92,12 +92,12 @@ void G::openHintPanel(int hint) {
     show(texts.ja);
 }
 
-void G::hintbotantap() {
-    audioSource->playOneShot(ketteikuriaon);
+void HouseRest::hintbotantap() {
+    play(sounds.ketteikuriaon);
     const int stage = currentHintStage();
     if (hintSeen(stage)) {
         openHintPanel(stage);
-    } else if (rewardedAd && rewardedAd->isLoaded()) {
+    } else if (house.rewardedAd && house.rewardedAd->isLoaded()) {
         holdOverlay(Hint);
         show(hintkakunin);
     } else {
@@ -107,34 +107,34 @@ void G::hintbotantap() {
     }
 }
 
-void G::hintno() {
-    audioSource->playOneShot(ketteikuriaon);
+void HouseRest::hintno() {
+    play(sounds.ketteikuriaon);
     releaseOverlay(Hint);
     hide(hintkakunin);
 }
 
-void G::hintyes() {
-    audioSource->playOneShot(ketteikuriaon);
-    if (!rewardedAd || !rewardedAd->isLoaded()) return;
+void HouseRest::hintyes() {
+    play(sounds.ketteikuriaon);
+    if (!house.rewardedAd || !house.rewardedAd->isLoaded()) return;
     releaseOverlay(Hint);
     hide(hintkakunin);
-    rewardedAd->show();
+    house.rewardedAd->show();
 }
 
 // The last per-frame section: a reward unlocks and shows the hint of the stage the panel opens
 // in. A reward may come late, after its advert has closed and the player has gone on playing, so
 // it waits while anything holds the overlay (a scene playing, a pop-up waiting for its tap, a
 // dialog); once the ending has begun it is never shown.
-void G::hintSection() {
-    if (!hinthyouji || overlayHeld() || endingBegun()) return;
+void HouseRest::hintSection() {
+    if (!state.hinthyouji || overlayHeld() || house.endingBegun()) return;
     const int stage = currentHintStage();
     openHintPanel(stage);
     hintSeen(stage) = true;
-    hinthyouji = false;
+    state.hinthyouji = false;
 }
 
-void G::hintkotaekirikaetap() {
-    audioSource->playOneShot(ketteikuriaon);
+void HouseRest::hintkotaekirikaetap() {
+    play(sounds.ketteikuriaon);
     flipFirstShown({{nihongohintbotan, nihongokotaebotan}, {nihongokotaebotan, nihongohintbotan},
                     {eigohintbotan, eigokotaebotan}, {eigokotaebotan, eigohintbotan}});
     const auto all = hintTexts();
@@ -153,8 +153,8 @@ void G::hintkotaekirikaetap() {
 }
 
 // The side (hint or answer) stays across a change of language.
-void G::gengobotantap() {
-    audioSource->playOneShot(ketteikuriaon);
+void HouseRest::gengobotantap() {
+    play(sounds.ketteikuriaon);
     const bool toEnglish = eigobotan->shownInScene();
     if (!toEnglish && !nihongobotan->shownInScene()) return;
     hide(toEnglish ? eigobotan : nihongobotan);
@@ -194,7 +194,7 @@ void G::gengobotantap() {
     }
 }
 
-void G::hintkesu() {
+void HouseRest::hintkesu() {
     releaseOverlay(Hint);
     for (const HintTexts& t : hintTexts()) hide(t.card);
     for (const HintTexts& t : hintTexts()) hide(t.ja);

@@ -1,93 +1,86 @@
 // The item bar: three pages, the twenty-one items' enlarged views, and opening the crumpled paper.
+#include "game/controller/house_rest.h"
+
 #include "game/state/progress_table.h"
 #include "game/controller/started_sequences.h"
 
 namespace gloamvale {
 
-using G = gloamvalehomescript;
-
 using progress::kBarItems;
 
 // A tap on an icon: the first selects it (the engine flips the toggle after this handler has
 // looked at it), the second opens its enlarged view over the backdrop.
-void G::openEnlargedView(int item) {
+void HouseRest::openEnlargedView(int item) {
     const progress::BarItem& slot = kBarItems[static_cast<size_t>(item)];
-    if (!(this->*slot.icon)->shownInScene() || !(this->*slot.toggle)->toggleOn() || (this->*slot.enlarged)->shownInScene())
+    if (!(state.*slot.icon)->shownInScene() || !(state.*slot.toggle)->toggleOn() || (state.*slot.enlarged)->shownInScene())
         return;
     hideEnlargedViewsExcept(item);
     show(mapuwagaki);
-    show(this->*slot.enlarged);
+    show(state.*slot.enlarged);
 }
 
-void G::hideEnlargedViewsExcept(int item) {
+void HouseRest::hideEnlargedViewsExcept(int item) {
     for (int i = 0; i < progress::kBarItemCount; ++i)
-        if (i != item) hide(this->*kBarItems[static_cast<size_t>(i)].enlarged);
+        if (i != item) hide(state.*kBarItems[static_cast<size_t>(i)].enlarged);
 }
 
-void G::kuropenaikondtap() { openEnlargedView(progress::kKuropen); }
-void G::gosyokupenaikondtap() { openEnlargedView(progress::kGosyokupen); }
-void G::zoukinaikondtap() { openEnlargedView(progress::kZoukin); }
-void G::kulackeraikondtap() { openEnlargedView(progress::kKulacker); }
-void G::tamagoaikondtap() { openEnlargedView(progress::kTamago); }
-void G::bekonaikondtap() { openEnlargedView(progress::kBekon); }
-void G::tamagotobekonaikondtap() { openEnlargedView(progress::kTamagotobekon); }
-void G::bekoneggaikondtap() { openEnlargedView(progress::kBekonegg); }
-void G::flypanaikondtap() { openEnlargedView(progress::kFlypan); }
-void G::hasigoaikondtap() { openEnlargedView(progress::kHasigo); }
-void G::kaigaaikondtap() { openEnlargedView(progress::kKaiga); }
-void G::hasamiaikondtap() { openEnlargedView(progress::kHasami); }
-void G::happaaikondtap() { openEnlargedView(progress::kHappa); }
-void G::rimokonaikondtap() { openEnlargedView(progress::kRimokon); }
-void G::driveraikondtap() { openEnlargedView(progress::kDriver); }
-void G::kagamiaikondtap() { openEnlargedView(progress::kKagami); }
-void G::marumetakamiaikondtap() { openEnlargedView(progress::kMarumetakami); }
-void G::angoukamiaikondtap() { openEnlargedView(progress::kAngoukami); }
-void G::mattiaikondtap() { openEnlargedView(progress::kMatti); }
-void G::kagiaikondtap() { openEnlargedView(progress::kKagi); }
-void G::mameaikondtap() { openEnlargedView(progress::kMame); }
+void HouseRest::kuropenaikondtap() { openEnlargedView(progress::kKuropen); }
+void HouseRest::gosyokupenaikondtap() { openEnlargedView(progress::kGosyokupen); }
+void HouseRest::zoukinaikondtap() { openEnlargedView(progress::kZoukin); }
+void HouseRest::kulackeraikondtap() { openEnlargedView(progress::kKulacker); }
+void HouseRest::tamagoaikondtap() { openEnlargedView(progress::kTamago); }
+void HouseRest::bekonaikondtap() { openEnlargedView(progress::kBekon); }
+void HouseRest::tamagotobekonaikondtap() { openEnlargedView(progress::kTamagotobekon); }
+void HouseRest::bekoneggaikondtap() { openEnlargedView(progress::kBekonegg); }
+void HouseRest::flypanaikondtap() { openEnlargedView(progress::kFlypan); }
+void HouseRest::hasigoaikondtap() { openEnlargedView(progress::kHasigo); }
+void HouseRest::kaigaaikondtap() { openEnlargedView(progress::kKaiga); }
+void HouseRest::hasamiaikondtap() { openEnlargedView(progress::kHasami); }
+void HouseRest::happaaikondtap() { openEnlargedView(progress::kHappa); }
+void HouseRest::rimokonaikondtap() { openEnlargedView(progress::kRimokon); }
+void HouseRest::driveraikondtap() { openEnlargedView(progress::kDriver); }
+void HouseRest::kagamiaikondtap() { openEnlargedView(progress::kKagami); }
+void HouseRest::marumetakamiaikondtap() { openEnlargedView(progress::kMarumetakami); }
+void HouseRest::angoukamiaikondtap() { openEnlargedView(progress::kAngoukami); }
+void HouseRest::mattiaikondtap() { openEnlargedView(progress::kMatti); }
+void HouseRest::kagiaikondtap() { openEnlargedView(progress::kKagi); }
+void HouseRest::mameaikondtap() { openEnlargedView(progress::kMame); }
 
-void G::itemkakudaimodoru() {
+void HouseRest::itemkakudaimodoru() {
     hide(mapuwagaki);
     hideEnlargedViewsExcept(-1);
 }
 
-// Pages are set in order, the chosen one shown; a page change leaves no item selected.
-void G::showItemPage(Node* page) {
-    for (Node* each : {item1page, item2page, item3page})
-        if (each != page) hide(each);
-    show(page);
+void HouseRest::switchAllTogglesOff() {
+    for (const progress::BarItem& slot : kBarItems) (state.*slot.toggle)->setToggleOn(false);
 }
 
-void G::switchAllTogglesOff() {
-    for (const progress::BarItem& slot : kBarItems) (this->*slot.toggle)->setToggleOn(false);
-}
-
-void G::itempage1he() {
-    showItemPage(item1page);
+void HouseRest::itempage1he() {
+    state.showItemPage(state.item1page);
     switchAllTogglesOff();
 }
-void G::itempage2he() {
-    showItemPage(item2page);
+void HouseRest::itempage2he() {
+    state.showItemPage(state.item2page);
     switchAllTogglesOff();
 }
-void G::itempage3he() {
-    showItemPage(item3page);
+void HouseRest::itempage3he() {
+    state.showItemPage(state.item3page);
     switchAllTogglesOff();
 }
 
-void G::kamihiraku() {
-    audioSource->playOneShot(kamihirakuoto);
+void HouseRest::kamihiraku() {
+    play(sounds.kamihirakuoto);
     holdOverlay(Action);
     startSequence(started::kamihirakumatu);
 }
 
 // The crumpled paper opens into the coded message in its place; neither toggle is touched.
-Sequence G::kamihirakumatu() {
+Sequence HouseRest::kamihirakumatu() {
     co_await wait(1.5);
-    hide(marumetakamikakudai);
-    show(angoukamikakudai);
-    hide(marumetakamiaikon);
-    show(angoukamiaikon);
+    hide(state.marumetakamikakudai);
+    show(state.angoukamikakudai);
+    hide(state.marumetakamiaikon);
+    show(state.angoukamiaikon);
     releaseOverlay(Action);
 }
 

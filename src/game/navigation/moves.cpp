@@ -1,209 +1,144 @@
 // Moving through the house: each move hides every variant of what it leaves and shows the one
 // variant of its target that the items and flags call for. Views are never stored.
-#include "game/controller/gloamvalehomescript.h"
+#include "game/controller/house_rest.h"
+
+#include "game/mechanics/shared_steps.h"
 #include "game/controller/started_sequences.h"
 
 namespace gloamvale {
 
-using G = gloamvalehomescript;
-
-namespace {
-void hideAll(std::initializer_list<Node*> nodes) {
-    for (Node* node : nodes) hide(node);
-}
-// Shows the first variant whose condition holds, the last one otherwise.
-void showFirst(std::initializer_list<std::pair<bool, Node*>> choices, Node* otherwise) {
-    for (const auto& [holds, variant] : choices)
-        if (holds) {
-            show(variant);
-            return;
-        }
-    show(otherwise);
-}
-}  // namespace
-
-// ---- The variants of each view ----
-
-// Exactly one hall picture stays on: the ghost leaves the left door once the pen has drawn it a face.
-void G::showHallVariant() {
-    const bool ghostGone = on(siyougogosyokupen);
-    Node* chosen = ghostGone ? genkanhidaridoorobakenasi : genkan;
-    for (Node* picture : {genkan, genkanhidaridoorobakenasi, genkanhidaridooropen, genkandooropen})
-        if (picture != chosen) hide(picture);
-    show(chosen);
-    if (ghostGone && on(siyougomame)) {
-        hide(oni);
-        return;
-    }
-    show(oni);
-}
-
-void G::showCorridorVariant() {
-    showFirst({{on(siyougohasigo), rouka1kaihasigoari}, {on(siyougogosyokupen), rouka1kaieari},
-               {heya1dooraketa, rouka1kaikyonsynasi}},
-              rouka1kai);
-}
-
-void G::showHeya1DoorSide() { showFirst({{heya1kartenaketa, heya1doorgawakartenopen}}, heya1doorgawa); }
-
-void G::showHeya2DoorSide() { showFirst({{heya2kartenaketa, heya2doorgawakartenopen}}, heya2doorgawa); }
-
-void G::showKitchenSinkSide() { showFirst({{on(siyougoflypan), kitchensinkgawaflypanari}}, kitchensinkgawa); }
-
-void G::showRouka2Variant() { showFirst({{on(siyougokagami), rouka2kaikagamiari}}, rouka2kai); }
-
-void G::showRouka2LadderSide() {
-    const bool paperTaken = on(marumetakamiaikon) || on(angoukamiaikon) || on(siyougoangoukami);
-    showFirst({{paperTaken, rouka2kaihasigogawaobakenasi}}, rouka2kaihasigogawa);
-}
-
-void G::showHeya3DoorSide() {
-    showFirst({{on(kaigaaikon) || on(siyougokaiga), heya3doorgawakappatengunasi}}, heya3doorgawa);
-}
-
-void G::showHeya3OppositeSide() { showFirst({{on(siyougokaiga), heya3gyakugawakaigaari}}, heya3gyakugawa); }
-
-void G::showHeya4DoorSide() { showFirst({{on(siyougohasami), heya4doorgawahappakirigo}}, heya4doorgawa); }
-
-void G::showHeya4OppositeSide() {
-    showFirst({{on(kagamiaikon) || on(siyougokagami), heya4gyakugawakagaminasi},
-               {on(siyougohappa) && on(siyougorimokon), heya4gyakugawatvon},
-               {on(siyougohappa), heya4gyakugawahappanose}},
-              heya4gyakugawa);
-}
-
 // ---- The moves ----
 
-void G::genkanhe() {
+void HouseRest::genkanhe() {
     hideAll({rouka1kai, rouka1kaikyonsynasi, rouka1kaieari, rouka1kaihasigoari});
-    showHallVariant();
+    house.views.showHallVariant();
 }
 
-void G::rouka1kaihe() {
-    kyonsymita = true;
-    leaveHall();
+void HouseRest::rouka1kaihe() {
+    state.kyonsymita = true;
+    house.views.leaveHall();
     hideAll({rouka2kaihasigogawa, rouka2kaihasigogawaobakenasi});
-    showCorridorVariant();
+    house.views.showCorridorVariant();
 }
 
-void G::heya1doorgawahe() {
+void HouseRest::heya1doorgawahe() {
     hideAll({heya1gyakugawa, nopperaboukaoari, nopperabounamida});
-    showHeya1DoorSide();
+    house.views.showHeya1DoorSide();
 }
 
-void G::heya1gyakugawahe() {
+void HouseRest::heya1gyakugawahe() {
     hideAll({heya1doorgawa, heya1doorgawakartenopen});
     show(heya1gyakugawa);
-    obakenomemita = true;
-    if (on(siyougokuropen)) {
+    state.obakenomemita = true;
+    if (on(state.siyougokuropen)) {
         show(nopperaboukaoari);
         show(nopperabounamida);
     }
 }
 
-void G::heya2doorgawahe() {
+void HouseRest::heya2doorgawahe() {
     hideAll({heya2kitchengawa, heya2kitchengawayogorenasi, heya2kitchengawadoorobakenasi, heya2obake, kitchenheya2gawa});
-    showHeya2DoorSide();
+    house.views.showHeya2DoorSide();
 }
 
-void G::heya2kitchengawahe() {
+void HouseRest::heya2kitchengawahe() {
     hideAll({heya2doorgawa, heya2doorgawakartenopen});
-    if (on(siyougobekonegg)) {
+    if (on(state.siyougobekonegg)) {
         show(heya2kitchengawadoorobakenasi);
         return;
     }
-    if (!on(siyougokulacker)) show(heya2obake);
-    showFirst({{on(siyougozoukin), heya2kitchengawayogorenasi}}, heya2kitchengawa);
+    if (!on(state.siyougokulacker)) show(heya2obake);
+    showFirst({{on(state.siyougozoukin), heya2kitchengawayogorenasi}}, heya2kitchengawa);
 }
 
 // Serves the way in from room 2 and the turn inside the kitchen; the ghost bars it until the cracker.
-void G::kitchendoorgawahe() {
-    if (!on(siyougokulacker)) return;
+void HouseRest::kitchendoorgawahe() {
+    if (!on(state.siyougokulacker)) return;
     hideAll({heya2kitchengawa, heya2kitchengawayogorenasi, heya2kitchengawadoorobakenasi, kitchensinkgawa,
              kitchensinkgawaflypanari, kitchenheya2gawa});
-    showFirst({{on(siyougobekonegg), kitchendoorgawaobakenasi}}, kitchendoorgawa);
+    showFirst({{on(state.siyougobekonegg), kitchendoorgawaobakenasi}}, kitchendoorgawa);
 }
 
-void G::kitchensinkgawahe() {
+void HouseRest::kitchensinkgawahe() {
     hideAll({kitchendoorgawa, kitchendoorgawaobakenasi, kitchenheya2gawa});
-    showKitchenSinkSide();
+    house.views.showKitchenSinkSide();
 }
 
-void G::kitchenheya2gawahe() {
+void HouseRest::kitchenheya2gawahe() {
     hideAll({kitchendoorgawa, kitchendoorgawaobakenasi, kitchensinkgawa, kitchensinkgawaflypanari});
     show(kitchenheya2gawa);
 }
 
-void G::rouka2kaihe() {
+void HouseRest::rouka2kaihe() {
     hideAll({rouka2kaihasigogawa, rouka2kaihasigogawaobakenasi});
-    showRouka2Variant();
+    house.views.showRouka2Variant();
 }
 
 // Serves the climb up the ladder and the turn inside the upper corridor.
-void G::rouka2kaihasigogawahe() {
+void HouseRest::rouka2kaihasigogawahe() {
     hideAll({rouka1kaihasigoari, rouka2kai, rouka2kaikagamiari});
-    showRouka2LadderSide();
+    house.views.showRouka2LadderSide();
 }
 
-void G::heya3doorgawahe() {
+void HouseRest::heya3doorgawahe() {
     hideAll({heya3gyakugawa, heya3gyakugawakaigaari, sekizou});
     stopSequence(started::sekizouugoki);
     resetStatue();
-    showHeya3DoorSide();
+    house.views.showHeya3DoorSide();
 }
 
 // The statue goes back to its start: in place, facing right, upright.
-void G::resetStatue() {
-    sekizoux = sekizousyokitix;
-    sekizouy = sekizousyokitiy;
-    sekizou->setPosition({sekizoux, sekizouy});
+void HouseRest::resetStatue() {
+    state.sekizoux = state.sekizousyokitix;
+    state.sekizouy = state.sekizousyokitiy;
+    sekizou->setPosition({state.sekizoux, state.sekizouy});
     sekizou->setScale({1, 1});
-    if (!sekizousyokikakudo) {
-        sekizou->rotate(sekizouhanten ? -10.0f : 10.0f);
-        sekizousyokikakudo = true;
+    if (!state.sekizousyokikakudo) {
+        sekizou->rotate(state.sekizouhanten ? -10.0f : 10.0f);
+        state.sekizousyokikakudo = true;
     }
-    sekizouhanten = false;
+    state.sekizouhanten = false;
 }
 
-void G::heya3gyakugawahe() {
+void HouseRest::heya3gyakugawahe() {
     hideAll({heya3doorgawa, heya3doorgawakappatengunasi});
     show(sekizou);
     startSequence(started::sekizouugoki);
-    showHeya3OppositeSide();
+    house.views.showHeya3OppositeSide();
 }
 
 // While the scissors are still to be found, three ghosts drift through the room under the overlay.
-void G::heya4doorgawahe() {
+void HouseRest::heya4doorgawahe() {
     hideAll({heya4gyakugawa, heya4gyakugawahappanose, heya4gyakugawatvon, heya4gyakugawakagaminasi});
-    if (!on(hasamiaikon) && !on(siyougohasami)) {
+    if (!on(state.hasamiaikon) && !on(state.siyougohasami)) {
         holdOverlay(Action);
         show(heya4obake1);
         show(heya4obake2);
         show(heya4obake3);
     }
     show(heya4doorgawadai);
-    showHeya4DoorSide();
+    house.views.showHeya4DoorSide();
 }
 
-void G::heya4gyakugawahe() {
+void HouseRest::heya4gyakugawahe() {
     hideAll({heya4doorgawadai, heya4doorgawa, heya4doorgawahappakirigo, heya4obake1, heya4obake2, heya4obake3});
-    showHeya4OppositeSide();
+    house.views.showHeya4OppositeSide();
 }
 
-void G::heya5doorgawahe() {
+void HouseRest::heya5doorgawahe() {
     hideAll({heya5kanokeegawadai, heya5kanokegawa, heya5kanokegawasinigamiari, heya5kanokegawadorakyuraari,
              heya5kanokegawatakarabakoopen, sinigami});
     show(heya5doorgawadai);
-    if (dorakyurakanokeaketa) {
+    if (state.dorakyurakanokeaketa) {
         for (Node* layer : {heya5doorgawakoumoritenmetu, tenmetukoumori, heya5obakeranpu1, heya5obakeranpu2,
                             heya5doorgawaobakekakusi})
             show(layer);
-    } else if (on(siyougomatti)) {
+    } else if (on(state.siyougomatti)) {
         for (Node* layer : {heya5doorgawaasiato6, heya5obakeranpu1, heya5obakeranpu2, heya5doorgawaobakekakusi})
             show(layer);
     } else {
         show(heya5obake);
-        if (asiatodeta) {
+        if (state.asiatodeta) {
             show(heya5doorgawaasiato6);
             show(heya5doorgawaobakekakusi);
         } else {
@@ -214,14 +149,14 @@ void G::heya5doorgawahe() {
     }
 }
 
-void G::heya5kanokegawahe() {
+void HouseRest::heya5kanokegawahe() {
     hideAll({heya5doorgawadai, heya5doorgawa, heya5doorgawaasiato6, heya5doorgawakoumoritenmetu,
              heya5doorgawaobakekakusi, heya5obake, heya5obakeranpu1, heya5obakeranpu2});
     show(heya5kanokeegawadai);
-    if (dorakyurakanokeaketa) {
+    if (state.dorakyurakanokeaketa) {
         show(sinigami);
-        showFirst({{on(siyougokagi), heya5kanokegawatakarabakoopen}}, heya5kanokegawadorakyuraari);
-    } else if (on(mattiaikon) || on(siyougomatti)) {
+        showFirst({{on(state.siyougokagi), heya5kanokegawatakarabakoopen}}, heya5kanokegawadorakyuraari);
+    } else if (on(state.mattiaikon) || on(state.siyougomatti)) {
         show(heya5kanokegawasinigamiari);
         show(sinigami);
     } else {
@@ -230,11 +165,11 @@ void G::heya5kanokegawahe() {
 }
 
 // Back from the hall's close-ups and panels; the hall stays shown underneath.
-void G::genkannimodoru() {
+void HouseRest::genkannimodoru() {
     hideAll({genkanmigidoornyuryoku, bar1takasa1, bar1takasa2, bar1takasa3, bar2takasa1, bar2takasa2, bar2takasa3,
              bar3takasa1, bar3takasa2, bar3takasa3, bar4takasa1, bar4takasa2, bar4takasa3, genkanhidaridoorup,
              genkanhidaridoornyuryoku});
-    marujyun1kaime = marujyun2kaime = marujyun3kaime = marujyun4kaime = false;
+    state.marujyun1kaime = state.marujyun2kaime = state.marujyun3kaime = state.marujyun4kaime = false;
 }
 
 }  // namespace gloamvale

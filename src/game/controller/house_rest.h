@@ -1,0 +1,581 @@
+#pragma once
+
+// The areas of the house not yet in units of their own.
+#include <array>
+#include <initializer_list>
+#include <span>
+
+#include "game/controller/house.h"
+
+namespace gloamvale {
+
+class HouseRest : public HouseUnit {
+public:
+    using HouseUnit::HouseUnit;
+
+    void bind(gv::Binder& binder);
+    void startCurtain();
+    void overlayFadeSection();
+    void hintSection();
+    void readSaveSlots();
+    void restoreSavedGame();
+    void requestAdverts();
+    void retryFailedAdverts();
+    void disconnectAdverts();
+    void recordMovingPictures();
+    void heya4obake1Section();
+    void heya4obake2Section();
+    void heya4obake3Section();
+    void hidarityoutinSection();
+    void migityoutinSection();
+    void rouka2kaiobakeSection();
+    void marumetakamiSection();
+    void ranpuSection();
+    void nigeruoniSection();
+    void showNewGameHall();
+
+    struct HintTexts;
+    static constexpr int kHints = 27;
+    // The wait before a failed advert load is asked for again.
+    struct AdvertRetry {
+        int framesLeft = 0;
+        int nextWaitSeconds = 5;
+    };
+
+private:
+    // Called by name from the scene's buttons, and the timed sequences.
+    void uwagakitap();
+    void kuropenaikondtap();
+    void gosyokupenaikondtap();
+    void zoukinaikondtap();
+    void kulackeraikondtap();
+    void tamagoaikondtap();
+    void bekonaikondtap();
+    void tamagotobekonaikondtap();
+    void bekoneggaikondtap();
+    void flypanaikondtap();
+    void hasigoaikondtap();
+    void kaigaaikondtap();
+    void hasamiaikondtap();
+    void happaaikondtap();
+    void rimokonaikondtap();
+    void driveraikondtap();
+    void kagamiaikondtap();
+    void marumetakamiaikondtap();
+    void angoukamiaikondtap();
+    void mattiaikondtap();
+    void kagiaikondtap();
+    void mameaikondtap();
+    void itemkakudaimodoru();
+    void itempage1he();
+    void itempage2he();
+    void itempage3he();
+    void kamihiraku();
+    Sequence kamihirakumatu();
+    void bgmbotantap();
+    void gototitletap();
+    void titleheyes();
+    void titleheno();
+    Sequence ikoumatu();
+    void hintbotantap();
+    void hintyes();
+    void hintno();
+    void hintkotaekirikaetap();
+    void gengobotantap();
+    void hintkesu();
+    void save();
+    void onitap();
+    Sequence onisakebu();
+    Sequence oninigeru();
+    void genkandoortap();
+    void genkanmigidoortap();
+    void bar1tap();
+    void bar2tap();
+    void bar3tap();
+    void bar4tap();
+    Sequence heya1doorhiraku();
+    void genkanhidaridoortap();
+    void genkanhidaridoorobaketap();
+    Sequence genkanhidaridoorobakeidousuru();
+    void marujyun1tap();
+    void marujyun2tap();
+    void marujyun3tap();
+    void marujyun4tap();
+    void marujyun5tap();
+    Sequence heya2doorhiraku();
+    void roukaetap();
+    void roukanimodoru();
+    void hasigooku();
+    void genkanhe();
+    void rouka1kaihe();
+    void heya1doorgawahe();
+    void heya1gyakugawahe();
+    void heya2doorgawahe();
+    void heya2kitchengawahe();
+    void kitchendoorgawahe();
+    void kitchensinkgawahe();
+    void kitchenheya2gawahe();
+    void rouka2kaihe();
+    void rouka2kaihasigogawahe();
+    void heya3doorgawahe();
+    void heya3gyakugawahe();
+    void heya4doorgawahe();
+    void heya4gyakugawahe();
+    void heya5doorgawahe();
+    void heya5kanokegawahe();
+    void genkannimodoru();
+    void heya1doortap();
+    void heya1madohukintap();
+    void heya1doorgawanimodoru();
+    void heya1madopanerutap();
+    void menokazu1tap();
+    void menokazu2tap();
+    void menokazu3tap();
+    void menokazu4tap();
+    Sequence heya1kartenhiraku();
+    void heya1madotap();
+    Sequence yuureiarawarerunomatu();
+    void heya1hikidasitap();
+    void heya1madohukinnimodoru();
+    void heya1hikidasiuetap();
+    void heya1hikidasisitatap();
+    void hitodamaugoki1tap();
+    void hitodamaugoki2tap();
+    void hitodamaugoki3tap();
+    void hitodamaugoki4tap();
+    Sequence heya1hikidasiuehiraku();
+    void me1tap();
+    void me2tap();
+    void hanatap();
+    void kutitap();
+    Sequence heya1hikidasisitahiraku();
+    void heya1hikidasiupnimodoru();
+    void nopperaboutap();
+    Sequence nopperaboukaokaku();
+    void heya1gyakugawanimodoru();
+    void heya2doortap();
+    void heya2madopanerutap();
+    void bousium1tap();
+    void bousium2tap();
+    void bousium3tap();
+    void bousium4tap();
+    void bousium5tap();
+    void bousium6tap();
+    void bousium7tap();
+    void bousium8tap();
+    void bousium9tap();
+    Sequence heya2kartenhiraku();
+    void heya2madotap();
+    void torinikulacker();
+    Sequence toritobitatu();
+    void dartsbordtap();
+    void tabletap();
+    void tablekaramodoru();
+    void forkspoontap();
+    void tableupnimodoru();
+    void heya2doorgawanimodoru();
+    void heya2hikidasitap();
+    void heya2hikidasiuetap();
+    void heya2hikidasisitatap();
+    void forkspoonnaihuhidaritap();
+    void forkspoonnaihumannakatap();
+    void forkspoonnaihumigitap();
+    Sequence heya2hikidasiuehiraku();
+    void hikidasiyogoretap();
+    Sequence hikidasiyogoreotosu();
+    void dartse1tap();
+    void dartse2tap();
+    void dartse3tap();
+    void dartse4tap();
+    Sequence heya2hikidasisitahiraku();
+    void heya2hikidasiupnimodoru();
+    void kabotyapanerutap();
+    void heya2obaketap();
+    void toriugoki1tap();
+    void toriugoki2tap();
+    void toriugoki3tap();
+    Sequence heya2obakekieru();
+    void heya2kitchengawanimodoru();
+    void hukuroutap();
+    void hukurouuptap();
+    Sequence huuroumeugoku();
+    void kabotyapaneruuratap();
+    void kitchenheya2gawamodoru();
+    void reizoukotap();
+    void reizoukouetap();
+    void reizoukositatap();
+    void hukuroumeuetap();
+    void hukuroumesitatap();
+    void hukuroumehidaritap();
+    void hukuroumemigitap();
+    Sequence reizoukouehiraku();
+    void reizoukouemojitap();
+    void reizoukouenimodoru();
+    void menokatati1tap();
+    void menokatati2tap();
+    void menokatati3tap();
+    Sequence reizoukositahiraku();
+    void reizoukositamojitap();
+    void reizoukositanimodoru();
+    void reizoukoupnimodoru();
+    void kitchendoortap();
+    void kitchendoorobaketap();
+    Sequence kitchendoorhiraku();
+    void kitchendoorgawahemodoru();
+    void konrositatodanatap();
+    void awasesuuji1tap();
+    void awasesuuji2tap();
+    void awasesuuji3tap();
+    void awasesuuji4tap();
+    Sequence konrositatodanahiraku();
+    void konrotap();
+    void konrouptap();
+    void flypantap();
+    Sequence bekoneggtukuru();
+    void kitchensinkugawanimodoru();
+    void roukakagamitap();
+    void roukakagamiuptap();
+    void roukakagamiupnimodoru();
+    void rouka2kaimigidoortap();
+    void rouka2kaimigidooretap();
+    void rouka2kaimigidoorupnimodru();
+    void rouka2kaimigidooruptap();
+    void rouka2kaihidaridoortap();
+    void hakasankakutap();
+    void hakajyujitap();
+    void hakakagianatap();
+    Sequence heya4doorhiraku();
+    void rouka2kainimodoru();
+    void rouka2kaiobaketap();
+    void yajirusi1tap();
+    void yajirusi2tap();
+    void yajirusi3tap();
+    void yajirusi4tap();
+    void yajirusi5tap();
+    Sequence rouka2kaiobakekieru();
+    Sequence otitakamihirou();
+    void rouka2kaiokudoortap();
+    void itemiti1tap();
+    void itemiti2tap();
+    void itemiti3tap();
+    void itemiti4tap();
+    void itemiti5tap();
+    void itemiti6tap();
+    Sequence heya5doorhiraku();
+    void rouka2kaihasigogawanimodoru();
+    void heya3doortap();
+    void sofatap();
+    void kappatap();
+    void tengutap();
+    Sequence kappaugoku();
+    Sequence tenguugoku();
+    Sequence kappatengutobu();
+    void heya3doorgawanimodoru();
+    void kabekaigaititap();
+    void kaiga1tap();
+    void kaiga2tap();
+    void kaiga3tap();
+    void heya3gyakugawanimodoru();
+    Sequence sekizouugoki();
+    void heya4doortap();
+    void uekibatitap();
+    void uekibatiuptap();
+    Sequence happakiru();
+    void heya4doorgawanimodoru();
+    void tanukitap();
+    void tanukiuptap();
+    Sequence tanukihensin();
+    void heya4kagamitap();
+    void heya4kagamiuptap();
+    Sequence kagamihazusu();
+    void tvhukintap();
+    void tvgamentap();
+    void tvhikidasisitatap();
+    void tvhikidasimannakatap();
+    void tvhikidasiuenyuryokutap();
+    void alfabet1tap();
+    void alfabet2tap();
+    void alfabet3tap();
+    void alfabet1gyakutap();
+    void alfabet2gyakutap();
+    void alfabet3gyakutap();
+    void torasippotap();
+    void sirosippotap();
+    void kurosippotap();
+    void haisippotap();
+    void usisippotap();
+    void sipponasitap();
+    void tvbar1tap();
+    void tvbar2tap();
+    void tvbar3tap();
+    Sequence tvhikidasisitahiraku();
+    Sequence tvhikidasimannakahiraku();
+    Sequence tvhikidasiuehiraku();
+    void tvhukinnimodoru();
+    void hidarityoutintap();
+    void migityoutintap();
+    void heya4gyakugawanimodoru();
+    Sequence asiatosyutugen();
+    void heya5doortap();
+    void asiatotap();
+    void asiatosusumu();
+    void asiatomodoru();
+    Sequence asiatomigini();
+    Sequence asiatohidarini();
+    void migikanoketap();
+    void asiatohidaritap();
+    void asiatomigitap();
+    Sequence migikanokehiraku();
+    void heya5obaketap();
+    Sequence obakeniranpu();
+    void hidarikanoketap();
+    void iroawaseakatap();
+    void iroawaseaotap();
+    void iroawasekiirotap();
+    void iroawasemidoritap();
+    void iroawaseorenjitap();
+    void iroawasemurasakitap();
+    Sequence hidarikanokehiraku();
+    void heya5todanatap();
+    void kanokekousa1tap();
+    void kanokekousa2tap();
+    void kanokekousa3tap();
+    void kanokekousa4tap();
+    void kanokekousa5tap();
+    void kanokekousa6tap();
+    void kanokekousa7tap();
+    void kanokekousa8tap();
+    void kanokekousa9tap();
+    Sequence heya5todanahiraku();
+    void takarabakotap();
+    void takarabakouptap();
+    Sequence takarabakohiraku();
+    void heya5doorgawanimodoru();
+    void heya5gyakugawanimodoru();
+    Sequence endhinguhe();
+    Sequence endiroiro();
+    Sequence hanabirenpatu();
+
+    void joinOrShow(Node* otherHalf, Node* found);
+    void openEnlargedView(int item);
+    void hideEnlargedViewsExcept(int item);
+    void switchAllTogglesOff();
+    std::array<HintTexts, kHints> hintTexts() const;
+    int currentHintStage() const;
+    bool& hintSeen(int hint);
+    void openHintPanel(int hint);
+    void saved0();
+    void Requestinterstitial();
+    void HandleAdClosed();
+    void CreateAndLoadRewardedAd();
+    void HandleRewardedAdClosed();
+    void HandleUserEarnedReward();
+    void resetStatue();
+    void walkThrough(Node* panel, Node* room);
+    OrderedCode circleCode();
+    std::array<Node*, 40> eyeCountDigits() const;
+    void eyeCounterTap(int counter, size_t answer, std::initializer_list<const Node*> otherAnswers);
+    void faceTap(std::span<Node* const> ring, size_t answer, std::initializer_list<const Node*> otherAnswers);
+    void tapHat(int pumpkin);
+    OrderedCode cutleryCode();
+    std::array<Node*, 32> dartPictures() const;
+    void dartTap(int dart, size_t answer, std::initializer_list<const Node*> otherAnswers);
+    std::array<Node*, 12> birdPictures() const;
+    void birdTap(int bird, size_t answer, std::initializer_list<const Node*> otherAnswers);
+    OrderedCode owlCode();
+    OrderedCode eyeShapeCode();
+    void fridgeDoorOpens(Node* panel, Node* openWithItem);
+    std::array<Node*, 40> lockDigits() const;
+    void lockWheelTap(int wheel, size_t answer, std::initializer_list<const Node*> otherAnswers);
+    OrderedCode graveCode();
+    std::array<Node*, 20> arrowPictures() const;
+    void arrowTap(int position, size_t answer, std::initializer_list<const Node*> otherAnswers);
+    void clearItemPositions();
+    OrderedCode figureCode();
+    void showPaintingCloseUp(Node* closeUp);
+    void statueHalfStep(int direction, bool leaning);
+    void statueFace(int direction);
+    std::array<Node*, 26> dialLetters(int dial) const;
+    void dialTap(int dial, bool forward);
+    OrderedCode tailCode();
+    std::array<Node*, 17> footprintFrames() const;
+    OrderedCode footprintCode();
+    OrderedCode colourCode();
+    OrderedCode cupboardCode();
+    void cupboardKey(int key);
+
+    AdvertRetry interstitialRetry;
+    AdvertRetry rewardedRetry;
+
+    // The scene objects this unit shows, hides and moves.
+    Node *uwagaki = nullptr, *genkan = nullptr, *genkanhidaridoorobakenasi = nullptr, *genkanhidaridooropen = nullptr,
+        *genkandooropen = nullptr, *rouka1kai = nullptr, *rouka1kaikyonsynasi = nullptr, *rouka1kaieari = nullptr,
+        *rouka1kaihasigoari = nullptr, *heya1doorgawa = nullptr, *heya1doorgawakartenopen = nullptr,
+        *heya1gyakugawa = nullptr, *heya2doorgawa = nullptr, *heya2doorgawakartenopen = nullptr,
+        *heya2kitchengawa = nullptr, *heya2kitchengawayogorenasi = nullptr, *heya2kitchengawadoorobakenasi = nullptr,
+        *kitchendoorgawa = nullptr, *kitchendoorgawaobakenasi = nullptr, *kitchensinkgawa = nullptr,
+        *kitchensinkgawaflypanari = nullptr, *kitchenheya2gawa = nullptr, *rouka2kai = nullptr,
+        *rouka2kaikagamiari = nullptr, *rouka2kaihasigogawa = nullptr, *rouka2kaihasigogawaobakenasi = nullptr,
+        *heya3doorgawa = nullptr, *heya3doorgawakappatengunasi = nullptr, *heya3gyakugawa = nullptr,
+        *heya3gyakugawakaigaari = nullptr, *heya4doorgawadai = nullptr, *heya4doorgawa = nullptr,
+        *heya4doorgawahappakirigo = nullptr, *heya4gyakugawa = nullptr, *heya4gyakugawahappanose = nullptr,
+        *heya4gyakugawatvon = nullptr, *heya4gyakugawakagaminasi = nullptr, *heya5doorgawadai = nullptr,
+        *heya5doorgawa = nullptr, *heya5doorgawaasiato1 = nullptr, *heya5doorgawaasiato2 = nullptr,
+        *heya5doorgawaasiato3 = nullptr, *heya5doorgawaasiato4 = nullptr, *heya5doorgawaasiato5 = nullptr,
+        *heya5doorgawaasiato6 = nullptr, *heya5doorgawakoumoritenmetu = nullptr, *heya5doorgawaobakekakusi = nullptr,
+        *heya5kanokeegawadai = nullptr, *heya5kanokegawa = nullptr, *heya5kanokegawasinigamiari = nullptr,
+        *heya5kanokegawadorakyuraari = nullptr, *heya5kanokegawatakarabakoopen = nullptr,
+        *genkanhidaridoorup = nullptr, *genkanhidaridoorupobakeidou = nullptr, *roukaeup = nullptr,
+        *nopperaboukaoup = nullptr, *heya1madohukinup = nullptr, *heya1madohukinupkartenopen = nullptr,
+        *heya1hikidasiup = nullptr, *dartsbordup = nullptr, *tableup = nullptr, *forkspoonup = nullptr,
+        *kabotyapaneruup = nullptr, *heya2hikidasiup = nullptr, *heya2hikidasiupyogorenasi = nullptr,
+        *hukurouup = nullptr, *hukurouupue = nullptr, *hukurouupsita = nullptr, *hukurouuphidari = nullptr,
+        *hukurouupmigi = nullptr, *kabotyapaneruuraup = nullptr, *reizoukoup = nullptr, *kitchendoorup = nullptr,
+        *kitchendoorupnaihumoti = nullptr, *kitchendoorupusiromuki = nullptr, *kitchendoorupyayaue = nullptr,
+        *kitchendoorupkutiyogore = nullptr, *konroup = nullptr, *roukakagamiup = nullptr, *roukakagamiupup = nullptr,
+        *rouka2kaimigidoorup = nullptr, *utiwanadoeup = nullptr, *kappatenguitiup = nullptr,
+        *kappatenguitiupkaiganasi = nullptr, *kaiga1up = nullptr, *kaiga2up = nullptr, *kaiga3up = nullptr,
+        *uekibatiup = nullptr, *uekibatiuphappakirigo = nullptr, *tanukiup = nullptr, *tanukiuphappanose = nullptr,
+        *heya4kagamiup = nullptr, *tvhukinup = nullptr, *tvhukinuptvon = nullptr, *tvupon = nullptr,
+        *asiatoup1 = nullptr, *asiatoup2 = nullptr, *asiatoup3 = nullptr, *asiatoup4 = nullptr, *asiatoup5 = nullptr,
+        *asiatoup6 = nullptr, *asiatoup7 = nullptr, *asiatoup8 = nullptr, *asiatoup9 = nullptr, *asiatoup10 = nullptr,
+        *asiatoup11 = nullptr, *asiatoup12 = nullptr, *asiatoup13 = nullptr, *asiatoup14 = nullptr,
+        *asiatoup15 = nullptr, *asiatoup16 = nullptr, *asiatoup17 = nullptr, *heya5tanaup = nullptr,
+        *takarabakoup = nullptr, *genkanmigidoornyuryoku = nullptr, *genkanhidaridoornyuryoku = nullptr,
+        *heya1madonyuryoku = nullptr, *heya1hikidasiuenyuryoku = nullptr, *heya1hikidasisitanyuryoku = nullptr,
+        *heya2madonyuryoku = nullptr, *heya2obakenyuryoku = nullptr, *heya2hikidasiuenyuryoku = nullptr,
+        *heya2hikidasisitanyuryokudai = nullptr, *heya2hikidasisitanyuryoku = nullptr,
+        *heya2hikidasisitanyuryokuyogorenasi = nullptr, *reizoukouenyuryoku = nullptr,
+        *reizoukositanyuryoku = nullptr, *konrositatonyuryoku = nullptr, *rouka2kaihidaridoornyuryoku = nullptr,
+        *rouka2kaiobakenyuryoku = nullptr, *rouka2kaiokudoornyuryoku = nullptr, *tvhikidasisitanyuryoku = nullptr,
+        *tvhikidasimannakanyuryoku = nullptr, *tvhikidasiuenyuryoku = nullptr, *tvhikidasiuenyuryokutvon = nullptr,
+        *migikanokenyuryoku = nullptr, *hidarikanokenyuryoku = nullptr, *heya1hikidasiueopenitemari = nullptr,
+        *heya1hikidasiueopenitemnasi = nullptr, *heya1hikidasisitaopenitemari = nullptr,
+        *heya1hikidasisitaopenitemnasi = nullptr, *heya2hikidasiueopenitemari = nullptr,
+        *heya2hikidasiueopenitemnasi = nullptr, *heya2hikidasisitaopenitemari = nullptr,
+        *heya2hikidasisitaopenitemnasi = nullptr, *reizoukoueopenitemari = nullptr, *reizoukoueopenitemnasi = nullptr,
+        *reizoukositaopenitemari = nullptr, *reizoukositaopenitemnasi = nullptr, *kitchendooropenitemari = nullptr,
+        *kitchendooropenitemnasi = nullptr, *konrositatoopenitemari = nullptr, *konrositatoopenitemnasi = nullptr,
+        *tvhikidasisitaopenitemari = nullptr, *tvhikidasisitaopenitemnasi = nullptr,
+        *tvhikidasimannakaopenitemari = nullptr, *tvhikidasimannakaopenitemnasi = nullptr,
+        *tvhikidasiueopenitemari = nullptr, *tvhikidasiueopenitemnasi = nullptr, *migikanokeopenitemari = nullptr,
+        *migikanokeopenitemnasi = nullptr, *heya5tanaopenitemari = nullptr, *heya5tanaopenitemnasi = nullptr,
+        *takarabakoopenitemari = nullptr, *takarabakoopenitemnasi = nullptr, *menokazu10 = nullptr,
+        *menokazu11 = nullptr, *menokazu12 = nullptr, *menokazu13 = nullptr, *menokazu14 = nullptr,
+        *menokazu15 = nullptr, *menokazu16 = nullptr, *menokazu17 = nullptr, *menokazu18 = nullptr,
+        *menokazu19 = nullptr, *menokazu20 = nullptr, *menokazu21 = nullptr, *menokazu22 = nullptr,
+        *menokazu23 = nullptr, *menokazu24 = nullptr, *menokazu25 = nullptr, *menokazu26 = nullptr,
+        *menokazu27 = nullptr, *menokazu28 = nullptr, *menokazu29 = nullptr, *menokazu30 = nullptr,
+        *menokazu31 = nullptr, *menokazu32 = nullptr, *menokazu33 = nullptr, *menokazu34 = nullptr,
+        *menokazu35 = nullptr, *menokazu36 = nullptr, *menokazu37 = nullptr, *menokazu38 = nullptr,
+        *menokazu39 = nullptr, *menokazu40 = nullptr, *menokazu41 = nullptr, *menokazu42 = nullptr,
+        *menokazu43 = nullptr, *menokazu44 = nullptr, *menokazu45 = nullptr, *menokazu46 = nullptr,
+        *menokazu47 = nullptr, *menokazu48 = nullptr, *menokazu49 = nullptr, *awasesuuji10 = nullptr,
+        *awasesuuji11 = nullptr, *awasesuuji12 = nullptr, *awasesuuji13 = nullptr, *awasesuuji14 = nullptr,
+        *awasesuuji15 = nullptr, *awasesuuji16 = nullptr, *awasesuuji17 = nullptr, *awasesuuji18 = nullptr,
+        *awasesuuji19 = nullptr, *awasesuuji20 = nullptr, *awasesuuji21 = nullptr, *awasesuuji22 = nullptr,
+        *awasesuuji23 = nullptr, *awasesuuji24 = nullptr, *awasesuuji25 = nullptr, *awasesuuji26 = nullptr,
+        *awasesuuji27 = nullptr, *awasesuuji28 = nullptr, *awasesuuji29 = nullptr, *awasesuuji30 = nullptr,
+        *awasesuuji31 = nullptr, *awasesuuji32 = nullptr, *awasesuuji33 = nullptr, *awasesuuji34 = nullptr,
+        *awasesuuji35 = nullptr, *awasesuuji36 = nullptr, *awasesuuji37 = nullptr, *awasesuuji38 = nullptr,
+        *awasesuuji39 = nullptr, *awasesuuji40 = nullptr, *awasesuuji41 = nullptr, *awasesuuji42 = nullptr,
+        *awasesuuji43 = nullptr, *awasesuuji44 = nullptr, *awasesuuji45 = nullptr, *awasesuuji46 = nullptr,
+        *awasesuuji47 = nullptr, *awasesuuji48 = nullptr, *awasesuuji49 = nullptr, *alfabet1a = nullptr,
+        *alfabet1b = nullptr, *alfabet1c = nullptr, *alfabet1d = nullptr, *alfabet1e = nullptr, *alfabet1f = nullptr,
+        *alfabet1g = nullptr, *alfabet1h = nullptr, *alfabet1i = nullptr, *alfabet1j = nullptr, *alfabet1k = nullptr,
+        *alfabet1l = nullptr, *alfabet1m = nullptr, *alfabet1n = nullptr, *alfabet1o = nullptr, *alfabet1p = nullptr,
+        *alfabet1q = nullptr, *alfabet1r = nullptr, *alfabet1s = nullptr, *alfabet1t = nullptr, *alfabet1u = nullptr,
+        *alfabet1v = nullptr, *alfabet1w = nullptr, *alfabet1x = nullptr, *alfabet1y = nullptr, *alfabet1z = nullptr,
+        *alfabet2a = nullptr, *alfabet2b = nullptr, *alfabet2c = nullptr, *alfabet2d = nullptr, *alfabet2e = nullptr,
+        *alfabet2f = nullptr, *alfabet2g = nullptr, *alfabet2h = nullptr, *alfabet2i = nullptr, *alfabet2j = nullptr,
+        *alfabet2k = nullptr, *alfabet2l = nullptr, *alfabet2m = nullptr, *alfabet2n = nullptr, *alfabet2o = nullptr,
+        *alfabet2p = nullptr, *alfabet2q = nullptr, *alfabet2r = nullptr, *alfabet2s = nullptr, *alfabet2t = nullptr,
+        *alfabet2u = nullptr, *alfabet2v = nullptr, *alfabet2w = nullptr, *alfabet2x = nullptr, *alfabet2y = nullptr,
+        *alfabet2z = nullptr, *alfabet3a = nullptr, *alfabet3b = nullptr, *alfabet3c = nullptr, *alfabet3d = nullptr,
+        *alfabet3e = nullptr, *alfabet3f = nullptr, *alfabet3g = nullptr, *alfabet3h = nullptr, *alfabet3i = nullptr,
+        *alfabet3j = nullptr, *alfabet3k = nullptr, *alfabet3l = nullptr, *alfabet3m = nullptr, *alfabet3n = nullptr,
+        *alfabet3o = nullptr, *alfabet3p = nullptr, *alfabet3q = nullptr, *alfabet3r = nullptr, *alfabet3s = nullptr,
+        *alfabet3t = nullptr, *alfabet3u = nullptr, *alfabet3v = nullptr, *alfabet3w = nullptr, *alfabet3x = nullptr,
+        *alfabet3y = nullptr, *alfabet3z = nullptr, *oni = nullptr, *okottaoni = nullptr, *nigeruoni = nullptr,
+        *nigeruonimamenasi = nullptr, *bar1takasa1 = nullptr, *bar1takasa2 = nullptr, *bar1takasa3 = nullptr,
+        *bar2takasa1 = nullptr, *bar2takasa2 = nullptr, *bar2takasa3 = nullptr, *bar3takasa1 = nullptr,
+        *bar3takasa2 = nullptr, *bar3takasa3 = nullptr, *bar4takasa1 = nullptr, *bar4takasa2 = nullptr,
+        *bar4takasa3 = nullptr, *rouka1kaiobake = nullptr, *nopperaboukaoari = nullptr, *nopperabounamida = nullptr,
+        *heya1madonosoto = nullptr, *hitodamaugoki1tate = nullptr, *hitodamaugoki1migi45 = nullptr,
+        *hitodamaugoki1yoko = nullptr, *hitodamaugoki1hidari45 = nullptr, *hitodamaugoki2tate = nullptr,
+        *hitodamaugoki2migi45 = nullptr, *hitodamaugoki2yoko = nullptr, *hitodamaugoki2hidari45 = nullptr,
+        *hitodamaugoki3tate = nullptr, *hitodamaugoki3migi45 = nullptr, *hitodamaugoki3yoko = nullptr,
+        *hitodamaugoki3hidari45 = nullptr, *hitodamaugoki4tate = nullptr, *hitodamaugoki4migi45 = nullptr,
+        *hitodamaugoki4yoko = nullptr, *hitodamaugoki4hidari45 = nullptr, *me1maru = nullptr, *me1batu = nullptr,
+        *me1sankaku = nullptr, *me1sikaku = nullptr, *me2maru = nullptr, *me2batu = nullptr, *me2sankaku = nullptr,
+        *me2sikaku = nullptr, *hanamaru = nullptr, *hanabatu = nullptr, *hanasankaku = nullptr, *hanasikaku = nullptr,
+        *kutimaru = nullptr, *kutibatu = nullptr, *kutisankaku = nullptr, *kutisikaku = nullptr, *bousiumu1 = nullptr,
+        *bousiumu2 = nullptr, *bousiumu3 = nullptr, *bousiumu4 = nullptr, *bousiumu5 = nullptr, *bousiumu6 = nullptr,
+        *bousiumu7 = nullptr, *bousiumu8 = nullptr, *bousiumu9 = nullptr, *heya2madonosoto = nullptr,
+        *akuma1 = nullptr, *akuma2 = nullptr, *akuma3 = nullptr, *toriao = nullptr, *toriorenji = nullptr,
+        *bikkuri1 = nullptr, *bikkuri2 = nullptr, *toriaotobu = nullptr, *toriorenjitobu = nullptr,
+        *torimidoritobu = nullptr, *heya2obake = nullptr, *heya2obakeidou = nullptr, *aohidariue = nullptr,
+        *aomigiue = nullptr, *aohidarisita = nullptr, *aomigisita = nullptr, *orenjihidariue = nullptr,
+        *orenjimigiue = nullptr, *orenjihidarisita = nullptr, *orenjimigisita = nullptr, *midorihidariue = nullptr,
+        *midorimigiue = nullptr, *midorihidarisita = nullptr, *midorimigisita = nullptr, *darts1koumori = nullptr,
+        *darts1kuroneko = nullptr, *darts1dokuro = nullptr, *darts1obake = nullptr, *darts1huranken = nullptr,
+        *darts1kanoke = nullptr, *darts1hone = nullptr, *darts1rousoku = nullptr, *darts2koumori = nullptr,
+        *darts2kuroneko = nullptr, *darts2dokuro = nullptr, *darts2obake = nullptr, *darts2huranken = nullptr,
+        *darts2kanoke = nullptr, *darts2hone = nullptr, *darts2rousoku = nullptr, *darts3koumori = nullptr,
+        *darts3kuroneko = nullptr, *darts3dokuro = nullptr, *darts3obake = nullptr, *darts3huranken = nullptr,
+        *darts3kanoke = nullptr, *darts3hone = nullptr, *darts3rousoku = nullptr, *darts4koumori = nullptr,
+        *darts4kuroneko = nullptr, *darts4dokuro = nullptr, *darts4obake = nullptr, *darts4huranken = nullptr,
+        *darts4kanoke = nullptr, *darts4hone = nullptr, *darts4rousoku = nullptr, *reizoukouemojikakudai = nullptr,
+        *reizoukositamojikakudai = nullptr, *konroniflypan = nullptr, *konroniflypanbekonegg = nullptr,
+        *rouka2kaiobake = nullptr, *yajirusi1ue = nullptr, *yajirusi1sita = nullptr, *yajirusi1hidari = nullptr,
+        *yajirusi1migi = nullptr, *yajirusi2ue = nullptr, *yajirusi2sita = nullptr, *yajirusi2hidari = nullptr,
+        *yajirusi2migi = nullptr, *yajirusi3ue = nullptr, *yajirusi3sita = nullptr, *yajirusi3hidari = nullptr,
+        *yajirusi3migi = nullptr, *yajirusi4ue = nullptr, *yajirusi4sita = nullptr, *yajirusi4hidari = nullptr,
+        *yajirusi4migi = nullptr, *yajirusi5ue = nullptr, *yajirusi5sita = nullptr, *yajirusi5hidari = nullptr,
+        *yajirusi5migi = nullptr, *rouka2kaiobakeidou = nullptr, *marumetakami = nullptr, *kappa = nullptr,
+        *tengu = nullptr, *kappaidou = nullptr, *tenguidou = nullptr, *sekizou = nullptr, *heya4obake1 = nullptr,
+        *heya4obake1a = nullptr, *heya4obake1asaki = nullptr, *heya4obake2 = nullptr, *heya4obake3 = nullptr,
+        *heya4obake3a = nullptr, *heya4obake3asaki = nullptr, *heya4obake3b = nullptr, *kemuri = nullptr,
+        *tora = nullptr, *panda = nullptr, *ningen = nullptr, *koara = nullptr, *usi = nullptr,
+        *heya4kagamidriversiyou = nullptr, *heya4kagamitottaato = nullptr, *tvbar1aka = nullptr, *tvbar1ao = nullptr,
+        *tvbar1kiiro = nullptr, *tvbar1midori = nullptr, *tvbar1pink = nullptr, *tvbar1siro = nullptr,
+        *tvbar2aka = nullptr, *tvbar2ao = nullptr, *tvbar2kiiro = nullptr, *tvbar2midori = nullptr,
+        *tvbar2pink = nullptr, *tvbar2siro = nullptr, *tvbar3aka = nullptr, *tvbar3ao = nullptr,
+        *tvbar3kiiro = nullptr, *tvbar3midori = nullptr, *tvbar3pink = nullptr, *tvbar3siro = nullptr,
+        *hidarityoutinsita = nullptr, *migityoutinsita = nullptr, *heya5obake = nullptr, *heya5obakeidou = nullptr,
+        *heya5obakeranpu1 = nullptr, *heya5obakeranpu2 = nullptr, *ranpu1akari = nullptr, *ranpu2akari = nullptr,
+        *tenmetukoumori = nullptr, *sinigami = nullptr, *mapuwagaki = nullptr, *kuriagamen = nullptr,
+        *kuriakaratitlehebotan = nullptr, *hanabi1 = nullptr, *hanabi2 = nullptr, *hanabi3 = nullptr,
+        *hanabi4 = nullptr, *hanabi5 = nullptr, *hanabi6 = nullptr, *bgmon = nullptr, *bgmoff = nullptr,
+        *saveendtext = nullptr, *savesippaitext = nullptr, *taitlehekakunin = nullptr, *taitlehekakuninfuta = nullptr,
+        *hintkakunin = nullptr, *hintmadatext = nullptr, *hint1 = nullptr, *hint2 = nullptr, *hint3 = nullptr,
+        *hint4 = nullptr, *hint5 = nullptr, *hint6 = nullptr, *hint7 = nullptr, *hint8 = nullptr, *hint9 = nullptr,
+        *hint10 = nullptr, *hint11 = nullptr, *hint12 = nullptr, *hint13 = nullptr, *hint14 = nullptr,
+        *hint15 = nullptr, *hint16 = nullptr, *hint17 = nullptr, *hint18 = nullptr, *hint19 = nullptr,
+        *hint20 = nullptr, *hint21 = nullptr, *hint22 = nullptr, *hint23 = nullptr, *hint24 = nullptr,
+        *hint25 = nullptr, *hint26 = nullptr, *hint27 = nullptr, *hint1ja = nullptr, *hint2ja = nullptr,
+        *hint3ja = nullptr, *hint4ja = nullptr, *hint5ja = nullptr, *hint6ja = nullptr, *hint7ja = nullptr,
+        *hint8ja = nullptr, *hint9ja = nullptr, *hint10ja = nullptr, *hint11ja = nullptr, *hint12ja = nullptr,
+        *hint13ja = nullptr, *hint14ja = nullptr, *hint15ja = nullptr, *hint16ja = nullptr, *hint17ja = nullptr,
+        *hint18ja = nullptr, *hint19ja = nullptr, *hint20ja = nullptr, *hint21ja = nullptr, *hint22ja = nullptr,
+        *hint23ja = nullptr, *hint24ja = nullptr, *hint25ja = nullptr, *hint26ja = nullptr, *hint27ja = nullptr,
+        *hint1en = nullptr, *hint2en = nullptr, *hint3en = nullptr, *hint4en = nullptr, *hint5en = nullptr,
+        *hint6en = nullptr, *hint7en = nullptr, *hint8en = nullptr, *hint9en = nullptr, *hint10en = nullptr,
+        *hint11en = nullptr, *hint12en = nullptr, *hint13en = nullptr, *hint14en = nullptr, *hint15en = nullptr,
+        *hint16en = nullptr, *hint17en = nullptr, *hint18en = nullptr, *hint19en = nullptr, *hint20en = nullptr,
+        *hint21en = nullptr, *hint22en = nullptr, *hint23en = nullptr, *hint24en = nullptr, *hint25en = nullptr,
+        *hint26en = nullptr, *hint27en = nullptr, *tip1ja = nullptr, *tip2ja = nullptr, *tip3ja = nullptr,
+        *tip4ja = nullptr, *tip5ja = nullptr, *tip6ja = nullptr, *tip7ja = nullptr, *tip8ja = nullptr,
+        *tip9ja = nullptr, *tip10ja = nullptr, *tip11ja = nullptr, *tip12ja = nullptr, *tip15ja = nullptr,
+        *tip16ja = nullptr, *tip17ja = nullptr, *tip19ja = nullptr, *tip20ja = nullptr, *tip21ja = nullptr,
+        *tip23ja = nullptr, *tip24ja = nullptr, *tip25ja = nullptr, *tip26ja = nullptr, *tip1en = nullptr,
+        *tip2en = nullptr, *tip3en = nullptr, *tip4en = nullptr, *tip5en = nullptr, *tip6en = nullptr,
+        *tip7en = nullptr, *tip8en = nullptr, *tip9en = nullptr, *tip10en = nullptr, *tip11en = nullptr,
+        *tip12en = nullptr, *tip15en = nullptr, *tip16en = nullptr, *tip17en = nullptr, *tip19en = nullptr,
+        *tip20en = nullptr, *tip21en = nullptr, *tip23en = nullptr, *tip24en = nullptr, *tip25en = nullptr,
+        *tip26en = nullptr, *hintkotaekirikaebotan = nullptr, *nihongokotaebotan = nullptr,
+        *nihongohintbotan = nullptr, *eigokotaebotan = nullptr, *eigohintbotan = nullptr, *gengobotan = nullptr,
+        *eigobotan = nullptr, *nihongobotan = nullptr, *hintkesubotan = nullptr;
+};
+
+}  // namespace gloamvale
