@@ -6,6 +6,7 @@ namespace gloamvale {
 
 void gloamvalehomescript::bind(gv::Binder& binder) {
     house_.bind(binder);
+    overlay_.bind(binder);
     houseRest_.bind(binder);
 
 #define GV_STARTED_SEQUENCE(name) binder.startsSequence(#name);
@@ -22,7 +23,7 @@ void gloamvalehomescript::awake() {
 void gloamvalehomescript::start() {
     houseRest_.requestAdverts();
     const bool continuing = saved_game::continuing;
-    houseRest_.startCurtain();
+    overlay_.startCurtain();
     houseRest_.recordMovingPictures();
     houseRest_.readSaveSlots();
     if (continuing) {
@@ -35,7 +36,7 @@ void gloamvalehomescript::start() {
 // The per-frame sections, in their fixed order.
 void gloamvalehomescript::update() {
     houseRest_.retryFailedAdverts();
-    houseRest_.overlayFadeSection();
+    overlay_.overlayFadeSection();
     houseRest_.heya4obake1Section();
     houseRest_.heya4obake2Section();
     houseRest_.heya4obake3Section();

@@ -7,6 +7,7 @@
 
 #include "game/controller/house.h"
 #include "game/controller/house_rest.h"
+#include "game/controller/overlay.h"
 #include "platform/script.h"
 
 namespace gloamvale {
@@ -31,6 +32,7 @@ private:
     const gv::Settings& settings() const override { return Script::settings(); }
 
     House house_{*this};
+    Overlay overlay_{house_};
     HouseRest houseRest_{house_};
 };
 
