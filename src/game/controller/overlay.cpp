@@ -17,7 +17,6 @@ constexpr float kFadeStep = 0.025f;  // opacity per frame: one unit in 40 frames
 constexpr float kEndingTop = 2.0f;   // the ending fade rises past opaque and holds there a while
 
 void setOpacity(Node* overlay, float alpha) { overlay->setColour({1.0f, 1.0f, 1.0f, alpha}); }
-
 }  // namespace
 
 // Before the first frame: the start fade begins at the overlay's opacity in the scene, and the
