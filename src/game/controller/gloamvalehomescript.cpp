@@ -7,6 +7,7 @@ namespace gloamvale {
 void gloamvalehomescript::bind(gv::Binder& binder) {
     house_.bind(binder);
     overlay_.bind(binder);
+    itemBar_.bind(binder);
     houseRest_.bind(binder);
 
 #define GV_STARTED_SEQUENCE(name) binder.startsSequence(#name);

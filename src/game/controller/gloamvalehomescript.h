@@ -8,6 +8,7 @@
 #include "game/controller/house.h"
 #include "game/controller/house_rest.h"
 #include "game/controller/overlay.h"
+#include "game/inventory/item_bar.h"
 #include "platform/script.h"
 
 namespace gloamvale {
@@ -33,6 +34,7 @@ private:
 
     House house_{*this};
     Overlay overlay_{house_};
+    ItemBar itemBar_{house_};
     HouseRest houseRest_{house_};
 };
 

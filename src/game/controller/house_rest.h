@@ -42,33 +42,6 @@ public:
 
 private:
     // Called by name from the scene's buttons, and the timed sequences.
-    void kuropenaikondtap();
-    void gosyokupenaikondtap();
-    void zoukinaikondtap();
-    void kulackeraikondtap();
-    void tamagoaikondtap();
-    void bekonaikondtap();
-    void tamagotobekonaikondtap();
-    void bekoneggaikondtap();
-    void flypanaikondtap();
-    void hasigoaikondtap();
-    void kaigaaikondtap();
-    void hasamiaikondtap();
-    void happaaikondtap();
-    void rimokonaikondtap();
-    void driveraikondtap();
-    void kagamiaikondtap();
-    void marumetakamiaikondtap();
-    void angoukamiaikondtap();
-    void mattiaikondtap();
-    void kagiaikondtap();
-    void mameaikondtap();
-    void itemkakudaimodoru();
-    void itempage1he();
-    void itempage2he();
-    void itempage3he();
-    void kamihiraku();
-    Sequence kamihirakumatu();
     void bgmbotantap();
     void gototitletap();
     void titleheyes();
@@ -353,9 +326,6 @@ private:
     Sequence endiroiro();
     Sequence hanabirenpatu();
 
-    void openEnlargedView(int item);
-    void hideEnlargedViewsExcept(int item);
-    void switchAllTogglesOff();
     std::array<HintTexts, kHints> hintTexts() const;
     int currentHintStage() const;
     bool& hintSeen(int hint);
@@ -540,9 +510,9 @@ private:
         *tvbar3kiiro = nullptr, *tvbar3midori = nullptr, *tvbar3pink = nullptr, *tvbar3siro = nullptr,
         *hidarityoutinsita = nullptr, *migityoutinsita = nullptr, *heya5obake = nullptr, *heya5obakeidou = nullptr,
         *heya5obakeranpu1 = nullptr, *heya5obakeranpu2 = nullptr, *ranpu1akari = nullptr, *ranpu2akari = nullptr,
-        *tenmetukoumori = nullptr, *sinigami = nullptr, *mapuwagaki = nullptr, *kuriakaratitlehebotan = nullptr,
-        *hanabi1 = nullptr, *hanabi2 = nullptr, *hanabi3 = nullptr, *hanabi4 = nullptr, *hanabi5 = nullptr,
-        *hanabi6 = nullptr, *bgmon = nullptr, *bgmoff = nullptr, *saveendtext = nullptr, *savesippaitext = nullptr,
+        *tenmetukoumori = nullptr, *sinigami = nullptr, *kuriakaratitlehebotan = nullptr, *hanabi1 = nullptr,
+        *hanabi2 = nullptr, *hanabi3 = nullptr, *hanabi4 = nullptr, *hanabi5 = nullptr, *hanabi6 = nullptr,
+        *bgmon = nullptr, *bgmoff = nullptr, *saveendtext = nullptr, *savesippaitext = nullptr,
         *taitlehekakunin = nullptr, *taitlehekakuninfuta = nullptr, *hintkakunin = nullptr, *hintmadatext = nullptr,
         *hint1 = nullptr, *hint2 = nullptr, *hint3 = nullptr, *hint4 = nullptr, *hint5 = nullptr, *hint6 = nullptr,
         *hint7 = nullptr, *hint8 = nullptr, *hint9 = nullptr, *hint10 = nullptr, *hint11 = nullptr, *hint12 = nullptr,
