@@ -8,6 +8,7 @@ void gloamvalehomescript::bind(gv::Binder& binder) {
     house_.bind(binder);
     overlay_.bind(binder);
     itemBar_.bind(binder);
+    gameMenu_.bind(binder);
     houseRest_.bind(binder);
 
 #define GV_STARTED_SEQUENCE(name) binder.startsSequence(#name);

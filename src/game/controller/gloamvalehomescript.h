@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "game/controller/house.h"
+#include "game/controller/game_menu.h"
 #include "game/controller/house_rest.h"
 #include "game/controller/overlay.h"
 #include "game/inventory/item_bar.h"
@@ -35,6 +36,7 @@ private:
     House house_{*this};
     Overlay overlay_{house_};
     ItemBar itemBar_{house_};
+    GameMenu gameMenu_{house_};
     HouseRest houseRest_{house_};
 };
 

@@ -42,11 +42,6 @@ public:
 
 private:
     // Called by name from the scene's buttons, and the timed sequences.
-    void bgmbotantap();
-    void gototitletap();
-    void titleheyes();
-    void titleheno();
-    Sequence ikoumatu();
     void hintbotantap();
     void hintyes();
     void hintno();
@@ -512,8 +507,7 @@ private:
         *heya5obakeranpu1 = nullptr, *heya5obakeranpu2 = nullptr, *ranpu1akari = nullptr, *ranpu2akari = nullptr,
         *tenmetukoumori = nullptr, *sinigami = nullptr, *kuriakaratitlehebotan = nullptr, *hanabi1 = nullptr,
         *hanabi2 = nullptr, *hanabi3 = nullptr, *hanabi4 = nullptr, *hanabi5 = nullptr, *hanabi6 = nullptr,
-        *bgmon = nullptr, *bgmoff = nullptr, *saveendtext = nullptr, *savesippaitext = nullptr,
-        *taitlehekakunin = nullptr, *taitlehekakuninfuta = nullptr, *hintkakunin = nullptr, *hintmadatext = nullptr,
+        *saveendtext = nullptr, *savesippaitext = nullptr, *hintkakunin = nullptr, *hintmadatext = nullptr,
         *hint1 = nullptr, *hint2 = nullptr, *hint3 = nullptr, *hint4 = nullptr, *hint5 = nullptr, *hint6 = nullptr,
         *hint7 = nullptr, *hint8 = nullptr, *hint9 = nullptr, *hint10 = nullptr, *hint11 = nullptr, *hint12 = nullptr,
         *hint13 = nullptr, *hint14 = nullptr, *hint15 = nullptr, *hint16 = nullptr, *hint17 = nullptr,
