@@ -9,6 +9,7 @@ void gloamvalehomescript::bind(gv::Binder& binder) {
     overlay_.bind(binder);
     itemBar_.bind(binder);
     gameMenu_.bind(binder);
+    hints_.bind(binder);
     houseRest_.bind(binder);
 
 #define GV_STARTED_SEQUENCE(name) binder.startsSequence(#name);
@@ -48,7 +49,7 @@ void gloamvalehomescript::update() {
     houseRest_.marumetakamiSection();
     houseRest_.ranpuSection();
     houseRest_.nigeruoniSection();
-    houseRest_.hintSection();
+    hints_.hintSection();
 }
 
 void gloamvalehomescript::end() { houseRest_.disconnectAdverts(); }

@@ -9,6 +9,7 @@
 #include "game/controller/game_menu.h"
 #include "game/controller/house_rest.h"
 #include "game/controller/overlay.h"
+#include "game/hints/hints.h"
 #include "game/inventory/item_bar.h"
 #include "platform/script.h"
 
@@ -37,6 +38,7 @@ private:
     Overlay overlay_{house_};
     ItemBar itemBar_{house_};
     GameMenu gameMenu_{house_};
+    Hints hints_{house_};
     HouseRest houseRest_{house_};
 };
 
