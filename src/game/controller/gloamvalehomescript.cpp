@@ -10,6 +10,7 @@ void gloamvalehomescript::bind(gv::Binder& binder) {
     itemBar_.bind(binder);
     gameMenu_.bind(binder);
     hints_.bind(binder);
+    saving_.bind(binder);
     houseRest_.bind(binder);
 
 #define GV_STARTED_SEQUENCE(name) binder.startsSequence(#name);
@@ -28,9 +29,9 @@ void gloamvalehomescript::start() {
     const bool continuing = saved_game::continuing;
     overlay_.startCurtain();
     houseRest_.recordMovingPictures();
-    houseRest_.readSaveSlots();
+    saving_.readSaveSlots();
     if (continuing) {
-        houseRest_.restoreSavedGame();
+        saving_.restoreSavedGame();
     } else {
         houseRest_.showNewGameHall();
     }

@@ -11,6 +11,7 @@
 #include "game/controller/overlay.h"
 #include "game/hints/hints.h"
 #include "game/inventory/item_bar.h"
+#include "game/persistence/saving.h"
 #include "platform/script.h"
 
 namespace gloamvale {
@@ -39,6 +40,7 @@ private:
     ItemBar itemBar_{house_};
     GameMenu gameMenu_{house_};
     Hints hints_{house_};
+    Saving saving_{house_};
     HouseRest houseRest_{house_};
 };
 

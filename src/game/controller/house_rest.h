@@ -14,8 +14,6 @@ public:
     using HouseUnit::HouseUnit;
 
     void bind(gv::Binder& binder);
-    void readSaveSlots();
-    void restoreSavedGame();
     void requestAdverts();
     void retryFailedAdverts();
     void disconnectAdverts();
@@ -39,7 +37,6 @@ public:
 
 private:
     // Called by name from the scene's buttons, and the timed sequences.
-    void save();
     void onitap();
     Sequence onisakebu();
     Sequence oninigeru();
@@ -312,7 +309,6 @@ private:
     Sequence endiroiro();
     Sequence hanabirenpatu();
 
-    void saved0();
     void Requestinterstitial();
     void HandleAdClosed();
     void CreateAndLoadRewardedAd();
@@ -493,8 +489,7 @@ private:
         *hidarityoutinsita = nullptr, *migityoutinsita = nullptr, *heya5obake = nullptr, *heya5obakeidou = nullptr,
         *heya5obakeranpu1 = nullptr, *heya5obakeranpu2 = nullptr, *ranpu1akari = nullptr, *ranpu2akari = nullptr,
         *tenmetukoumori = nullptr, *sinigami = nullptr, *kuriakaratitlehebotan = nullptr, *hanabi1 = nullptr,
-        *hanabi2 = nullptr, *hanabi3 = nullptr, *hanabi4 = nullptr, *hanabi5 = nullptr, *hanabi6 = nullptr,
-        *saveendtext = nullptr, *savesippaitext = nullptr;
+        *hanabi2 = nullptr, *hanabi3 = nullptr, *hanabi4 = nullptr, *hanabi5 = nullptr, *hanabi6 = nullptr;
 };
 
 }  // namespace gloamvale

@@ -1,12 +1,12 @@
 // Continuing a saved game: the items back into the bar, the flags set again, the hall shown.
 // Every other view works out its look from these when the player reaches it.
-#include "game/controller/house_rest.h"
+#include "game/persistence/saving.h"
 
 #include "game/state/progress_table.h"
 
 namespace gloamvale {
 
-void HouseRest::restoreSavedGame() {
+void Saving::restoreSavedGame() {
     // A code outside an item's range shows nothing; a flag is set by a 1 only.
     for (const progress::SavedItem& item : progress::kSavedItems)
         if (Node* form = progress::formOf(state, item, state.*item.mirror)) show(form);
