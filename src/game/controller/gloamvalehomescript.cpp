@@ -25,7 +25,7 @@ void gloamvalehomescript::awake() {
 // Before the first frame, in this order: adverts, the title's choice, the overlay's opacity, the
 // start values of the moving pictures, the saved game.
 void gloamvalehomescript::start() {
-    houseRest_.requestAdverts();
+    sceneAdverts_.requestAdverts();
     const bool continuing = saved_game::continuing;
     overlay_.startCurtain();
     houseRest_.recordMovingPictures();
@@ -39,7 +39,7 @@ void gloamvalehomescript::start() {
 
 // The per-frame sections, in their fixed order.
 void gloamvalehomescript::update() {
-    houseRest_.retryFailedAdverts();
+    sceneAdverts_.retryFailedAdverts();
     overlay_.overlayFadeSection();
     houseRest_.heya4obake1Section();
     houseRest_.heya4obake2Section();
@@ -53,6 +53,6 @@ void gloamvalehomescript::update() {
     hints_.hintSection();
 }
 
-void gloamvalehomescript::end() { houseRest_.disconnectAdverts(); }
+void gloamvalehomescript::end() { sceneAdverts_.disconnectAdverts(); }
 
 }  // namespace gloamvale

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "game/controller/house.h"
+#include "game/adverts/controller_adverts.h"
 #include "game/controller/game_menu.h"
 #include "game/controller/house_rest.h"
 #include "game/controller/overlay.h"
@@ -41,6 +42,7 @@ private:
     GameMenu gameMenu_{house_};
     Hints hints_{house_};
     Saving saving_{house_};
+    SceneAdverts sceneAdverts_{house_};
     HouseRest houseRest_{house_};
 };
 

@@ -14,9 +14,6 @@ public:
     using HouseUnit::HouseUnit;
 
     void bind(gv::Binder& binder);
-    void requestAdverts();
-    void retryFailedAdverts();
-    void disconnectAdverts();
     void recordMovingPictures();
     void heya4obake1Section();
     void heya4obake2Section();
@@ -28,12 +25,6 @@ public:
     void ranpuSection();
     void nigeruoniSection();
     void showNewGameHall();
-
-    // The wait before a failed advert load is asked for again.
-    struct AdvertRetry {
-        int framesLeft = 0;
-        int nextWaitSeconds = 5;
-    };
 
 private:
     // Called by name from the scene's buttons, and the timed sequences.
@@ -309,11 +300,6 @@ private:
     Sequence endiroiro();
     Sequence hanabirenpatu();
 
-    void Requestinterstitial();
-    void HandleAdClosed();
-    void CreateAndLoadRewardedAd();
-    void HandleRewardedAdClosed();
-    void HandleUserEarnedReward();
     void resetStatue();
     void walkThrough(Node* panel, Node* room);
     OrderedCode circleCode();
@@ -347,9 +333,6 @@ private:
     OrderedCode colourCode();
     OrderedCode cupboardCode();
     void cupboardKey(int key);
-
-    AdvertRetry interstitialRetry;
-    AdvertRetry rewardedRetry;
 
     // The scene objects this unit shows, hides and moves.
     Node *genkan = nullptr, *genkanhidaridoorobakenasi = nullptr, *genkanhidaridooropen = nullptr,
