@@ -11,6 +11,7 @@ void gloamvalehomescript::bind(gv::Binder& binder) {
     gameMenu_.bind(binder);
     hints_.bind(binder);
     saving_.bind(binder);
+    ending_.bind(binder);
     houseRest_.bind(binder);
 
 #define GV_STARTED_SEQUENCE(name) binder.startsSequence(#name);

@@ -10,6 +10,7 @@
 #include "game/controller/game_menu.h"
 #include "game/controller/house_rest.h"
 #include "game/controller/overlay.h"
+#include "game/ending/ending.h"
 #include "game/hints/hints.h"
 #include "game/inventory/item_bar.h"
 #include "game/persistence/saving.h"
@@ -43,6 +44,7 @@ private:
     Hints hints_{house_};
     Saving saving_{house_};
     SceneAdverts sceneAdverts_{house_};
+    Ending ending_{house_};
     HouseRest houseRest_{house_};
 };
 

@@ -296,9 +296,6 @@ private:
     Sequence takarabakohiraku();
     void heya5doorgawanimodoru();
     void heya5gyakugawanimodoru();
-    Sequence endhinguhe();
-    Sequence endiroiro();
-    Sequence hanabirenpatu();
 
     void resetStatue();
     void walkThrough(Node* panel, Node* room);
@@ -471,8 +468,7 @@ private:
         *tvbar3kiiro = nullptr, *tvbar3midori = nullptr, *tvbar3pink = nullptr, *tvbar3siro = nullptr,
         *hidarityoutinsita = nullptr, *migityoutinsita = nullptr, *heya5obake = nullptr, *heya5obakeidou = nullptr,
         *heya5obakeranpu1 = nullptr, *heya5obakeranpu2 = nullptr, *ranpu1akari = nullptr, *ranpu2akari = nullptr,
-        *tenmetukoumori = nullptr, *sinigami = nullptr, *kuriakaratitlehebotan = nullptr, *hanabi1 = nullptr,
-        *hanabi2 = nullptr, *hanabi3 = nullptr, *hanabi4 = nullptr, *hanabi5 = nullptr, *hanabi6 = nullptr;
+        *tenmetukoumori = nullptr, *sinigami = nullptr;
 };
 
 }  // namespace gloamvale
