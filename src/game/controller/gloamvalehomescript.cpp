@@ -12,6 +12,7 @@ void gloamvalehomescript::bind(gv::Binder& binder) {
     hints_.bind(binder);
     saving_.bind(binder);
     ending_.bind(binder);
+    motions_.bind(binder);
     houseRest_.bind(binder);
 
 #define GV_STARTED_SEQUENCE(name) binder.startsSequence(#name);
@@ -29,7 +30,7 @@ void gloamvalehomescript::start() {
     sceneAdverts_.requestAdverts();
     const bool continuing = saved_game::continuing;
     overlay_.startCurtain();
-    houseRest_.recordMovingPictures();
+    motions_.recordMovingPictures();
     saving_.readSaveSlots();
     if (continuing) {
         saving_.restoreSavedGame();
@@ -42,15 +43,15 @@ void gloamvalehomescript::start() {
 void gloamvalehomescript::update() {
     sceneAdverts_.retryFailedAdverts();
     overlay_.overlayFadeSection();
-    houseRest_.heya4obake1Section();
-    houseRest_.heya4obake2Section();
-    houseRest_.heya4obake3Section();
-    houseRest_.hidarityoutinSection();
-    houseRest_.migityoutinSection();
-    houseRest_.rouka2kaiobakeSection();
-    houseRest_.marumetakamiSection();
-    houseRest_.ranpuSection();
-    houseRest_.nigeruoniSection();
+    motions_.heya4obake1Section();
+    motions_.heya4obake2Section();
+    motions_.heya4obake3Section();
+    motions_.hidarityoutinSection();
+    motions_.migityoutinSection();
+    motions_.rouka2kaiobakeSection();
+    motions_.marumetakamiSection();
+    motions_.ranpuSection();
+    motions_.nigeruoniSection();
     hints_.hintSection();
 }
 

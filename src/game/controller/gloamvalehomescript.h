@@ -7,6 +7,7 @@
 
 #include "game/controller/house.h"
 #include "game/adverts/controller_adverts.h"
+#include "game/animation/motions.h"
 #include "game/controller/game_menu.h"
 #include "game/controller/house_rest.h"
 #include "game/controller/overlay.h"
@@ -45,6 +46,7 @@ private:
     Saving saving_{house_};
     SceneAdverts sceneAdverts_{house_};
     Ending ending_{house_};
+    Motions motions_{house_};
     HouseRest houseRest_{house_};
 };
 

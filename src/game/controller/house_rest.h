@@ -14,16 +14,6 @@ public:
     using HouseUnit::HouseUnit;
 
     void bind(gv::Binder& binder);
-    void recordMovingPictures();
-    void heya4obake1Section();
-    void heya4obake2Section();
-    void heya4obake3Section();
-    void hidarityoutinSection();
-    void migityoutinSection();
-    void rouka2kaiobakeSection();
-    void marumetakamiSection();
-    void ranpuSection();
-    void nigeruoniSection();
     void showNewGameHall();
 
 private:
@@ -458,17 +448,15 @@ private:
         *yajirusi4migi = nullptr, *yajirusi5ue = nullptr, *yajirusi5sita = nullptr, *yajirusi5hidari = nullptr,
         *yajirusi5migi = nullptr, *rouka2kaiobakeidou = nullptr, *marumetakami = nullptr, *kappa = nullptr,
         *tengu = nullptr, *kappaidou = nullptr, *tenguidou = nullptr, *sekizou = nullptr, *heya4obake1 = nullptr,
-        *heya4obake1a = nullptr, *heya4obake1asaki = nullptr, *heya4obake2 = nullptr, *heya4obake3 = nullptr,
-        *heya4obake3a = nullptr, *heya4obake3asaki = nullptr, *heya4obake3b = nullptr, *kemuri = nullptr,
-        *tora = nullptr, *panda = nullptr, *ningen = nullptr, *koara = nullptr, *usi = nullptr,
-        *heya4kagamidriversiyou = nullptr, *heya4kagamitottaato = nullptr, *tvbar1aka = nullptr, *tvbar1ao = nullptr,
-        *tvbar1kiiro = nullptr, *tvbar1midori = nullptr, *tvbar1pink = nullptr, *tvbar1siro = nullptr,
-        *tvbar2aka = nullptr, *tvbar2ao = nullptr, *tvbar2kiiro = nullptr, *tvbar2midori = nullptr,
-        *tvbar2pink = nullptr, *tvbar2siro = nullptr, *tvbar3aka = nullptr, *tvbar3ao = nullptr,
-        *tvbar3kiiro = nullptr, *tvbar3midori = nullptr, *tvbar3pink = nullptr, *tvbar3siro = nullptr,
-        *hidarityoutinsita = nullptr, *migityoutinsita = nullptr, *heya5obake = nullptr, *heya5obakeidou = nullptr,
-        *heya5obakeranpu1 = nullptr, *heya5obakeranpu2 = nullptr, *ranpu1akari = nullptr, *ranpu2akari = nullptr,
-        *tenmetukoumori = nullptr, *sinigami = nullptr;
+        *heya4obake2 = nullptr, *heya4obake3 = nullptr, *kemuri = nullptr, *tora = nullptr, *panda = nullptr,
+        *ningen = nullptr, *koara = nullptr, *usi = nullptr, *heya4kagamidriversiyou = nullptr,
+        *heya4kagamitottaato = nullptr, *tvbar1aka = nullptr, *tvbar1ao = nullptr, *tvbar1kiiro = nullptr,
+        *tvbar1midori = nullptr, *tvbar1pink = nullptr, *tvbar1siro = nullptr, *tvbar2aka = nullptr,
+        *tvbar2ao = nullptr, *tvbar2kiiro = nullptr, *tvbar2midori = nullptr, *tvbar2pink = nullptr,
+        *tvbar2siro = nullptr, *tvbar3aka = nullptr, *tvbar3ao = nullptr, *tvbar3kiiro = nullptr,
+        *tvbar3midori = nullptr, *tvbar3pink = nullptr, *tvbar3siro = nullptr, *hidarityoutinsita = nullptr,
+        *migityoutinsita = nullptr, *heya5obake = nullptr, *heya5obakeidou = nullptr, *heya5obakeranpu1 = nullptr,
+        *heya5obakeranpu2 = nullptr, *tenmetukoumori = nullptr, *sinigami = nullptr;
 };
 
 }  // namespace gloamvale
