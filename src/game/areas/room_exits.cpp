@@ -1,18 +1,18 @@
 // The doors from rooms 1 and 2 back into the hall. The rest of those rooms comes with their puzzles.
-#include "game/controller/house_rest.h"
+#include "game/navigation/moves.h"
 
 #include "game/mechanics/shared_steps.h"
 
 namespace gloamvale {
 
-void HouseRest::heya1doortap() {
+void Navigation::heya1doortap() {
     play(sounds.dooropen);
     hide(heya1doorgawa);
     hide(heya1doorgawakartenopen);
     house.views.showHallVariant();
 }
 
-void HouseRest::heya2doortap() {
+void Navigation::heya2doortap() {
     play(sounds.dooropen);
     hide(heya2doorgawa);
     hide(heya2doorgawakartenopen);

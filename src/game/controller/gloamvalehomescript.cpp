@@ -13,6 +13,7 @@ void gloamvalehomescript::bind(gv::Binder& binder) {
     saving_.bind(binder);
     ending_.bind(binder);
     motions_.bind(binder);
+    navigation_.bind(binder);
     houseRest_.bind(binder);
 
 #define GV_STARTED_SEQUENCE(name) binder.startsSequence(#name);

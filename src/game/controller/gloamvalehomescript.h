@@ -14,6 +14,7 @@
 #include "game/ending/ending.h"
 #include "game/hints/hints.h"
 #include "game/inventory/item_bar.h"
+#include "game/navigation/moves.h"
 #include "game/persistence/saving.h"
 #include "platform/script.h"
 
@@ -47,6 +48,7 @@ private:
     SceneAdverts sceneAdverts_{house_};
     Ending ending_{house_};
     Motions motions_{house_};
+    Navigation navigation_{house_};
     HouseRest houseRest_{house_};
 };
 

@@ -40,25 +40,6 @@ private:
     void roukaetap();
     void roukanimodoru();
     void hasigooku();
-    void genkanhe();
-    void rouka1kaihe();
-    void heya1doorgawahe();
-    void heya1gyakugawahe();
-    void heya2doorgawahe();
-    void heya2kitchengawahe();
-    void kitchendoorgawahe();
-    void kitchensinkgawahe();
-    void kitchenheya2gawahe();
-    void rouka2kaihe();
-    void rouka2kaihasigogawahe();
-    void heya3doorgawahe();
-    void heya3gyakugawahe();
-    void heya4doorgawahe();
-    void heya4gyakugawahe();
-    void heya5doorgawahe();
-    void heya5kanokegawahe();
-    void genkannimodoru();
-    void heya1doortap();
     void heya1madohukintap();
     void heya1doorgawanimodoru();
     void heya1madopanerutap();
@@ -87,7 +68,6 @@ private:
     void nopperaboutap();
     Sequence nopperaboukaokaku();
     void heya1gyakugawanimodoru();
-    void heya2doortap();
     void heya2madopanerutap();
     void bousium1tap();
     void bousium2tap();
@@ -287,7 +267,6 @@ private:
     void heya5doorgawanimodoru();
     void heya5gyakugawanimodoru();
 
-    void resetStatue();
     void walkThrough(Node* panel, Node* room);
     OrderedCode circleCode();
     std::array<Node*, 40> eyeCountDigits() const;
@@ -323,12 +302,11 @@ private:
 
     // The scene objects this unit shows, hides and moves.
     Node *genkan = nullptr, *genkanhidaridoorobakenasi = nullptr, *genkanhidaridooropen = nullptr,
-        *genkandooropen = nullptr, *rouka1kai = nullptr, *rouka1kaikyonsynasi = nullptr, *rouka1kaieari = nullptr,
+        *genkandooropen = nullptr, *rouka1kaikyonsynasi = nullptr, *rouka1kaieari = nullptr,
         *rouka1kaihasigoari = nullptr, *heya1doorgawa = nullptr, *heya1doorgawakartenopen = nullptr,
-        *heya1gyakugawa = nullptr, *heya2doorgawa = nullptr, *heya2doorgawakartenopen = nullptr,
-        *heya2kitchengawa = nullptr, *heya2kitchengawayogorenasi = nullptr, *heya2kitchengawadoorobakenasi = nullptr,
-        *kitchendoorgawa = nullptr, *kitchendoorgawaobakenasi = nullptr, *kitchensinkgawa = nullptr,
-        *kitchensinkgawaflypanari = nullptr, *kitchenheya2gawa = nullptr, *rouka2kai = nullptr,
+        *heya2doorgawa = nullptr, *heya2doorgawakartenopen = nullptr, *heya2kitchengawa = nullptr,
+        *heya2kitchengawayogorenasi = nullptr, *kitchendoorgawa = nullptr, *kitchendoorgawaobakenasi = nullptr,
+        *kitchensinkgawa = nullptr, *kitchensinkgawaflypanari = nullptr, *rouka2kai = nullptr,
         *rouka2kaikagamiari = nullptr, *rouka2kaihasigogawa = nullptr, *rouka2kaihasigogawaobakenasi = nullptr,
         *heya3doorgawa = nullptr, *heya3doorgawakappatengunasi = nullptr, *heya3gyakugawa = nullptr,
         *heya3gyakugawakaigaari = nullptr, *heya4doorgawadai = nullptr, *heya4doorgawa = nullptr,
@@ -337,14 +315,14 @@ private:
         *heya5doorgawa = nullptr, *heya5doorgawaasiato1 = nullptr, *heya5doorgawaasiato2 = nullptr,
         *heya5doorgawaasiato3 = nullptr, *heya5doorgawaasiato4 = nullptr, *heya5doorgawaasiato5 = nullptr,
         *heya5doorgawaasiato6 = nullptr, *heya5doorgawakoumoritenmetu = nullptr, *heya5doorgawaobakekakusi = nullptr,
-        *heya5kanokeegawadai = nullptr, *heya5kanokegawa = nullptr, *heya5kanokegawasinigamiari = nullptr,
-        *heya5kanokegawadorakyuraari = nullptr, *heya5kanokegawatakarabakoopen = nullptr,
-        *genkanhidaridoorup = nullptr, *genkanhidaridoorupobakeidou = nullptr, *roukaeup = nullptr,
-        *nopperaboukaoup = nullptr, *heya1madohukinup = nullptr, *heya1madohukinupkartenopen = nullptr,
-        *heya1hikidasiup = nullptr, *dartsbordup = nullptr, *tableup = nullptr, *forkspoonup = nullptr,
-        *kabotyapaneruup = nullptr, *heya2hikidasiup = nullptr, *heya2hikidasiupyogorenasi = nullptr,
-        *hukurouup = nullptr, *hukurouupue = nullptr, *hukurouupsita = nullptr, *hukurouuphidari = nullptr,
-        *hukurouupmigi = nullptr, *kabotyapaneruuraup = nullptr, *reizoukoup = nullptr, *kitchendoorup = nullptr,
+        *heya5kanokegawa = nullptr, *heya5kanokegawasinigamiari = nullptr, *heya5kanokegawadorakyuraari = nullptr,
+        *heya5kanokegawatakarabakoopen = nullptr, *genkanhidaridoorup = nullptr,
+        *genkanhidaridoorupobakeidou = nullptr, *roukaeup = nullptr, *nopperaboukaoup = nullptr,
+        *heya1madohukinup = nullptr, *heya1madohukinupkartenopen = nullptr, *heya1hikidasiup = nullptr,
+        *dartsbordup = nullptr, *tableup = nullptr, *forkspoonup = nullptr, *kabotyapaneruup = nullptr,
+        *heya2hikidasiup = nullptr, *heya2hikidasiupyogorenasi = nullptr, *hukurouup = nullptr,
+        *hukurouupue = nullptr, *hukurouupsita = nullptr, *hukurouuphidari = nullptr, *hukurouupmigi = nullptr,
+        *kabotyapaneruuraup = nullptr, *reizoukoup = nullptr, *kitchendoorup = nullptr,
         *kitchendoorupnaihumoti = nullptr, *kitchendoorupusiromuki = nullptr, *kitchendoorupyayaue = nullptr,
         *kitchendoorupkutiyogore = nullptr, *konroup = nullptr, *roukakagamiup = nullptr, *roukakagamiupup = nullptr,
         *rouka2kaimigidoorup = nullptr, *utiwanadoeup = nullptr, *kappatenguitiup = nullptr,
