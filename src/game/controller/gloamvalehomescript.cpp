@@ -14,6 +14,7 @@ void gloamvalehomescript::bind(gv::Binder& binder) {
     ending_.bind(binder);
     motions_.bind(binder);
     navigation_.bind(binder);
+    entranceHall_.bind(binder);
     houseRest_.bind(binder);
 
 #define GV_STARTED_SEQUENCE(name) binder.startsSequence(#name);
@@ -36,7 +37,7 @@ void gloamvalehomescript::start() {
     if (continuing) {
         saving_.restoreSavedGame();
     } else {
-        houseRest_.showNewGameHall();
+        entranceHall_.showNewGameHall();
     }
 }
 

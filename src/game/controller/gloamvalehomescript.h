@@ -8,6 +8,7 @@
 #include "game/controller/house.h"
 #include "game/adverts/controller_adverts.h"
 #include "game/animation/motions.h"
+#include "game/areas/genkan_hall.h"
 #include "game/controller/game_menu.h"
 #include "game/controller/house_rest.h"
 #include "game/controller/overlay.h"
@@ -49,6 +50,7 @@ private:
     Ending ending_{house_};
     Motions motions_{house_};
     Navigation navigation_{house_};
+    EntranceHall entranceHall_{house_};
     HouseRest houseRest_{house_};
 };
 

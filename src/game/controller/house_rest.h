@@ -14,29 +14,9 @@ public:
     using HouseUnit::HouseUnit;
 
     void bind(gv::Binder& binder);
-    void showNewGameHall();
 
 private:
     // Called by name from the scene's buttons, and the timed sequences.
-    void onitap();
-    Sequence onisakebu();
-    Sequence oninigeru();
-    void genkandoortap();
-    void genkanmigidoortap();
-    void bar1tap();
-    void bar2tap();
-    void bar3tap();
-    void bar4tap();
-    Sequence heya1doorhiraku();
-    void genkanhidaridoortap();
-    void genkanhidaridoorobaketap();
-    Sequence genkanhidaridoorobakeidousuru();
-    void marujyun1tap();
-    void marujyun2tap();
-    void marujyun3tap();
-    void marujyun4tap();
-    void marujyun5tap();
-    Sequence heya2doorhiraku();
     void roukaetap();
     void roukanimodoru();
     void hasigooku();
@@ -267,8 +247,6 @@ private:
     void heya5doorgawanimodoru();
     void heya5gyakugawanimodoru();
 
-    void walkThrough(Node* panel, Node* room);
-    OrderedCode circleCode();
     std::array<Node*, 40> eyeCountDigits() const;
     void eyeCounterTap(int counter, size_t answer, std::initializer_list<const Node*> otherAnswers);
     void faceTap(std::span<Node* const> ring, size_t answer, std::initializer_list<const Node*> otherAnswers);
@@ -301,28 +279,25 @@ private:
     void cupboardKey(int key);
 
     // The scene objects this unit shows, hides and moves.
-    Node *genkan = nullptr, *genkanhidaridoorobakenasi = nullptr, *genkanhidaridooropen = nullptr,
-        *genkandooropen = nullptr, *rouka1kaikyonsynasi = nullptr, *rouka1kaieari = nullptr,
-        *rouka1kaihasigoari = nullptr, *heya1doorgawa = nullptr, *heya1doorgawakartenopen = nullptr,
-        *heya2doorgawa = nullptr, *heya2doorgawakartenopen = nullptr, *heya2kitchengawa = nullptr,
-        *heya2kitchengawayogorenasi = nullptr, *kitchendoorgawa = nullptr, *kitchendoorgawaobakenasi = nullptr,
-        *kitchensinkgawa = nullptr, *kitchensinkgawaflypanari = nullptr, *rouka2kai = nullptr,
-        *rouka2kaikagamiari = nullptr, *rouka2kaihasigogawa = nullptr, *rouka2kaihasigogawaobakenasi = nullptr,
-        *heya3doorgawa = nullptr, *heya3doorgawakappatengunasi = nullptr, *heya3gyakugawa = nullptr,
-        *heya3gyakugawakaigaari = nullptr, *heya4doorgawadai = nullptr, *heya4doorgawa = nullptr,
-        *heya4doorgawahappakirigo = nullptr, *heya4gyakugawa = nullptr, *heya4gyakugawahappanose = nullptr,
-        *heya4gyakugawatvon = nullptr, *heya4gyakugawakagaminasi = nullptr, *heya5doorgawadai = nullptr,
-        *heya5doorgawa = nullptr, *heya5doorgawaasiato1 = nullptr, *heya5doorgawaasiato2 = nullptr,
-        *heya5doorgawaasiato3 = nullptr, *heya5doorgawaasiato4 = nullptr, *heya5doorgawaasiato5 = nullptr,
-        *heya5doorgawaasiato6 = nullptr, *heya5doorgawakoumoritenmetu = nullptr, *heya5doorgawaobakekakusi = nullptr,
-        *heya5kanokegawa = nullptr, *heya5kanokegawasinigamiari = nullptr, *heya5kanokegawadorakyuraari = nullptr,
-        *heya5kanokegawatakarabakoopen = nullptr, *genkanhidaridoorup = nullptr,
-        *genkanhidaridoorupobakeidou = nullptr, *roukaeup = nullptr, *nopperaboukaoup = nullptr,
-        *heya1madohukinup = nullptr, *heya1madohukinupkartenopen = nullptr, *heya1hikidasiup = nullptr,
-        *dartsbordup = nullptr, *tableup = nullptr, *forkspoonup = nullptr, *kabotyapaneruup = nullptr,
-        *heya2hikidasiup = nullptr, *heya2hikidasiupyogorenasi = nullptr, *hukurouup = nullptr,
-        *hukurouupue = nullptr, *hukurouupsita = nullptr, *hukurouuphidari = nullptr, *hukurouupmigi = nullptr,
-        *kabotyapaneruuraup = nullptr, *reizoukoup = nullptr, *kitchendoorup = nullptr,
+    Node *rouka1kaieari = nullptr, *rouka1kaihasigoari = nullptr, *heya1doorgawa = nullptr,
+        *heya1doorgawakartenopen = nullptr, *heya2doorgawa = nullptr, *heya2doorgawakartenopen = nullptr,
+        *heya2kitchengawa = nullptr, *heya2kitchengawayogorenasi = nullptr, *kitchendoorgawa = nullptr,
+        *kitchendoorgawaobakenasi = nullptr, *kitchensinkgawa = nullptr, *kitchensinkgawaflypanari = nullptr,
+        *rouka2kai = nullptr, *rouka2kaikagamiari = nullptr, *rouka2kaihasigogawa = nullptr,
+        *rouka2kaihasigogawaobakenasi = nullptr, *heya3doorgawa = nullptr, *heya3doorgawakappatengunasi = nullptr,
+        *heya3gyakugawa = nullptr, *heya3gyakugawakaigaari = nullptr, *heya4doorgawadai = nullptr,
+        *heya4doorgawa = nullptr, *heya4doorgawahappakirigo = nullptr, *heya4gyakugawa = nullptr,
+        *heya4gyakugawahappanose = nullptr, *heya4gyakugawatvon = nullptr, *heya4gyakugawakagaminasi = nullptr,
+        *heya5doorgawadai = nullptr, *heya5doorgawa = nullptr, *heya5doorgawaasiato1 = nullptr,
+        *heya5doorgawaasiato2 = nullptr, *heya5doorgawaasiato3 = nullptr, *heya5doorgawaasiato4 = nullptr,
+        *heya5doorgawaasiato5 = nullptr, *heya5doorgawaasiato6 = nullptr, *heya5doorgawakoumoritenmetu = nullptr,
+        *heya5doorgawaobakekakusi = nullptr, *heya5kanokegawa = nullptr, *heya5kanokegawasinigamiari = nullptr,
+        *heya5kanokegawadorakyuraari = nullptr, *heya5kanokegawatakarabakoopen = nullptr, *roukaeup = nullptr,
+        *nopperaboukaoup = nullptr, *heya1madohukinup = nullptr, *heya1madohukinupkartenopen = nullptr,
+        *heya1hikidasiup = nullptr, *dartsbordup = nullptr, *tableup = nullptr, *forkspoonup = nullptr,
+        *kabotyapaneruup = nullptr, *heya2hikidasiup = nullptr, *heya2hikidasiupyogorenasi = nullptr,
+        *hukurouup = nullptr, *hukurouupue = nullptr, *hukurouupsita = nullptr, *hukurouuphidari = nullptr,
+        *hukurouupmigi = nullptr, *kabotyapaneruuraup = nullptr, *reizoukoup = nullptr, *kitchendoorup = nullptr,
         *kitchendoorupnaihumoti = nullptr, *kitchendoorupusiromuki = nullptr, *kitchendoorupyayaue = nullptr,
         *kitchendoorupkutiyogore = nullptr, *konroup = nullptr, *roukakagamiup = nullptr, *roukakagamiupup = nullptr,
         *rouka2kaimigidoorup = nullptr, *utiwanadoeup = nullptr, *kappatenguitiup = nullptr,
@@ -333,15 +308,15 @@ private:
         *asiatoup6 = nullptr, *asiatoup7 = nullptr, *asiatoup8 = nullptr, *asiatoup9 = nullptr, *asiatoup10 = nullptr,
         *asiatoup11 = nullptr, *asiatoup12 = nullptr, *asiatoup13 = nullptr, *asiatoup14 = nullptr,
         *asiatoup15 = nullptr, *asiatoup16 = nullptr, *asiatoup17 = nullptr, *heya5tanaup = nullptr,
-        *takarabakoup = nullptr, *genkanmigidoornyuryoku = nullptr, *genkanhidaridoornyuryoku = nullptr,
-        *heya1madonyuryoku = nullptr, *heya1hikidasiuenyuryoku = nullptr, *heya1hikidasisitanyuryoku = nullptr,
-        *heya2madonyuryoku = nullptr, *heya2obakenyuryoku = nullptr, *heya2hikidasiuenyuryoku = nullptr,
-        *heya2hikidasisitanyuryokudai = nullptr, *heya2hikidasisitanyuryoku = nullptr,
-        *heya2hikidasisitanyuryokuyogorenasi = nullptr, *reizoukouenyuryoku = nullptr,
-        *reizoukositanyuryoku = nullptr, *konrositatonyuryoku = nullptr, *rouka2kaihidaridoornyuryoku = nullptr,
-        *rouka2kaiobakenyuryoku = nullptr, *rouka2kaiokudoornyuryoku = nullptr, *tvhikidasisitanyuryoku = nullptr,
-        *tvhikidasimannakanyuryoku = nullptr, *tvhikidasiuenyuryoku = nullptr, *tvhikidasiuenyuryokutvon = nullptr,
-        *migikanokenyuryoku = nullptr, *hidarikanokenyuryoku = nullptr, *heya1hikidasiueopenitemari = nullptr,
+        *takarabakoup = nullptr, *heya1madonyuryoku = nullptr, *heya1hikidasiuenyuryoku = nullptr,
+        *heya1hikidasisitanyuryoku = nullptr, *heya2madonyuryoku = nullptr, *heya2obakenyuryoku = nullptr,
+        *heya2hikidasiuenyuryoku = nullptr, *heya2hikidasisitanyuryokudai = nullptr,
+        *heya2hikidasisitanyuryoku = nullptr, *heya2hikidasisitanyuryokuyogorenasi = nullptr,
+        *reizoukouenyuryoku = nullptr, *reizoukositanyuryoku = nullptr, *konrositatonyuryoku = nullptr,
+        *rouka2kaihidaridoornyuryoku = nullptr, *rouka2kaiobakenyuryoku = nullptr,
+        *rouka2kaiokudoornyuryoku = nullptr, *tvhikidasisitanyuryoku = nullptr, *tvhikidasimannakanyuryoku = nullptr,
+        *tvhikidasiuenyuryoku = nullptr, *tvhikidasiuenyuryokutvon = nullptr, *migikanokenyuryoku = nullptr,
+        *hidarikanokenyuryoku = nullptr, *heya1hikidasiueopenitemari = nullptr,
         *heya1hikidasiueopenitemnasi = nullptr, *heya1hikidasisitaopenitemari = nullptr,
         *heya1hikidasisitaopenitemnasi = nullptr, *heya2hikidasiueopenitemari = nullptr,
         *heya2hikidasiueopenitemnasi = nullptr, *heya2hikidasisitaopenitemari = nullptr,
@@ -388,11 +363,7 @@ private:
         *alfabet3j = nullptr, *alfabet3k = nullptr, *alfabet3l = nullptr, *alfabet3m = nullptr, *alfabet3n = nullptr,
         *alfabet3o = nullptr, *alfabet3p = nullptr, *alfabet3q = nullptr, *alfabet3r = nullptr, *alfabet3s = nullptr,
         *alfabet3t = nullptr, *alfabet3u = nullptr, *alfabet3v = nullptr, *alfabet3w = nullptr, *alfabet3x = nullptr,
-        *alfabet3y = nullptr, *alfabet3z = nullptr, *oni = nullptr, *okottaoni = nullptr, *nigeruoni = nullptr,
-        *nigeruonimamenasi = nullptr, *bar1takasa1 = nullptr, *bar1takasa2 = nullptr, *bar1takasa3 = nullptr,
-        *bar2takasa1 = nullptr, *bar2takasa2 = nullptr, *bar2takasa3 = nullptr, *bar3takasa1 = nullptr,
-        *bar3takasa2 = nullptr, *bar3takasa3 = nullptr, *bar4takasa1 = nullptr, *bar4takasa2 = nullptr,
-        *bar4takasa3 = nullptr, *rouka1kaiobake = nullptr, *nopperaboukaoari = nullptr, *nopperabounamida = nullptr,
+        *alfabet3y = nullptr, *alfabet3z = nullptr, *nopperaboukaoari = nullptr, *nopperabounamida = nullptr,
         *heya1madonosoto = nullptr, *hitodamaugoki1tate = nullptr, *hitodamaugoki1migi45 = nullptr,
         *hitodamaugoki1yoko = nullptr, *hitodamaugoki1hidari45 = nullptr, *hitodamaugoki2tate = nullptr,
         *hitodamaugoki2migi45 = nullptr, *hitodamaugoki2yoko = nullptr, *hitodamaugoki2hidari45 = nullptr,
