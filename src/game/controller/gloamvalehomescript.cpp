@@ -15,6 +15,7 @@ void gloamvalehomescript::bind(gv::Binder& binder) {
     motions_.bind(binder);
     navigation_.bind(binder);
     entranceHall_.bind(binder);
+    lowerCorridor_.bind(binder);
     houseRest_.bind(binder);
 
 #define GV_STARTED_SEQUENCE(name) binder.startsSequence(#name);

@@ -9,6 +9,7 @@
 #include "game/adverts/controller_adverts.h"
 #include "game/animation/motions.h"
 #include "game/areas/genkan_hall.h"
+#include "game/areas/rouka1kai_corridor.h"
 #include "game/controller/game_menu.h"
 #include "game/controller/house_rest.h"
 #include "game/controller/overlay.h"
@@ -51,6 +52,7 @@ private:
     Motions motions_{house_};
     Navigation navigation_{house_};
     EntranceHall entranceHall_{house_};
+    LowerCorridor lowerCorridor_{house_};
     HouseRest houseRest_{house_};
 };
 

@@ -1,0 +1,24 @@
+#pragma once
+
+// The corridor on the ground floor.
+#include "game/controller/house.h"
+
+namespace gloamvale {
+
+class LowerCorridor : public HouseUnit {
+public:
+    using HouseUnit::HouseUnit;
+
+    void bind(gv::Binder& binder);
+
+private:
+    // Called by name from the scene's buttons, and the timed sequences.
+    void roukaetap();
+    void roukanimodoru();
+    void hasigooku();
+
+    // The scene objects this unit shows, hides and moves.
+    Node *rouka1kaieari = nullptr, *rouka1kaihasigoari = nullptr, *roukaeup = nullptr;
+};
+
+}  // namespace gloamvale
