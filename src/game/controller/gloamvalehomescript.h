@@ -9,6 +9,7 @@
 #include "game/adverts/controller_adverts.h"
 #include "game/animation/motions.h"
 #include "game/areas/genkan_hall.h"
+#include "game/areas/heya1_room.h"
 #include "game/areas/rouka1kai_corridor.h"
 #include "game/controller/game_menu.h"
 #include "game/controller/house_rest.h"
@@ -53,6 +54,7 @@ private:
     Navigation navigation_{house_};
     EntranceHall entranceHall_{house_};
     LowerCorridor lowerCorridor_{house_};
+    Room1 room1_{house_};
     HouseRest houseRest_{house_};
 };
 

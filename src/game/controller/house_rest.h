@@ -3,7 +3,6 @@
 // The areas of the house not yet in units of their own.
 #include <array>
 #include <initializer_list>
-#include <span>
 
 #include "game/controller/house.h"
 
@@ -17,34 +16,6 @@ public:
 
 private:
     // Called by name from the scene's buttons, and the timed sequences.
-    void heya1madohukintap();
-    void heya1doorgawanimodoru();
-    void heya1madopanerutap();
-    void menokazu1tap();
-    void menokazu2tap();
-    void menokazu3tap();
-    void menokazu4tap();
-    Sequence heya1kartenhiraku();
-    void heya1madotap();
-    Sequence yuureiarawarerunomatu();
-    void heya1hikidasitap();
-    void heya1madohukinnimodoru();
-    void heya1hikidasiuetap();
-    void heya1hikidasisitatap();
-    void hitodamaugoki1tap();
-    void hitodamaugoki2tap();
-    void hitodamaugoki3tap();
-    void hitodamaugoki4tap();
-    Sequence heya1hikidasiuehiraku();
-    void me1tap();
-    void me2tap();
-    void hanatap();
-    void kutitap();
-    Sequence heya1hikidasisitahiraku();
-    void heya1hikidasiupnimodoru();
-    void nopperaboutap();
-    Sequence nopperaboukaokaku();
-    void heya1gyakugawanimodoru();
     void heya2madopanerutap();
     void bousium1tap();
     void bousium2tap();
@@ -244,9 +215,6 @@ private:
     void heya5doorgawanimodoru();
     void heya5gyakugawanimodoru();
 
-    std::array<Node*, 40> eyeCountDigits() const;
-    void eyeCounterTap(int counter, size_t answer, std::initializer_list<const Node*> otherAnswers);
-    void faceTap(std::span<Node* const> ring, size_t answer, std::initializer_list<const Node*> otherAnswers);
     void tapHat(int pumpkin);
     OrderedCode cutleryCode();
     std::array<Node*, 32> dartPictures() const;
@@ -276,45 +244,40 @@ private:
     void cupboardKey(int key);
 
     // The scene objects this unit shows, hides and moves.
-    Node *heya1doorgawa = nullptr, *heya1doorgawakartenopen = nullptr, *heya2doorgawa = nullptr,
-        *heya2doorgawakartenopen = nullptr, *heya2kitchengawa = nullptr, *heya2kitchengawayogorenasi = nullptr,
-        *kitchendoorgawa = nullptr, *kitchendoorgawaobakenasi = nullptr, *kitchensinkgawa = nullptr,
-        *kitchensinkgawaflypanari = nullptr, *rouka2kai = nullptr, *rouka2kaikagamiari = nullptr,
-        *rouka2kaihasigogawa = nullptr, *rouka2kaihasigogawaobakenasi = nullptr, *heya3doorgawa = nullptr,
-        *heya3doorgawakappatengunasi = nullptr, *heya3gyakugawa = nullptr, *heya3gyakugawakaigaari = nullptr,
-        *heya4doorgawadai = nullptr, *heya4doorgawa = nullptr, *heya4doorgawahappakirigo = nullptr,
-        *heya4gyakugawa = nullptr, *heya4gyakugawahappanose = nullptr, *heya4gyakugawatvon = nullptr,
-        *heya4gyakugawakagaminasi = nullptr, *heya5doorgawadai = nullptr, *heya5doorgawa = nullptr,
-        *heya5doorgawaasiato1 = nullptr, *heya5doorgawaasiato2 = nullptr, *heya5doorgawaasiato3 = nullptr,
-        *heya5doorgawaasiato4 = nullptr, *heya5doorgawaasiato5 = nullptr, *heya5doorgawaasiato6 = nullptr,
-        *heya5doorgawakoumoritenmetu = nullptr, *heya5doorgawaobakekakusi = nullptr, *heya5kanokegawa = nullptr,
-        *heya5kanokegawasinigamiari = nullptr, *heya5kanokegawadorakyuraari = nullptr,
-        *heya5kanokegawatakarabakoopen = nullptr, *nopperaboukaoup = nullptr, *heya1madohukinup = nullptr,
-        *heya1madohukinupkartenopen = nullptr, *heya1hikidasiup = nullptr, *dartsbordup = nullptr, *tableup = nullptr,
-        *forkspoonup = nullptr, *kabotyapaneruup = nullptr, *heya2hikidasiup = nullptr,
-        *heya2hikidasiupyogorenasi = nullptr, *hukurouup = nullptr, *hukurouupue = nullptr, *hukurouupsita = nullptr,
-        *hukurouuphidari = nullptr, *hukurouupmigi = nullptr, *kabotyapaneruuraup = nullptr, *reizoukoup = nullptr,
-        *kitchendoorup = nullptr, *kitchendoorupnaihumoti = nullptr, *kitchendoorupusiromuki = nullptr,
-        *kitchendoorupyayaue = nullptr, *kitchendoorupkutiyogore = nullptr, *konroup = nullptr,
-        *roukakagamiup = nullptr, *roukakagamiupup = nullptr, *rouka2kaimigidoorup = nullptr, *utiwanadoeup = nullptr,
-        *kappatenguitiup = nullptr, *kappatenguitiupkaiganasi = nullptr, *kaiga1up = nullptr, *kaiga2up = nullptr,
-        *kaiga3up = nullptr, *uekibatiup = nullptr, *uekibatiuphappakirigo = nullptr, *tanukiup = nullptr,
-        *tanukiuphappanose = nullptr, *heya4kagamiup = nullptr, *tvhukinup = nullptr, *tvhukinuptvon = nullptr,
-        *tvupon = nullptr, *asiatoup1 = nullptr, *asiatoup2 = nullptr, *asiatoup3 = nullptr, *asiatoup4 = nullptr,
-        *asiatoup5 = nullptr, *asiatoup6 = nullptr, *asiatoup7 = nullptr, *asiatoup8 = nullptr, *asiatoup9 = nullptr,
-        *asiatoup10 = nullptr, *asiatoup11 = nullptr, *asiatoup12 = nullptr, *asiatoup13 = nullptr,
-        *asiatoup14 = nullptr, *asiatoup15 = nullptr, *asiatoup16 = nullptr, *asiatoup17 = nullptr,
-        *heya5tanaup = nullptr, *takarabakoup = nullptr, *heya1madonyuryoku = nullptr,
-        *heya1hikidasiuenyuryoku = nullptr, *heya1hikidasisitanyuryoku = nullptr, *heya2madonyuryoku = nullptr,
-        *heya2obakenyuryoku = nullptr, *heya2hikidasiuenyuryoku = nullptr, *heya2hikidasisitanyuryokudai = nullptr,
+    Node *heya2doorgawa = nullptr, *heya2doorgawakartenopen = nullptr, *heya2kitchengawa = nullptr,
+        *heya2kitchengawayogorenasi = nullptr, *kitchendoorgawa = nullptr, *kitchendoorgawaobakenasi = nullptr,
+        *kitchensinkgawa = nullptr, *kitchensinkgawaflypanari = nullptr, *rouka2kai = nullptr,
+        *rouka2kaikagamiari = nullptr, *rouka2kaihasigogawa = nullptr, *rouka2kaihasigogawaobakenasi = nullptr,
+        *heya3doorgawa = nullptr, *heya3doorgawakappatengunasi = nullptr, *heya3gyakugawa = nullptr,
+        *heya3gyakugawakaigaari = nullptr, *heya4doorgawadai = nullptr, *heya4doorgawa = nullptr,
+        *heya4doorgawahappakirigo = nullptr, *heya4gyakugawa = nullptr, *heya4gyakugawahappanose = nullptr,
+        *heya4gyakugawatvon = nullptr, *heya4gyakugawakagaminasi = nullptr, *heya5doorgawadai = nullptr,
+        *heya5doorgawa = nullptr, *heya5doorgawaasiato1 = nullptr, *heya5doorgawaasiato2 = nullptr,
+        *heya5doorgawaasiato3 = nullptr, *heya5doorgawaasiato4 = nullptr, *heya5doorgawaasiato5 = nullptr,
+        *heya5doorgawaasiato6 = nullptr, *heya5doorgawakoumoritenmetu = nullptr, *heya5doorgawaobakekakusi = nullptr,
+        *heya5kanokegawa = nullptr, *heya5kanokegawasinigamiari = nullptr, *heya5kanokegawadorakyuraari = nullptr,
+        *heya5kanokegawatakarabakoopen = nullptr, *dartsbordup = nullptr, *tableup = nullptr, *forkspoonup = nullptr,
+        *kabotyapaneruup = nullptr, *heya2hikidasiup = nullptr, *heya2hikidasiupyogorenasi = nullptr,
+        *hukurouup = nullptr, *hukurouupue = nullptr, *hukurouupsita = nullptr, *hukurouuphidari = nullptr,
+        *hukurouupmigi = nullptr, *kabotyapaneruuraup = nullptr, *reizoukoup = nullptr, *kitchendoorup = nullptr,
+        *kitchendoorupnaihumoti = nullptr, *kitchendoorupusiromuki = nullptr, *kitchendoorupyayaue = nullptr,
+        *kitchendoorupkutiyogore = nullptr, *konroup = nullptr, *roukakagamiup = nullptr, *roukakagamiupup = nullptr,
+        *rouka2kaimigidoorup = nullptr, *utiwanadoeup = nullptr, *kappatenguitiup = nullptr,
+        *kappatenguitiupkaiganasi = nullptr, *kaiga1up = nullptr, *kaiga2up = nullptr, *kaiga3up = nullptr,
+        *uekibatiup = nullptr, *uekibatiuphappakirigo = nullptr, *tanukiup = nullptr, *tanukiuphappanose = nullptr,
+        *heya4kagamiup = nullptr, *tvhukinup = nullptr, *tvhukinuptvon = nullptr, *tvupon = nullptr,
+        *asiatoup1 = nullptr, *asiatoup2 = nullptr, *asiatoup3 = nullptr, *asiatoup4 = nullptr, *asiatoup5 = nullptr,
+        *asiatoup6 = nullptr, *asiatoup7 = nullptr, *asiatoup8 = nullptr, *asiatoup9 = nullptr, *asiatoup10 = nullptr,
+        *asiatoup11 = nullptr, *asiatoup12 = nullptr, *asiatoup13 = nullptr, *asiatoup14 = nullptr,
+        *asiatoup15 = nullptr, *asiatoup16 = nullptr, *asiatoup17 = nullptr, *heya5tanaup = nullptr,
+        *takarabakoup = nullptr, *heya2madonyuryoku = nullptr, *heya2obakenyuryoku = nullptr,
+        *heya2hikidasiuenyuryoku = nullptr, *heya2hikidasisitanyuryokudai = nullptr,
         *heya2hikidasisitanyuryoku = nullptr, *heya2hikidasisitanyuryokuyogorenasi = nullptr,
         *reizoukouenyuryoku = nullptr, *reizoukositanyuryoku = nullptr, *konrositatonyuryoku = nullptr,
         *rouka2kaihidaridoornyuryoku = nullptr, *rouka2kaiobakenyuryoku = nullptr,
         *rouka2kaiokudoornyuryoku = nullptr, *tvhikidasisitanyuryoku = nullptr, *tvhikidasimannakanyuryoku = nullptr,
         *tvhikidasiuenyuryoku = nullptr, *tvhikidasiuenyuryokutvon = nullptr, *migikanokenyuryoku = nullptr,
-        *hidarikanokenyuryoku = nullptr, *heya1hikidasiueopenitemari = nullptr,
-        *heya1hikidasiueopenitemnasi = nullptr, *heya1hikidasisitaopenitemari = nullptr,
-        *heya1hikidasisitaopenitemnasi = nullptr, *heya2hikidasiueopenitemari = nullptr,
+        *hidarikanokenyuryoku = nullptr, *heya2hikidasiueopenitemari = nullptr,
         *heya2hikidasiueopenitemnasi = nullptr, *heya2hikidasisitaopenitemari = nullptr,
         *heya2hikidasisitaopenitemnasi = nullptr, *reizoukoueopenitemari = nullptr, *reizoukoueopenitemnasi = nullptr,
         *reizoukositaopenitemari = nullptr, *reizoukositaopenitemnasi = nullptr, *kitchendooropenitemari = nullptr,
@@ -323,17 +286,7 @@ private:
         *tvhikidasimannakaopenitemari = nullptr, *tvhikidasimannakaopenitemnasi = nullptr,
         *tvhikidasiueopenitemari = nullptr, *tvhikidasiueopenitemnasi = nullptr, *migikanokeopenitemari = nullptr,
         *migikanokeopenitemnasi = nullptr, *heya5tanaopenitemari = nullptr, *heya5tanaopenitemnasi = nullptr,
-        *takarabakoopenitemari = nullptr, *takarabakoopenitemnasi = nullptr, *menokazu10 = nullptr,
-        *menokazu11 = nullptr, *menokazu12 = nullptr, *menokazu13 = nullptr, *menokazu14 = nullptr,
-        *menokazu15 = nullptr, *menokazu16 = nullptr, *menokazu17 = nullptr, *menokazu18 = nullptr,
-        *menokazu19 = nullptr, *menokazu20 = nullptr, *menokazu21 = nullptr, *menokazu22 = nullptr,
-        *menokazu23 = nullptr, *menokazu24 = nullptr, *menokazu25 = nullptr, *menokazu26 = nullptr,
-        *menokazu27 = nullptr, *menokazu28 = nullptr, *menokazu29 = nullptr, *menokazu30 = nullptr,
-        *menokazu31 = nullptr, *menokazu32 = nullptr, *menokazu33 = nullptr, *menokazu34 = nullptr,
-        *menokazu35 = nullptr, *menokazu36 = nullptr, *menokazu37 = nullptr, *menokazu38 = nullptr,
-        *menokazu39 = nullptr, *menokazu40 = nullptr, *menokazu41 = nullptr, *menokazu42 = nullptr,
-        *menokazu43 = nullptr, *menokazu44 = nullptr, *menokazu45 = nullptr, *menokazu46 = nullptr,
-        *menokazu47 = nullptr, *menokazu48 = nullptr, *menokazu49 = nullptr, *awasesuuji10 = nullptr,
+        *takarabakoopenitemari = nullptr, *takarabakoopenitemnasi = nullptr, *awasesuuji10 = nullptr,
         *awasesuuji11 = nullptr, *awasesuuji12 = nullptr, *awasesuuji13 = nullptr, *awasesuuji14 = nullptr,
         *awasesuuji15 = nullptr, *awasesuuji16 = nullptr, *awasesuuji17 = nullptr, *awasesuuji18 = nullptr,
         *awasesuuji19 = nullptr, *awasesuuji20 = nullptr, *awasesuuji21 = nullptr, *awasesuuji22 = nullptr,
@@ -359,42 +312,32 @@ private:
         *alfabet3j = nullptr, *alfabet3k = nullptr, *alfabet3l = nullptr, *alfabet3m = nullptr, *alfabet3n = nullptr,
         *alfabet3o = nullptr, *alfabet3p = nullptr, *alfabet3q = nullptr, *alfabet3r = nullptr, *alfabet3s = nullptr,
         *alfabet3t = nullptr, *alfabet3u = nullptr, *alfabet3v = nullptr, *alfabet3w = nullptr, *alfabet3x = nullptr,
-        *alfabet3y = nullptr, *alfabet3z = nullptr, *nopperaboukaoari = nullptr, *nopperabounamida = nullptr,
-        *heya1madonosoto = nullptr, *hitodamaugoki1tate = nullptr, *hitodamaugoki1migi45 = nullptr,
-        *hitodamaugoki1yoko = nullptr, *hitodamaugoki1hidari45 = nullptr, *hitodamaugoki2tate = nullptr,
-        *hitodamaugoki2migi45 = nullptr, *hitodamaugoki2yoko = nullptr, *hitodamaugoki2hidari45 = nullptr,
-        *hitodamaugoki3tate = nullptr, *hitodamaugoki3migi45 = nullptr, *hitodamaugoki3yoko = nullptr,
-        *hitodamaugoki3hidari45 = nullptr, *hitodamaugoki4tate = nullptr, *hitodamaugoki4migi45 = nullptr,
-        *hitodamaugoki4yoko = nullptr, *hitodamaugoki4hidari45 = nullptr, *me1maru = nullptr, *me1batu = nullptr,
-        *me1sankaku = nullptr, *me1sikaku = nullptr, *me2maru = nullptr, *me2batu = nullptr, *me2sankaku = nullptr,
-        *me2sikaku = nullptr, *hanamaru = nullptr, *hanabatu = nullptr, *hanasankaku = nullptr, *hanasikaku = nullptr,
-        *kutimaru = nullptr, *kutibatu = nullptr, *kutisankaku = nullptr, *kutisikaku = nullptr, *bousiumu1 = nullptr,
-        *bousiumu2 = nullptr, *bousiumu3 = nullptr, *bousiumu4 = nullptr, *bousiumu5 = nullptr, *bousiumu6 = nullptr,
-        *bousiumu7 = nullptr, *bousiumu8 = nullptr, *bousiumu9 = nullptr, *heya2madonosoto = nullptr,
-        *akuma1 = nullptr, *akuma2 = nullptr, *akuma3 = nullptr, *toriao = nullptr, *toriorenji = nullptr,
-        *bikkuri1 = nullptr, *bikkuri2 = nullptr, *toriaotobu = nullptr, *toriorenjitobu = nullptr,
-        *torimidoritobu = nullptr, *heya2obake = nullptr, *heya2obakeidou = nullptr, *aohidariue = nullptr,
-        *aomigiue = nullptr, *aohidarisita = nullptr, *aomigisita = nullptr, *orenjihidariue = nullptr,
-        *orenjimigiue = nullptr, *orenjihidarisita = nullptr, *orenjimigisita = nullptr, *midorihidariue = nullptr,
-        *midorimigiue = nullptr, *midorihidarisita = nullptr, *midorimigisita = nullptr, *darts1koumori = nullptr,
-        *darts1kuroneko = nullptr, *darts1dokuro = nullptr, *darts1obake = nullptr, *darts1huranken = nullptr,
-        *darts1kanoke = nullptr, *darts1hone = nullptr, *darts1rousoku = nullptr, *darts2koumori = nullptr,
-        *darts2kuroneko = nullptr, *darts2dokuro = nullptr, *darts2obake = nullptr, *darts2huranken = nullptr,
-        *darts2kanoke = nullptr, *darts2hone = nullptr, *darts2rousoku = nullptr, *darts3koumori = nullptr,
-        *darts3kuroneko = nullptr, *darts3dokuro = nullptr, *darts3obake = nullptr, *darts3huranken = nullptr,
-        *darts3kanoke = nullptr, *darts3hone = nullptr, *darts3rousoku = nullptr, *darts4koumori = nullptr,
-        *darts4kuroneko = nullptr, *darts4dokuro = nullptr, *darts4obake = nullptr, *darts4huranken = nullptr,
-        *darts4kanoke = nullptr, *darts4hone = nullptr, *darts4rousoku = nullptr, *reizoukouemojikakudai = nullptr,
-        *reizoukositamojikakudai = nullptr, *konroniflypan = nullptr, *konroniflypanbekonegg = nullptr,
-        *rouka2kaiobake = nullptr, *yajirusi1ue = nullptr, *yajirusi1sita = nullptr, *yajirusi1hidari = nullptr,
-        *yajirusi1migi = nullptr, *yajirusi2ue = nullptr, *yajirusi2sita = nullptr, *yajirusi2hidari = nullptr,
-        *yajirusi2migi = nullptr, *yajirusi3ue = nullptr, *yajirusi3sita = nullptr, *yajirusi3hidari = nullptr,
-        *yajirusi3migi = nullptr, *yajirusi4ue = nullptr, *yajirusi4sita = nullptr, *yajirusi4hidari = nullptr,
-        *yajirusi4migi = nullptr, *yajirusi5ue = nullptr, *yajirusi5sita = nullptr, *yajirusi5hidari = nullptr,
-        *yajirusi5migi = nullptr, *rouka2kaiobakeidou = nullptr, *marumetakami = nullptr, *kappa = nullptr,
-        *tengu = nullptr, *kappaidou = nullptr, *tenguidou = nullptr, *sekizou = nullptr, *heya4obake1 = nullptr,
-        *heya4obake2 = nullptr, *heya4obake3 = nullptr, *kemuri = nullptr, *tora = nullptr, *panda = nullptr,
-        *ningen = nullptr, *koara = nullptr, *usi = nullptr, *heya4kagamidriversiyou = nullptr,
+        *alfabet3y = nullptr, *alfabet3z = nullptr, *bousiumu1 = nullptr, *bousiumu2 = nullptr, *bousiumu3 = nullptr,
+        *bousiumu4 = nullptr, *bousiumu5 = nullptr, *bousiumu6 = nullptr, *bousiumu7 = nullptr, *bousiumu8 = nullptr,
+        *bousiumu9 = nullptr, *heya2madonosoto = nullptr, *akuma1 = nullptr, *akuma2 = nullptr, *akuma3 = nullptr,
+        *toriao = nullptr, *toriorenji = nullptr, *bikkuri1 = nullptr, *bikkuri2 = nullptr, *toriaotobu = nullptr,
+        *toriorenjitobu = nullptr, *torimidoritobu = nullptr, *heya2obake = nullptr, *heya2obakeidou = nullptr,
+        *aohidariue = nullptr, *aomigiue = nullptr, *aohidarisita = nullptr, *aomigisita = nullptr,
+        *orenjihidariue = nullptr, *orenjimigiue = nullptr, *orenjihidarisita = nullptr, *orenjimigisita = nullptr,
+        *midorihidariue = nullptr, *midorimigiue = nullptr, *midorihidarisita = nullptr, *midorimigisita = nullptr,
+        *darts1koumori = nullptr, *darts1kuroneko = nullptr, *darts1dokuro = nullptr, *darts1obake = nullptr,
+        *darts1huranken = nullptr, *darts1kanoke = nullptr, *darts1hone = nullptr, *darts1rousoku = nullptr,
+        *darts2koumori = nullptr, *darts2kuroneko = nullptr, *darts2dokuro = nullptr, *darts2obake = nullptr,
+        *darts2huranken = nullptr, *darts2kanoke = nullptr, *darts2hone = nullptr, *darts2rousoku = nullptr,
+        *darts3koumori = nullptr, *darts3kuroneko = nullptr, *darts3dokuro = nullptr, *darts3obake = nullptr,
+        *darts3huranken = nullptr, *darts3kanoke = nullptr, *darts3hone = nullptr, *darts3rousoku = nullptr,
+        *darts4koumori = nullptr, *darts4kuroneko = nullptr, *darts4dokuro = nullptr, *darts4obake = nullptr,
+        *darts4huranken = nullptr, *darts4kanoke = nullptr, *darts4hone = nullptr, *darts4rousoku = nullptr,
+        *reizoukouemojikakudai = nullptr, *reizoukositamojikakudai = nullptr, *konroniflypan = nullptr,
+        *konroniflypanbekonegg = nullptr, *rouka2kaiobake = nullptr, *yajirusi1ue = nullptr, *yajirusi1sita = nullptr,
+        *yajirusi1hidari = nullptr, *yajirusi1migi = nullptr, *yajirusi2ue = nullptr, *yajirusi2sita = nullptr,
+        *yajirusi2hidari = nullptr, *yajirusi2migi = nullptr, *yajirusi3ue = nullptr, *yajirusi3sita = nullptr,
+        *yajirusi3hidari = nullptr, *yajirusi3migi = nullptr, *yajirusi4ue = nullptr, *yajirusi4sita = nullptr,
+        *yajirusi4hidari = nullptr, *yajirusi4migi = nullptr, *yajirusi5ue = nullptr, *yajirusi5sita = nullptr,
+        *yajirusi5hidari = nullptr, *yajirusi5migi = nullptr, *rouka2kaiobakeidou = nullptr, *marumetakami = nullptr,
+        *kappa = nullptr, *tengu = nullptr, *kappaidou = nullptr, *tenguidou = nullptr, *sekizou = nullptr,
+        *heya4obake1 = nullptr, *heya4obake2 = nullptr, *heya4obake3 = nullptr, *kemuri = nullptr, *tora = nullptr,
+        *panda = nullptr, *ningen = nullptr, *koara = nullptr, *usi = nullptr, *heya4kagamidriversiyou = nullptr,
         *heya4kagamitottaato = nullptr, *tvbar1aka = nullptr, *tvbar1ao = nullptr, *tvbar1kiiro = nullptr,
         *tvbar1midori = nullptr, *tvbar1pink = nullptr, *tvbar1siro = nullptr, *tvbar2aka = nullptr,
         *tvbar2ao = nullptr, *tvbar2kiiro = nullptr, *tvbar2midori = nullptr, *tvbar2pink = nullptr,
