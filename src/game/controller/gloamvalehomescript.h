@@ -10,6 +10,7 @@
 #include "game/animation/motions.h"
 #include "game/areas/genkan_hall.h"
 #include "game/areas/heya1_room.h"
+#include "game/areas/heya2_room.h"
 #include "game/areas/rouka1kai_corridor.h"
 #include "game/controller/game_menu.h"
 #include "game/controller/house_rest.h"
@@ -55,6 +56,7 @@ private:
     EntranceHall entranceHall_{house_};
     LowerCorridor lowerCorridor_{house_};
     Room1 room1_{house_};
+    Room2 room2_{house_};
     HouseRest houseRest_{house_};
 };
 

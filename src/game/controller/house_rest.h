@@ -16,48 +16,6 @@ public:
 
 private:
     // Called by name from the scene's buttons, and the timed sequences.
-    void heya2madopanerutap();
-    void bousium1tap();
-    void bousium2tap();
-    void bousium3tap();
-    void bousium4tap();
-    void bousium5tap();
-    void bousium6tap();
-    void bousium7tap();
-    void bousium8tap();
-    void bousium9tap();
-    Sequence heya2kartenhiraku();
-    void heya2madotap();
-    void torinikulacker();
-    Sequence toritobitatu();
-    void dartsbordtap();
-    void tabletap();
-    void tablekaramodoru();
-    void forkspoontap();
-    void tableupnimodoru();
-    void heya2doorgawanimodoru();
-    void heya2hikidasitap();
-    void heya2hikidasiuetap();
-    void heya2hikidasisitatap();
-    void forkspoonnaihuhidaritap();
-    void forkspoonnaihumannakatap();
-    void forkspoonnaihumigitap();
-    Sequence heya2hikidasiuehiraku();
-    void hikidasiyogoretap();
-    Sequence hikidasiyogoreotosu();
-    void dartse1tap();
-    void dartse2tap();
-    void dartse3tap();
-    void dartse4tap();
-    Sequence heya2hikidasisitahiraku();
-    void heya2hikidasiupnimodoru();
-    void kabotyapanerutap();
-    void heya2obaketap();
-    void toriugoki1tap();
-    void toriugoki2tap();
-    void toriugoki3tap();
-    Sequence heya2obakekieru();
-    void heya2kitchengawanimodoru();
     void hukuroutap();
     void hukurouuptap();
     Sequence huuroumeugoku();
@@ -215,12 +173,6 @@ private:
     void heya5doorgawanimodoru();
     void heya5gyakugawanimodoru();
 
-    void tapHat(int pumpkin);
-    OrderedCode cutleryCode();
-    std::array<Node*, 32> dartPictures() const;
-    void dartTap(int dart, size_t answer, std::initializer_list<const Node*> otherAnswers);
-    std::array<Node*, 12> birdPictures() const;
-    void birdTap(int bird, size_t answer, std::initializer_list<const Node*> otherAnswers);
     OrderedCode owlCode();
     OrderedCode eyeShapeCode();
     void fridgeDoorOpens(Node* panel, Node* openWithItem);
@@ -244,90 +196,67 @@ private:
     void cupboardKey(int key);
 
     // The scene objects this unit shows, hides and moves.
-    Node *heya2doorgawa = nullptr, *heya2doorgawakartenopen = nullptr, *heya2kitchengawa = nullptr,
-        *heya2kitchengawayogorenasi = nullptr, *kitchendoorgawa = nullptr, *kitchendoorgawaobakenasi = nullptr,
-        *kitchensinkgawa = nullptr, *kitchensinkgawaflypanari = nullptr, *rouka2kai = nullptr,
-        *rouka2kaikagamiari = nullptr, *rouka2kaihasigogawa = nullptr, *rouka2kaihasigogawaobakenasi = nullptr,
-        *heya3doorgawa = nullptr, *heya3doorgawakappatengunasi = nullptr, *heya3gyakugawa = nullptr,
-        *heya3gyakugawakaigaari = nullptr, *heya4doorgawadai = nullptr, *heya4doorgawa = nullptr,
-        *heya4doorgawahappakirigo = nullptr, *heya4gyakugawa = nullptr, *heya4gyakugawahappanose = nullptr,
-        *heya4gyakugawatvon = nullptr, *heya4gyakugawakagaminasi = nullptr, *heya5doorgawadai = nullptr,
-        *heya5doorgawa = nullptr, *heya5doorgawaasiato1 = nullptr, *heya5doorgawaasiato2 = nullptr,
-        *heya5doorgawaasiato3 = nullptr, *heya5doorgawaasiato4 = nullptr, *heya5doorgawaasiato5 = nullptr,
-        *heya5doorgawaasiato6 = nullptr, *heya5doorgawakoumoritenmetu = nullptr, *heya5doorgawaobakekakusi = nullptr,
-        *heya5kanokegawa = nullptr, *heya5kanokegawasinigamiari = nullptr, *heya5kanokegawadorakyuraari = nullptr,
-        *heya5kanokegawatakarabakoopen = nullptr, *dartsbordup = nullptr, *tableup = nullptr, *forkspoonup = nullptr,
-        *kabotyapaneruup = nullptr, *heya2hikidasiup = nullptr, *heya2hikidasiupyogorenasi = nullptr,
-        *hukurouup = nullptr, *hukurouupue = nullptr, *hukurouupsita = nullptr, *hukurouuphidari = nullptr,
-        *hukurouupmigi = nullptr, *kabotyapaneruuraup = nullptr, *reizoukoup = nullptr, *kitchendoorup = nullptr,
-        *kitchendoorupnaihumoti = nullptr, *kitchendoorupusiromuki = nullptr, *kitchendoorupyayaue = nullptr,
-        *kitchendoorupkutiyogore = nullptr, *konroup = nullptr, *roukakagamiup = nullptr, *roukakagamiupup = nullptr,
-        *rouka2kaimigidoorup = nullptr, *utiwanadoeup = nullptr, *kappatenguitiup = nullptr,
-        *kappatenguitiupkaiganasi = nullptr, *kaiga1up = nullptr, *kaiga2up = nullptr, *kaiga3up = nullptr,
-        *uekibatiup = nullptr, *uekibatiuphappakirigo = nullptr, *tanukiup = nullptr, *tanukiuphappanose = nullptr,
-        *heya4kagamiup = nullptr, *tvhukinup = nullptr, *tvhukinuptvon = nullptr, *tvupon = nullptr,
-        *asiatoup1 = nullptr, *asiatoup2 = nullptr, *asiatoup3 = nullptr, *asiatoup4 = nullptr, *asiatoup5 = nullptr,
-        *asiatoup6 = nullptr, *asiatoup7 = nullptr, *asiatoup8 = nullptr, *asiatoup9 = nullptr, *asiatoup10 = nullptr,
-        *asiatoup11 = nullptr, *asiatoup12 = nullptr, *asiatoup13 = nullptr, *asiatoup14 = nullptr,
-        *asiatoup15 = nullptr, *asiatoup16 = nullptr, *asiatoup17 = nullptr, *heya5tanaup = nullptr,
-        *takarabakoup = nullptr, *heya2madonyuryoku = nullptr, *heya2obakenyuryoku = nullptr,
-        *heya2hikidasiuenyuryoku = nullptr, *heya2hikidasisitanyuryokudai = nullptr,
-        *heya2hikidasisitanyuryoku = nullptr, *heya2hikidasisitanyuryokuyogorenasi = nullptr,
-        *reizoukouenyuryoku = nullptr, *reizoukositanyuryoku = nullptr, *konrositatonyuryoku = nullptr,
-        *rouka2kaihidaridoornyuryoku = nullptr, *rouka2kaiobakenyuryoku = nullptr,
-        *rouka2kaiokudoornyuryoku = nullptr, *tvhikidasisitanyuryoku = nullptr, *tvhikidasimannakanyuryoku = nullptr,
-        *tvhikidasiuenyuryoku = nullptr, *tvhikidasiuenyuryokutvon = nullptr, *migikanokenyuryoku = nullptr,
-        *hidarikanokenyuryoku = nullptr, *heya2hikidasiueopenitemari = nullptr,
-        *heya2hikidasiueopenitemnasi = nullptr, *heya2hikidasisitaopenitemari = nullptr,
-        *heya2hikidasisitaopenitemnasi = nullptr, *reizoukoueopenitemari = nullptr, *reizoukoueopenitemnasi = nullptr,
-        *reizoukositaopenitemari = nullptr, *reizoukositaopenitemnasi = nullptr, *kitchendooropenitemari = nullptr,
-        *kitchendooropenitemnasi = nullptr, *konrositatoopenitemari = nullptr, *konrositatoopenitemnasi = nullptr,
-        *tvhikidasisitaopenitemari = nullptr, *tvhikidasisitaopenitemnasi = nullptr,
-        *tvhikidasimannakaopenitemari = nullptr, *tvhikidasimannakaopenitemnasi = nullptr,
-        *tvhikidasiueopenitemari = nullptr, *tvhikidasiueopenitemnasi = nullptr, *migikanokeopenitemari = nullptr,
-        *migikanokeopenitemnasi = nullptr, *heya5tanaopenitemari = nullptr, *heya5tanaopenitemnasi = nullptr,
-        *takarabakoopenitemari = nullptr, *takarabakoopenitemnasi = nullptr, *awasesuuji10 = nullptr,
-        *awasesuuji11 = nullptr, *awasesuuji12 = nullptr, *awasesuuji13 = nullptr, *awasesuuji14 = nullptr,
-        *awasesuuji15 = nullptr, *awasesuuji16 = nullptr, *awasesuuji17 = nullptr, *awasesuuji18 = nullptr,
-        *awasesuuji19 = nullptr, *awasesuuji20 = nullptr, *awasesuuji21 = nullptr, *awasesuuji22 = nullptr,
-        *awasesuuji23 = nullptr, *awasesuuji24 = nullptr, *awasesuuji25 = nullptr, *awasesuuji26 = nullptr,
-        *awasesuuji27 = nullptr, *awasesuuji28 = nullptr, *awasesuuji29 = nullptr, *awasesuuji30 = nullptr,
-        *awasesuuji31 = nullptr, *awasesuuji32 = nullptr, *awasesuuji33 = nullptr, *awasesuuji34 = nullptr,
-        *awasesuuji35 = nullptr, *awasesuuji36 = nullptr, *awasesuuji37 = nullptr, *awasesuuji38 = nullptr,
-        *awasesuuji39 = nullptr, *awasesuuji40 = nullptr, *awasesuuji41 = nullptr, *awasesuuji42 = nullptr,
-        *awasesuuji43 = nullptr, *awasesuuji44 = nullptr, *awasesuuji45 = nullptr, *awasesuuji46 = nullptr,
-        *awasesuuji47 = nullptr, *awasesuuji48 = nullptr, *awasesuuji49 = nullptr, *alfabet1a = nullptr,
-        *alfabet1b = nullptr, *alfabet1c = nullptr, *alfabet1d = nullptr, *alfabet1e = nullptr, *alfabet1f = nullptr,
-        *alfabet1g = nullptr, *alfabet1h = nullptr, *alfabet1i = nullptr, *alfabet1j = nullptr, *alfabet1k = nullptr,
-        *alfabet1l = nullptr, *alfabet1m = nullptr, *alfabet1n = nullptr, *alfabet1o = nullptr, *alfabet1p = nullptr,
-        *alfabet1q = nullptr, *alfabet1r = nullptr, *alfabet1s = nullptr, *alfabet1t = nullptr, *alfabet1u = nullptr,
-        *alfabet1v = nullptr, *alfabet1w = nullptr, *alfabet1x = nullptr, *alfabet1y = nullptr, *alfabet1z = nullptr,
-        *alfabet2a = nullptr, *alfabet2b = nullptr, *alfabet2c = nullptr, *alfabet2d = nullptr, *alfabet2e = nullptr,
-        *alfabet2f = nullptr, *alfabet2g = nullptr, *alfabet2h = nullptr, *alfabet2i = nullptr, *alfabet2j = nullptr,
-        *alfabet2k = nullptr, *alfabet2l = nullptr, *alfabet2m = nullptr, *alfabet2n = nullptr, *alfabet2o = nullptr,
-        *alfabet2p = nullptr, *alfabet2q = nullptr, *alfabet2r = nullptr, *alfabet2s = nullptr, *alfabet2t = nullptr,
-        *alfabet2u = nullptr, *alfabet2v = nullptr, *alfabet2w = nullptr, *alfabet2x = nullptr, *alfabet2y = nullptr,
-        *alfabet2z = nullptr, *alfabet3a = nullptr, *alfabet3b = nullptr, *alfabet3c = nullptr, *alfabet3d = nullptr,
-        *alfabet3e = nullptr, *alfabet3f = nullptr, *alfabet3g = nullptr, *alfabet3h = nullptr, *alfabet3i = nullptr,
-        *alfabet3j = nullptr, *alfabet3k = nullptr, *alfabet3l = nullptr, *alfabet3m = nullptr, *alfabet3n = nullptr,
-        *alfabet3o = nullptr, *alfabet3p = nullptr, *alfabet3q = nullptr, *alfabet3r = nullptr, *alfabet3s = nullptr,
-        *alfabet3t = nullptr, *alfabet3u = nullptr, *alfabet3v = nullptr, *alfabet3w = nullptr, *alfabet3x = nullptr,
-        *alfabet3y = nullptr, *alfabet3z = nullptr, *bousiumu1 = nullptr, *bousiumu2 = nullptr, *bousiumu3 = nullptr,
-        *bousiumu4 = nullptr, *bousiumu5 = nullptr, *bousiumu6 = nullptr, *bousiumu7 = nullptr, *bousiumu8 = nullptr,
-        *bousiumu9 = nullptr, *heya2madonosoto = nullptr, *akuma1 = nullptr, *akuma2 = nullptr, *akuma3 = nullptr,
-        *toriao = nullptr, *toriorenji = nullptr, *bikkuri1 = nullptr, *bikkuri2 = nullptr, *toriaotobu = nullptr,
-        *toriorenjitobu = nullptr, *torimidoritobu = nullptr, *heya2obake = nullptr, *heya2obakeidou = nullptr,
-        *aohidariue = nullptr, *aomigiue = nullptr, *aohidarisita = nullptr, *aomigisita = nullptr,
-        *orenjihidariue = nullptr, *orenjimigiue = nullptr, *orenjihidarisita = nullptr, *orenjimigisita = nullptr,
-        *midorihidariue = nullptr, *midorimigiue = nullptr, *midorihidarisita = nullptr, *midorimigisita = nullptr,
-        *darts1koumori = nullptr, *darts1kuroneko = nullptr, *darts1dokuro = nullptr, *darts1obake = nullptr,
-        *darts1huranken = nullptr, *darts1kanoke = nullptr, *darts1hone = nullptr, *darts1rousoku = nullptr,
-        *darts2koumori = nullptr, *darts2kuroneko = nullptr, *darts2dokuro = nullptr, *darts2obake = nullptr,
-        *darts2huranken = nullptr, *darts2kanoke = nullptr, *darts2hone = nullptr, *darts2rousoku = nullptr,
-        *darts3koumori = nullptr, *darts3kuroneko = nullptr, *darts3dokuro = nullptr, *darts3obake = nullptr,
-        *darts3huranken = nullptr, *darts3kanoke = nullptr, *darts3hone = nullptr, *darts3rousoku = nullptr,
-        *darts4koumori = nullptr, *darts4kuroneko = nullptr, *darts4dokuro = nullptr, *darts4obake = nullptr,
-        *darts4huranken = nullptr, *darts4kanoke = nullptr, *darts4hone = nullptr, *darts4rousoku = nullptr,
+    Node *kitchendoorgawa = nullptr, *kitchendoorgawaobakenasi = nullptr, *kitchensinkgawa = nullptr,
+        *kitchensinkgawaflypanari = nullptr, *rouka2kai = nullptr, *rouka2kaikagamiari = nullptr,
+        *rouka2kaihasigogawa = nullptr, *rouka2kaihasigogawaobakenasi = nullptr, *heya3doorgawa = nullptr,
+        *heya3doorgawakappatengunasi = nullptr, *heya3gyakugawa = nullptr, *heya3gyakugawakaigaari = nullptr,
+        *heya4doorgawadai = nullptr, *heya4doorgawa = nullptr, *heya4doorgawahappakirigo = nullptr,
+        *heya4gyakugawa = nullptr, *heya4gyakugawahappanose = nullptr, *heya4gyakugawatvon = nullptr,
+        *heya4gyakugawakagaminasi = nullptr, *heya5doorgawadai = nullptr, *heya5doorgawa = nullptr,
+        *heya5doorgawaasiato1 = nullptr, *heya5doorgawaasiato2 = nullptr, *heya5doorgawaasiato3 = nullptr,
+        *heya5doorgawaasiato4 = nullptr, *heya5doorgawaasiato5 = nullptr, *heya5doorgawaasiato6 = nullptr,
+        *heya5doorgawakoumoritenmetu = nullptr, *heya5doorgawaobakekakusi = nullptr, *heya5kanokegawa = nullptr,
+        *heya5kanokegawasinigamiari = nullptr, *heya5kanokegawadorakyuraari = nullptr,
+        *heya5kanokegawatakarabakoopen = nullptr, *hukurouup = nullptr, *hukurouupue = nullptr,
+        *hukurouupsita = nullptr, *hukurouuphidari = nullptr, *hukurouupmigi = nullptr, *kabotyapaneruuraup = nullptr,
+        *reizoukoup = nullptr, *kitchendoorup = nullptr, *kitchendoorupnaihumoti = nullptr,
+        *kitchendoorupusiromuki = nullptr, *kitchendoorupyayaue = nullptr, *kitchendoorupkutiyogore = nullptr,
+        *konroup = nullptr, *roukakagamiup = nullptr, *roukakagamiupup = nullptr, *rouka2kaimigidoorup = nullptr,
+        *utiwanadoeup = nullptr, *kappatenguitiup = nullptr, *kappatenguitiupkaiganasi = nullptr, *kaiga1up = nullptr,
+        *kaiga2up = nullptr, *kaiga3up = nullptr, *uekibatiup = nullptr, *uekibatiuphappakirigo = nullptr,
+        *tanukiup = nullptr, *tanukiuphappanose = nullptr, *heya4kagamiup = nullptr, *tvhukinup = nullptr,
+        *tvhukinuptvon = nullptr, *tvupon = nullptr, *asiatoup1 = nullptr, *asiatoup2 = nullptr, *asiatoup3 = nullptr,
+        *asiatoup4 = nullptr, *asiatoup5 = nullptr, *asiatoup6 = nullptr, *asiatoup7 = nullptr, *asiatoup8 = nullptr,
+        *asiatoup9 = nullptr, *asiatoup10 = nullptr, *asiatoup11 = nullptr, *asiatoup12 = nullptr,
+        *asiatoup13 = nullptr, *asiatoup14 = nullptr, *asiatoup15 = nullptr, *asiatoup16 = nullptr,
+        *asiatoup17 = nullptr, *heya5tanaup = nullptr, *takarabakoup = nullptr, *reizoukouenyuryoku = nullptr,
+        *reizoukositanyuryoku = nullptr, *konrositatonyuryoku = nullptr, *rouka2kaihidaridoornyuryoku = nullptr,
+        *rouka2kaiobakenyuryoku = nullptr, *rouka2kaiokudoornyuryoku = nullptr, *tvhikidasisitanyuryoku = nullptr,
+        *tvhikidasimannakanyuryoku = nullptr, *tvhikidasiuenyuryoku = nullptr, *tvhikidasiuenyuryokutvon = nullptr,
+        *migikanokenyuryoku = nullptr, *hidarikanokenyuryoku = nullptr, *reizoukoueopenitemari = nullptr,
+        *reizoukoueopenitemnasi = nullptr, *reizoukositaopenitemari = nullptr, *reizoukositaopenitemnasi = nullptr,
+        *kitchendooropenitemari = nullptr, *kitchendooropenitemnasi = nullptr, *konrositatoopenitemari = nullptr,
+        *konrositatoopenitemnasi = nullptr, *tvhikidasisitaopenitemari = nullptr,
+        *tvhikidasisitaopenitemnasi = nullptr, *tvhikidasimannakaopenitemari = nullptr,
+        *tvhikidasimannakaopenitemnasi = nullptr, *tvhikidasiueopenitemari = nullptr,
+        *tvhikidasiueopenitemnasi = nullptr, *migikanokeopenitemari = nullptr, *migikanokeopenitemnasi = nullptr,
+        *heya5tanaopenitemari = nullptr, *heya5tanaopenitemnasi = nullptr, *takarabakoopenitemari = nullptr,
+        *takarabakoopenitemnasi = nullptr, *awasesuuji10 = nullptr, *awasesuuji11 = nullptr, *awasesuuji12 = nullptr,
+        *awasesuuji13 = nullptr, *awasesuuji14 = nullptr, *awasesuuji15 = nullptr, *awasesuuji16 = nullptr,
+        *awasesuuji17 = nullptr, *awasesuuji18 = nullptr, *awasesuuji19 = nullptr, *awasesuuji20 = nullptr,
+        *awasesuuji21 = nullptr, *awasesuuji22 = nullptr, *awasesuuji23 = nullptr, *awasesuuji24 = nullptr,
+        *awasesuuji25 = nullptr, *awasesuuji26 = nullptr, *awasesuuji27 = nullptr, *awasesuuji28 = nullptr,
+        *awasesuuji29 = nullptr, *awasesuuji30 = nullptr, *awasesuuji31 = nullptr, *awasesuuji32 = nullptr,
+        *awasesuuji33 = nullptr, *awasesuuji34 = nullptr, *awasesuuji35 = nullptr, *awasesuuji36 = nullptr,
+        *awasesuuji37 = nullptr, *awasesuuji38 = nullptr, *awasesuuji39 = nullptr, *awasesuuji40 = nullptr,
+        *awasesuuji41 = nullptr, *awasesuuji42 = nullptr, *awasesuuji43 = nullptr, *awasesuuji44 = nullptr,
+        *awasesuuji45 = nullptr, *awasesuuji46 = nullptr, *awasesuuji47 = nullptr, *awasesuuji48 = nullptr,
+        *awasesuuji49 = nullptr, *alfabet1a = nullptr, *alfabet1b = nullptr, *alfabet1c = nullptr,
+        *alfabet1d = nullptr, *alfabet1e = nullptr, *alfabet1f = nullptr, *alfabet1g = nullptr, *alfabet1h = nullptr,
+        *alfabet1i = nullptr, *alfabet1j = nullptr, *alfabet1k = nullptr, *alfabet1l = nullptr, *alfabet1m = nullptr,
+        *alfabet1n = nullptr, *alfabet1o = nullptr, *alfabet1p = nullptr, *alfabet1q = nullptr, *alfabet1r = nullptr,
+        *alfabet1s = nullptr, *alfabet1t = nullptr, *alfabet1u = nullptr, *alfabet1v = nullptr, *alfabet1w = nullptr,
+        *alfabet1x = nullptr, *alfabet1y = nullptr, *alfabet1z = nullptr, *alfabet2a = nullptr, *alfabet2b = nullptr,
+        *alfabet2c = nullptr, *alfabet2d = nullptr, *alfabet2e = nullptr, *alfabet2f = nullptr, *alfabet2g = nullptr,
+        *alfabet2h = nullptr, *alfabet2i = nullptr, *alfabet2j = nullptr, *alfabet2k = nullptr, *alfabet2l = nullptr,
+        *alfabet2m = nullptr, *alfabet2n = nullptr, *alfabet2o = nullptr, *alfabet2p = nullptr, *alfabet2q = nullptr,
+        *alfabet2r = nullptr, *alfabet2s = nullptr, *alfabet2t = nullptr, *alfabet2u = nullptr, *alfabet2v = nullptr,
+        *alfabet2w = nullptr, *alfabet2x = nullptr, *alfabet2y = nullptr, *alfabet2z = nullptr, *alfabet3a = nullptr,
+        *alfabet3b = nullptr, *alfabet3c = nullptr, *alfabet3d = nullptr, *alfabet3e = nullptr, *alfabet3f = nullptr,
+        *alfabet3g = nullptr, *alfabet3h = nullptr, *alfabet3i = nullptr, *alfabet3j = nullptr, *alfabet3k = nullptr,
+        *alfabet3l = nullptr, *alfabet3m = nullptr, *alfabet3n = nullptr, *alfabet3o = nullptr, *alfabet3p = nullptr,
+        *alfabet3q = nullptr, *alfabet3r = nullptr, *alfabet3s = nullptr, *alfabet3t = nullptr, *alfabet3u = nullptr,
+        *alfabet3v = nullptr, *alfabet3w = nullptr, *alfabet3x = nullptr, *alfabet3y = nullptr, *alfabet3z = nullptr,
         *reizoukouemojikakudai = nullptr, *reizoukositamojikakudai = nullptr, *konroniflypan = nullptr,
         *konroniflypanbekonegg = nullptr, *rouka2kaiobake = nullptr, *yajirusi1ue = nullptr, *yajirusi1sita = nullptr,
         *yajirusi1hidari = nullptr, *yajirusi1migi = nullptr, *yajirusi2ue = nullptr, *yajirusi2sita = nullptr,
