@@ -11,6 +11,7 @@
 #include "game/areas/genkan_hall.h"
 #include "game/areas/heya1_room.h"
 #include "game/areas/heya2_room.h"
+#include "game/areas/kitchen_room.h"
 #include "game/areas/rouka1kai_corridor.h"
 #include "game/controller/game_menu.h"
 #include "game/controller/house_rest.h"
@@ -57,6 +58,7 @@ private:
     LowerCorridor lowerCorridor_{house_};
     Room1 room1_{house_};
     Room2 room2_{house_};
+    Kitchen kitchen_{house_};
     HouseRest houseRest_{house_};
 };
 

@@ -16,43 +16,6 @@ public:
 
 private:
     // Called by name from the scene's buttons, and the timed sequences.
-    void hukuroutap();
-    void hukurouuptap();
-    Sequence huuroumeugoku();
-    void kabotyapaneruuratap();
-    void kitchenheya2gawamodoru();
-    void reizoukotap();
-    void reizoukouetap();
-    void reizoukositatap();
-    void hukuroumeuetap();
-    void hukuroumesitatap();
-    void hukuroumehidaritap();
-    void hukuroumemigitap();
-    Sequence reizoukouehiraku();
-    void reizoukouemojitap();
-    void reizoukouenimodoru();
-    void menokatati1tap();
-    void menokatati2tap();
-    void menokatati3tap();
-    Sequence reizoukositahiraku();
-    void reizoukositamojitap();
-    void reizoukositanimodoru();
-    void reizoukoupnimodoru();
-    void kitchendoortap();
-    void kitchendoorobaketap();
-    Sequence kitchendoorhiraku();
-    void kitchendoorgawahemodoru();
-    void konrositatodanatap();
-    void awasesuuji1tap();
-    void awasesuuji2tap();
-    void awasesuuji3tap();
-    void awasesuuji4tap();
-    Sequence konrositatodanahiraku();
-    void konrotap();
-    void konrouptap();
-    void flypantap();
-    Sequence bekoneggtukuru();
-    void kitchensinkugawanimodoru();
     void roukakagamitap();
     void roukakagamiuptap();
     void roukakagamiupnimodoru();
@@ -173,11 +136,6 @@ private:
     void heya5doorgawanimodoru();
     void heya5gyakugawanimodoru();
 
-    OrderedCode owlCode();
-    OrderedCode eyeShapeCode();
-    void fridgeDoorOpens(Node* panel, Node* openWithItem);
-    std::array<Node*, 40> lockDigits() const;
-    void lockWheelTap(int wheel, size_t answer, std::initializer_list<const Node*> otherAnswers);
     OrderedCode graveCode();
     std::array<Node*, 20> arrowPictures() const;
     void arrowTap(int position, size_t answer, std::initializer_list<const Node*> otherAnswers);
@@ -196,52 +154,33 @@ private:
     void cupboardKey(int key);
 
     // The scene objects this unit shows, hides and moves.
-    Node *kitchendoorgawa = nullptr, *kitchendoorgawaobakenasi = nullptr, *kitchensinkgawa = nullptr,
-        *kitchensinkgawaflypanari = nullptr, *rouka2kai = nullptr, *rouka2kaikagamiari = nullptr,
-        *rouka2kaihasigogawa = nullptr, *rouka2kaihasigogawaobakenasi = nullptr, *heya3doorgawa = nullptr,
-        *heya3doorgawakappatengunasi = nullptr, *heya3gyakugawa = nullptr, *heya3gyakugawakaigaari = nullptr,
-        *heya4doorgawadai = nullptr, *heya4doorgawa = nullptr, *heya4doorgawahappakirigo = nullptr,
-        *heya4gyakugawa = nullptr, *heya4gyakugawahappanose = nullptr, *heya4gyakugawatvon = nullptr,
-        *heya4gyakugawakagaminasi = nullptr, *heya5doorgawadai = nullptr, *heya5doorgawa = nullptr,
-        *heya5doorgawaasiato1 = nullptr, *heya5doorgawaasiato2 = nullptr, *heya5doorgawaasiato3 = nullptr,
-        *heya5doorgawaasiato4 = nullptr, *heya5doorgawaasiato5 = nullptr, *heya5doorgawaasiato6 = nullptr,
-        *heya5doorgawakoumoritenmetu = nullptr, *heya5doorgawaobakekakusi = nullptr, *heya5kanokegawa = nullptr,
-        *heya5kanokegawasinigamiari = nullptr, *heya5kanokegawadorakyuraari = nullptr,
-        *heya5kanokegawatakarabakoopen = nullptr, *hukurouup = nullptr, *hukurouupue = nullptr,
-        *hukurouupsita = nullptr, *hukurouuphidari = nullptr, *hukurouupmigi = nullptr, *kabotyapaneruuraup = nullptr,
-        *reizoukoup = nullptr, *kitchendoorup = nullptr, *kitchendoorupnaihumoti = nullptr,
-        *kitchendoorupusiromuki = nullptr, *kitchendoorupyayaue = nullptr, *kitchendoorupkutiyogore = nullptr,
-        *konroup = nullptr, *roukakagamiup = nullptr, *roukakagamiupup = nullptr, *rouka2kaimigidoorup = nullptr,
-        *utiwanadoeup = nullptr, *kappatenguitiup = nullptr, *kappatenguitiupkaiganasi = nullptr, *kaiga1up = nullptr,
-        *kaiga2up = nullptr, *kaiga3up = nullptr, *uekibatiup = nullptr, *uekibatiuphappakirigo = nullptr,
-        *tanukiup = nullptr, *tanukiuphappanose = nullptr, *heya4kagamiup = nullptr, *tvhukinup = nullptr,
-        *tvhukinuptvon = nullptr, *tvupon = nullptr, *asiatoup1 = nullptr, *asiatoup2 = nullptr, *asiatoup3 = nullptr,
-        *asiatoup4 = nullptr, *asiatoup5 = nullptr, *asiatoup6 = nullptr, *asiatoup7 = nullptr, *asiatoup8 = nullptr,
-        *asiatoup9 = nullptr, *asiatoup10 = nullptr, *asiatoup11 = nullptr, *asiatoup12 = nullptr,
-        *asiatoup13 = nullptr, *asiatoup14 = nullptr, *asiatoup15 = nullptr, *asiatoup16 = nullptr,
-        *asiatoup17 = nullptr, *heya5tanaup = nullptr, *takarabakoup = nullptr, *reizoukouenyuryoku = nullptr,
-        *reizoukositanyuryoku = nullptr, *konrositatonyuryoku = nullptr, *rouka2kaihidaridoornyuryoku = nullptr,
+    Node *rouka2kai = nullptr, *rouka2kaikagamiari = nullptr, *rouka2kaihasigogawa = nullptr,
+        *rouka2kaihasigogawaobakenasi = nullptr, *heya3doorgawa = nullptr, *heya3doorgawakappatengunasi = nullptr,
+        *heya3gyakugawa = nullptr, *heya3gyakugawakaigaari = nullptr, *heya4doorgawadai = nullptr,
+        *heya4doorgawa = nullptr, *heya4doorgawahappakirigo = nullptr, *heya4gyakugawa = nullptr,
+        *heya4gyakugawahappanose = nullptr, *heya4gyakugawatvon = nullptr, *heya4gyakugawakagaminasi = nullptr,
+        *heya5doorgawadai = nullptr, *heya5doorgawa = nullptr, *heya5doorgawaasiato1 = nullptr,
+        *heya5doorgawaasiato2 = nullptr, *heya5doorgawaasiato3 = nullptr, *heya5doorgawaasiato4 = nullptr,
+        *heya5doorgawaasiato5 = nullptr, *heya5doorgawaasiato6 = nullptr, *heya5doorgawakoumoritenmetu = nullptr,
+        *heya5doorgawaobakekakusi = nullptr, *heya5kanokegawa = nullptr, *heya5kanokegawasinigamiari = nullptr,
+        *heya5kanokegawadorakyuraari = nullptr, *heya5kanokegawatakarabakoopen = nullptr, *roukakagamiup = nullptr,
+        *roukakagamiupup = nullptr, *rouka2kaimigidoorup = nullptr, *utiwanadoeup = nullptr,
+        *kappatenguitiup = nullptr, *kappatenguitiupkaiganasi = nullptr, *kaiga1up = nullptr, *kaiga2up = nullptr,
+        *kaiga3up = nullptr, *uekibatiup = nullptr, *uekibatiuphappakirigo = nullptr, *tanukiup = nullptr,
+        *tanukiuphappanose = nullptr, *heya4kagamiup = nullptr, *tvhukinup = nullptr, *tvhukinuptvon = nullptr,
+        *tvupon = nullptr, *asiatoup1 = nullptr, *asiatoup2 = nullptr, *asiatoup3 = nullptr, *asiatoup4 = nullptr,
+        *asiatoup5 = nullptr, *asiatoup6 = nullptr, *asiatoup7 = nullptr, *asiatoup8 = nullptr, *asiatoup9 = nullptr,
+        *asiatoup10 = nullptr, *asiatoup11 = nullptr, *asiatoup12 = nullptr, *asiatoup13 = nullptr,
+        *asiatoup14 = nullptr, *asiatoup15 = nullptr, *asiatoup16 = nullptr, *asiatoup17 = nullptr,
+        *heya5tanaup = nullptr, *takarabakoup = nullptr, *rouka2kaihidaridoornyuryoku = nullptr,
         *rouka2kaiobakenyuryoku = nullptr, *rouka2kaiokudoornyuryoku = nullptr, *tvhikidasisitanyuryoku = nullptr,
         *tvhikidasimannakanyuryoku = nullptr, *tvhikidasiuenyuryoku = nullptr, *tvhikidasiuenyuryokutvon = nullptr,
-        *migikanokenyuryoku = nullptr, *hidarikanokenyuryoku = nullptr, *reizoukoueopenitemari = nullptr,
-        *reizoukoueopenitemnasi = nullptr, *reizoukositaopenitemari = nullptr, *reizoukositaopenitemnasi = nullptr,
-        *kitchendooropenitemari = nullptr, *kitchendooropenitemnasi = nullptr, *konrositatoopenitemari = nullptr,
-        *konrositatoopenitemnasi = nullptr, *tvhikidasisitaopenitemari = nullptr,
+        *migikanokenyuryoku = nullptr, *hidarikanokenyuryoku = nullptr, *tvhikidasisitaopenitemari = nullptr,
         *tvhikidasisitaopenitemnasi = nullptr, *tvhikidasimannakaopenitemari = nullptr,
         *tvhikidasimannakaopenitemnasi = nullptr, *tvhikidasiueopenitemari = nullptr,
         *tvhikidasiueopenitemnasi = nullptr, *migikanokeopenitemari = nullptr, *migikanokeopenitemnasi = nullptr,
         *heya5tanaopenitemari = nullptr, *heya5tanaopenitemnasi = nullptr, *takarabakoopenitemari = nullptr,
-        *takarabakoopenitemnasi = nullptr, *awasesuuji10 = nullptr, *awasesuuji11 = nullptr, *awasesuuji12 = nullptr,
-        *awasesuuji13 = nullptr, *awasesuuji14 = nullptr, *awasesuuji15 = nullptr, *awasesuuji16 = nullptr,
-        *awasesuuji17 = nullptr, *awasesuuji18 = nullptr, *awasesuuji19 = nullptr, *awasesuuji20 = nullptr,
-        *awasesuuji21 = nullptr, *awasesuuji22 = nullptr, *awasesuuji23 = nullptr, *awasesuuji24 = nullptr,
-        *awasesuuji25 = nullptr, *awasesuuji26 = nullptr, *awasesuuji27 = nullptr, *awasesuuji28 = nullptr,
-        *awasesuuji29 = nullptr, *awasesuuji30 = nullptr, *awasesuuji31 = nullptr, *awasesuuji32 = nullptr,
-        *awasesuuji33 = nullptr, *awasesuuji34 = nullptr, *awasesuuji35 = nullptr, *awasesuuji36 = nullptr,
-        *awasesuuji37 = nullptr, *awasesuuji38 = nullptr, *awasesuuji39 = nullptr, *awasesuuji40 = nullptr,
-        *awasesuuji41 = nullptr, *awasesuuji42 = nullptr, *awasesuuji43 = nullptr, *awasesuuji44 = nullptr,
-        *awasesuuji45 = nullptr, *awasesuuji46 = nullptr, *awasesuuji47 = nullptr, *awasesuuji48 = nullptr,
-        *awasesuuji49 = nullptr, *alfabet1a = nullptr, *alfabet1b = nullptr, *alfabet1c = nullptr,
+        *takarabakoopenitemnasi = nullptr, *alfabet1a = nullptr, *alfabet1b = nullptr, *alfabet1c = nullptr,
         *alfabet1d = nullptr, *alfabet1e = nullptr, *alfabet1f = nullptr, *alfabet1g = nullptr, *alfabet1h = nullptr,
         *alfabet1i = nullptr, *alfabet1j = nullptr, *alfabet1k = nullptr, *alfabet1l = nullptr, *alfabet1m = nullptr,
         *alfabet1n = nullptr, *alfabet1o = nullptr, *alfabet1p = nullptr, *alfabet1q = nullptr, *alfabet1r = nullptr,
@@ -257,16 +196,15 @@ private:
         *alfabet3l = nullptr, *alfabet3m = nullptr, *alfabet3n = nullptr, *alfabet3o = nullptr, *alfabet3p = nullptr,
         *alfabet3q = nullptr, *alfabet3r = nullptr, *alfabet3s = nullptr, *alfabet3t = nullptr, *alfabet3u = nullptr,
         *alfabet3v = nullptr, *alfabet3w = nullptr, *alfabet3x = nullptr, *alfabet3y = nullptr, *alfabet3z = nullptr,
-        *reizoukouemojikakudai = nullptr, *reizoukositamojikakudai = nullptr, *konroniflypan = nullptr,
-        *konroniflypanbekonegg = nullptr, *rouka2kaiobake = nullptr, *yajirusi1ue = nullptr, *yajirusi1sita = nullptr,
-        *yajirusi1hidari = nullptr, *yajirusi1migi = nullptr, *yajirusi2ue = nullptr, *yajirusi2sita = nullptr,
-        *yajirusi2hidari = nullptr, *yajirusi2migi = nullptr, *yajirusi3ue = nullptr, *yajirusi3sita = nullptr,
-        *yajirusi3hidari = nullptr, *yajirusi3migi = nullptr, *yajirusi4ue = nullptr, *yajirusi4sita = nullptr,
-        *yajirusi4hidari = nullptr, *yajirusi4migi = nullptr, *yajirusi5ue = nullptr, *yajirusi5sita = nullptr,
-        *yajirusi5hidari = nullptr, *yajirusi5migi = nullptr, *rouka2kaiobakeidou = nullptr, *marumetakami = nullptr,
-        *kappa = nullptr, *tengu = nullptr, *kappaidou = nullptr, *tenguidou = nullptr, *sekizou = nullptr,
-        *heya4obake1 = nullptr, *heya4obake2 = nullptr, *heya4obake3 = nullptr, *kemuri = nullptr, *tora = nullptr,
-        *panda = nullptr, *ningen = nullptr, *koara = nullptr, *usi = nullptr, *heya4kagamidriversiyou = nullptr,
+        *rouka2kaiobake = nullptr, *yajirusi1ue = nullptr, *yajirusi1sita = nullptr, *yajirusi1hidari = nullptr,
+        *yajirusi1migi = nullptr, *yajirusi2ue = nullptr, *yajirusi2sita = nullptr, *yajirusi2hidari = nullptr,
+        *yajirusi2migi = nullptr, *yajirusi3ue = nullptr, *yajirusi3sita = nullptr, *yajirusi3hidari = nullptr,
+        *yajirusi3migi = nullptr, *yajirusi4ue = nullptr, *yajirusi4sita = nullptr, *yajirusi4hidari = nullptr,
+        *yajirusi4migi = nullptr, *yajirusi5ue = nullptr, *yajirusi5sita = nullptr, *yajirusi5hidari = nullptr,
+        *yajirusi5migi = nullptr, *rouka2kaiobakeidou = nullptr, *marumetakami = nullptr, *kappa = nullptr,
+        *tengu = nullptr, *kappaidou = nullptr, *tenguidou = nullptr, *sekizou = nullptr, *heya4obake1 = nullptr,
+        *heya4obake2 = nullptr, *heya4obake3 = nullptr, *kemuri = nullptr, *tora = nullptr, *panda = nullptr,
+        *ningen = nullptr, *koara = nullptr, *usi = nullptr, *heya4kagamidriversiyou = nullptr,
         *heya4kagamitottaato = nullptr, *tvbar1aka = nullptr, *tvbar1ao = nullptr, *tvbar1kiiro = nullptr,
         *tvbar1midori = nullptr, *tvbar1pink = nullptr, *tvbar1siro = nullptr, *tvbar2aka = nullptr,
         *tvbar2ao = nullptr, *tvbar2kiiro = nullptr, *tvbar2midori = nullptr, *tvbar2pink = nullptr,
