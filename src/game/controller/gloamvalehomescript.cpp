@@ -19,6 +19,7 @@ void gloamvalehomescript::bind(gv::Binder& binder) {
     room1_.bind(binder);
     room2_.bind(binder);
     kitchen_.bind(binder);
+    upperCorridor_.bind(binder);
     houseRest_.bind(binder);
 
 #define GV_STARTED_SEQUENCE(name) binder.startsSequence(#name);

@@ -13,6 +13,7 @@
 #include "game/areas/heya2_room.h"
 #include "game/areas/kitchen_room.h"
 #include "game/areas/rouka1kai_corridor.h"
+#include "game/areas/rouka2kai_corridor.h"
 #include "game/controller/game_menu.h"
 #include "game/controller/house_rest.h"
 #include "game/controller/overlay.h"
@@ -59,6 +60,7 @@ private:
     Room1 room1_{house_};
     Room2 room2_{house_};
     Kitchen kitchen_{house_};
+    UpperCorridor upperCorridor_{house_};
     HouseRest houseRest_{house_};
 };
 
