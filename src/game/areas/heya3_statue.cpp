@@ -1,6 +1,6 @@
 // Room 3's statue walks along the wall in six legs, rocking at every half-step, for as long as
 // the opposite side is shown; leaving that side stops it and puts it back (navigation/moves.cpp).
-#include "game/controller/house_rest.h"
+#include "game/areas/heya3_room.h"
 
 #include "game/controller/started_sequences.h"
 
@@ -15,7 +15,7 @@ constexpr float kLean = 10.0f;
 }  // namespace
 
 // One half-step: leaning ones tilt away from the way of walking, upright ones tilt back.
-void HouseRest::statueHalfStep(int direction, bool leaning) {
+void Room3::statueHalfStep(int direction, bool leaning) {
     play(sounds.tiisaioto);
     state.sekizoux += static_cast<float>(direction) * state.sekizouspeed;
     sekizou->setPosition({state.sekizoux, state.sekizouy});
@@ -23,12 +23,12 @@ void HouseRest::statueHalfStep(int direction, bool leaning) {
     state.sekizousyokikakudo = !leaning;
 }
 
-void HouseRest::statueFace(int direction) {
+void Room3::statueFace(int direction) {
     sekizou->setScale({static_cast<float>(direction), 1});
     state.sekizouhanten = direction < 0;
 }
 
-Sequence HouseRest::sekizouugoki() {
+Sequence Room3::sekizouugoki() {
     struct Leg {
         int direction;
         int steps;

@@ -20,6 +20,7 @@ void gloamvalehomescript::bind(gv::Binder& binder) {
     room2_.bind(binder);
     kitchen_.bind(binder);
     upperCorridor_.bind(binder);
+    room3_.bind(binder);
     houseRest_.bind(binder);
 
 #define GV_STARTED_SEQUENCE(name) binder.startsSequence(#name);

@@ -11,6 +11,7 @@
 #include "game/areas/genkan_hall.h"
 #include "game/areas/heya1_room.h"
 #include "game/areas/heya2_room.h"
+#include "game/areas/heya3_room.h"
 #include "game/areas/kitchen_room.h"
 #include "game/areas/rouka1kai_corridor.h"
 #include "game/areas/rouka2kai_corridor.h"
@@ -61,6 +62,7 @@ private:
     Room2 room2_{house_};
     Kitchen kitchen_{house_};
     UpperCorridor upperCorridor_{house_};
+    Room3 room3_{house_};
     HouseRest houseRest_{house_};
 };
 
