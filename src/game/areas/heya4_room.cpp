@@ -1,7 +1,7 @@
 // Room 4: the letter dials (J, L, U) give the scissors; the scissors cut a leaf; laid on the tanuki,
 // its five changes give the tails' order (the remote control); with the TV on, the colour bars
 // (yellow, pink, white) give the screwdriver, which takes the mirror off the wall.
-#include "game/controller/house_rest.h"
+#include "game/areas/heya4_room.h"
 
 #include <algorithm>
 #include <array>
@@ -11,73 +11,49 @@
 
 namespace gloamvale {
 
-void HouseRest::bind(gv::Binder& binder) {
-    GV_NODE(rouka2kaihasigogawaobakenasi); GV_NODE(heya4doorgawadai); GV_NODE(heya4doorgawa);
-    GV_NODE(heya4doorgawahappakirigo); GV_NODE(heya4gyakugawa); GV_NODE(heya4gyakugawahappanose);
-    GV_NODE(heya4gyakugawatvon); GV_NODE(heya4gyakugawakagaminasi); GV_NODE(heya5doorgawadai); GV_NODE(heya5doorgawa);
-    GV_NODE(heya5doorgawaasiato1); GV_NODE(heya5doorgawaasiato2); GV_NODE(heya5doorgawaasiato3);
-    GV_NODE(heya5doorgawaasiato4); GV_NODE(heya5doorgawaasiato5); GV_NODE(heya5doorgawaasiato6);
-    GV_NODE(heya5doorgawakoumoritenmetu); GV_NODE(heya5doorgawaobakekakusi); GV_NODE(heya5kanokegawa);
-    GV_NODE(heya5kanokegawasinigamiari); GV_NODE(heya5kanokegawadorakyuraari); GV_NODE(heya5kanokegawatakarabakoopen);
+void Room4::bind(gv::Binder& binder) {
+    GV_NODE(heya4doorgawadai); GV_NODE(heya4doorgawa); GV_NODE(heya4doorgawahappakirigo); GV_NODE(heya4gyakugawa);
+    GV_NODE(heya4gyakugawahappanose); GV_NODE(heya4gyakugawatvon); GV_NODE(heya4gyakugawakagaminasi);
     GV_NODE(uekibatiup); GV_NODE(uekibatiuphappakirigo); GV_NODE(tanukiup); GV_NODE(tanukiuphappanose);
-    GV_NODE(heya4kagamiup); GV_NODE(tvhukinup); GV_NODE(tvhukinuptvon); GV_NODE(tvupon); GV_NODE(asiatoup1);
-    GV_NODE(asiatoup2); GV_NODE(asiatoup3); GV_NODE(asiatoup4); GV_NODE(asiatoup5); GV_NODE(asiatoup6);
-    GV_NODE(asiatoup7); GV_NODE(asiatoup8); GV_NODE(asiatoup9); GV_NODE(asiatoup10); GV_NODE(asiatoup11);
-    GV_NODE(asiatoup12); GV_NODE(asiatoup13); GV_NODE(asiatoup14); GV_NODE(asiatoup15); GV_NODE(asiatoup16);
-    GV_NODE(asiatoup17); GV_NODE(heya5tanaup); GV_NODE(takarabakoup); GV_NODE(tvhikidasisitanyuryoku);
-    GV_NODE(tvhikidasimannakanyuryoku); GV_NODE(tvhikidasiuenyuryoku); GV_NODE(tvhikidasiuenyuryokutvon);
-    GV_NODE(migikanokenyuryoku); GV_NODE(hidarikanokenyuryoku); GV_NODE(tvhikidasisitaopenitemari);
-    GV_NODE(tvhikidasisitaopenitemnasi); GV_NODE(tvhikidasimannakaopenitemari);
-    GV_NODE(tvhikidasimannakaopenitemnasi); GV_NODE(tvhikidasiueopenitemari); GV_NODE(tvhikidasiueopenitemnasi);
-    GV_NODE(migikanokeopenitemari); GV_NODE(migikanokeopenitemnasi); GV_NODE(heya5tanaopenitemari);
-    GV_NODE(heya5tanaopenitemnasi); GV_NODE(takarabakoopenitemari); GV_NODE(takarabakoopenitemnasi);
-    GV_NODE(alfabet1a); GV_NODE(alfabet1b); GV_NODE(alfabet1c); GV_NODE(alfabet1d); GV_NODE(alfabet1e);
-    GV_NODE(alfabet1f); GV_NODE(alfabet1g); GV_NODE(alfabet1h); GV_NODE(alfabet1i); GV_NODE(alfabet1j);
-    GV_NODE(alfabet1k); GV_NODE(alfabet1l); GV_NODE(alfabet1m); GV_NODE(alfabet1n); GV_NODE(alfabet1o);
-    GV_NODE(alfabet1p); GV_NODE(alfabet1q); GV_NODE(alfabet1r); GV_NODE(alfabet1s); GV_NODE(alfabet1t);
-    GV_NODE(alfabet1u); GV_NODE(alfabet1v); GV_NODE(alfabet1w); GV_NODE(alfabet1x); GV_NODE(alfabet1y);
-    GV_NODE(alfabet1z); GV_NODE(alfabet2a); GV_NODE(alfabet2b); GV_NODE(alfabet2c); GV_NODE(alfabet2d);
-    GV_NODE(alfabet2e); GV_NODE(alfabet2f); GV_NODE(alfabet2g); GV_NODE(alfabet2h); GV_NODE(alfabet2i);
-    GV_NODE(alfabet2j); GV_NODE(alfabet2k); GV_NODE(alfabet2l); GV_NODE(alfabet2m); GV_NODE(alfabet2n);
-    GV_NODE(alfabet2o); GV_NODE(alfabet2p); GV_NODE(alfabet2q); GV_NODE(alfabet2r); GV_NODE(alfabet2s);
-    GV_NODE(alfabet2t); GV_NODE(alfabet2u); GV_NODE(alfabet2v); GV_NODE(alfabet2w); GV_NODE(alfabet2x);
-    GV_NODE(alfabet2y); GV_NODE(alfabet2z); GV_NODE(alfabet3a); GV_NODE(alfabet3b); GV_NODE(alfabet3c);
-    GV_NODE(alfabet3d); GV_NODE(alfabet3e); GV_NODE(alfabet3f); GV_NODE(alfabet3g); GV_NODE(alfabet3h);
-    GV_NODE(alfabet3i); GV_NODE(alfabet3j); GV_NODE(alfabet3k); GV_NODE(alfabet3l); GV_NODE(alfabet3m);
-    GV_NODE(alfabet3n); GV_NODE(alfabet3o); GV_NODE(alfabet3p); GV_NODE(alfabet3q); GV_NODE(alfabet3r);
-    GV_NODE(alfabet3s); GV_NODE(alfabet3t); GV_NODE(alfabet3u); GV_NODE(alfabet3v); GV_NODE(alfabet3w);
-    GV_NODE(alfabet3x); GV_NODE(alfabet3y); GV_NODE(alfabet3z); GV_NODE(kemuri); GV_NODE(tora); GV_NODE(panda);
-    GV_NODE(ningen); GV_NODE(koara); GV_NODE(usi); GV_NODE(heya4kagamidriversiyou); GV_NODE(heya4kagamitottaato);
-    GV_NODE(tvbar1aka); GV_NODE(tvbar1ao); GV_NODE(tvbar1kiiro); GV_NODE(tvbar1midori); GV_NODE(tvbar1pink);
-    GV_NODE(tvbar1siro); GV_NODE(tvbar2aka); GV_NODE(tvbar2ao); GV_NODE(tvbar2kiiro); GV_NODE(tvbar2midori);
-    GV_NODE(tvbar2pink); GV_NODE(tvbar2siro); GV_NODE(tvbar3aka); GV_NODE(tvbar3ao); GV_NODE(tvbar3kiiro);
-    GV_NODE(tvbar3midori); GV_NODE(tvbar3pink); GV_NODE(tvbar3siro); GV_NODE(hidarityoutinsita);
-    GV_NODE(migityoutinsita); GV_NODE(heya5obake); GV_NODE(heya5obakeidou); GV_NODE(heya5obakeranpu1);
-    GV_NODE(heya5obakeranpu2); GV_NODE(sinigami); GV_HANDLER(heya4doortap); GV_HANDLER(uekibatitap);
-    GV_HANDLER(uekibatiuptap); GV_SEQUENCE(happakiru); GV_HANDLER(heya4doorgawanimodoru); GV_HANDLER(tanukitap);
-    GV_HANDLER(tanukiuptap); GV_SEQUENCE(tanukihensin); GV_HANDLER(heya4kagamitap); GV_HANDLER(heya4kagamiuptap);
-    GV_SEQUENCE(kagamihazusu); GV_HANDLER(tvhukintap); GV_HANDLER(tvgamentap); GV_HANDLER(tvhikidasisitatap);
-    GV_HANDLER(tvhikidasimannakatap); GV_HANDLER(tvhikidasiuenyuryokutap); GV_HANDLER(alfabet1tap);
-    GV_HANDLER(alfabet2tap); GV_HANDLER(alfabet3tap); GV_HANDLER(alfabet1gyakutap); GV_HANDLER(alfabet2gyakutap);
-    GV_HANDLER(alfabet3gyakutap); GV_HANDLER(torasippotap); GV_HANDLER(sirosippotap); GV_HANDLER(kurosippotap);
-    GV_HANDLER(haisippotap); GV_HANDLER(usisippotap); GV_HANDLER(sipponasitap); GV_HANDLER(tvbar1tap);
-    GV_HANDLER(tvbar2tap); GV_HANDLER(tvbar3tap); GV_SEQUENCE(tvhikidasisitahiraku);
-    GV_SEQUENCE(tvhikidasimannakahiraku); GV_SEQUENCE(tvhikidasiuehiraku); GV_HANDLER(tvhukinnimodoru);
-    GV_HANDLER(hidarityoutintap); GV_HANDLER(migityoutintap); GV_HANDLER(heya4gyakugawanimodoru);
-    GV_SEQUENCE(asiatosyutugen); GV_HANDLER(heya5doortap); GV_HANDLER(asiatotap); GV_HANDLER(asiatosusumu);
-    GV_HANDLER(asiatomodoru); GV_SEQUENCE(asiatomigini); GV_SEQUENCE(asiatohidarini); GV_HANDLER(migikanoketap);
-    GV_HANDLER(asiatohidaritap); GV_HANDLER(asiatomigitap); GV_SEQUENCE(migikanokehiraku); GV_HANDLER(heya5obaketap);
-    GV_SEQUENCE(obakeniranpu); GV_HANDLER(hidarikanoketap); GV_HANDLER(iroawaseakatap); GV_HANDLER(iroawaseaotap);
-    GV_HANDLER(iroawasekiirotap); GV_HANDLER(iroawasemidoritap); GV_HANDLER(iroawaseorenjitap);
-    GV_HANDLER(iroawasemurasakitap); GV_SEQUENCE(hidarikanokehiraku); GV_HANDLER(heya5todanatap);
-    GV_HANDLER(kanokekousa1tap); GV_HANDLER(kanokekousa2tap); GV_HANDLER(kanokekousa3tap);
-    GV_HANDLER(kanokekousa4tap); GV_HANDLER(kanokekousa5tap); GV_HANDLER(kanokekousa6tap);
-    GV_HANDLER(kanokekousa7tap); GV_HANDLER(kanokekousa8tap); GV_HANDLER(kanokekousa9tap);
-    GV_SEQUENCE(heya5todanahiraku); GV_HANDLER(takarabakotap); GV_HANDLER(takarabakouptap);
-    GV_SEQUENCE(takarabakohiraku); GV_HANDLER(heya5doorgawanimodoru); GV_HANDLER(heya5gyakugawanimodoru);
+    GV_NODE(heya4kagamiup); GV_NODE(tvhukinup); GV_NODE(tvhukinuptvon); GV_NODE(tvupon);
+    GV_NODE(tvhikidasisitanyuryoku); GV_NODE(tvhikidasimannakanyuryoku); GV_NODE(tvhikidasiuenyuryoku);
+    GV_NODE(tvhikidasiuenyuryokutvon); GV_NODE(tvhikidasisitaopenitemari); GV_NODE(tvhikidasisitaopenitemnasi);
+    GV_NODE(tvhikidasimannakaopenitemari); GV_NODE(tvhikidasimannakaopenitemnasi); GV_NODE(tvhikidasiueopenitemari);
+    GV_NODE(tvhikidasiueopenitemnasi); GV_NODE(alfabet1a); GV_NODE(alfabet1b); GV_NODE(alfabet1c); GV_NODE(alfabet1d);
+    GV_NODE(alfabet1e); GV_NODE(alfabet1f); GV_NODE(alfabet1g); GV_NODE(alfabet1h); GV_NODE(alfabet1i);
+    GV_NODE(alfabet1j); GV_NODE(alfabet1k); GV_NODE(alfabet1l); GV_NODE(alfabet1m); GV_NODE(alfabet1n);
+    GV_NODE(alfabet1o); GV_NODE(alfabet1p); GV_NODE(alfabet1q); GV_NODE(alfabet1r); GV_NODE(alfabet1s);
+    GV_NODE(alfabet1t); GV_NODE(alfabet1u); GV_NODE(alfabet1v); GV_NODE(alfabet1w); GV_NODE(alfabet1x);
+    GV_NODE(alfabet1y); GV_NODE(alfabet1z); GV_NODE(alfabet2a); GV_NODE(alfabet2b); GV_NODE(alfabet2c);
+    GV_NODE(alfabet2d); GV_NODE(alfabet2e); GV_NODE(alfabet2f); GV_NODE(alfabet2g); GV_NODE(alfabet2h);
+    GV_NODE(alfabet2i); GV_NODE(alfabet2j); GV_NODE(alfabet2k); GV_NODE(alfabet2l); GV_NODE(alfabet2m);
+    GV_NODE(alfabet2n); GV_NODE(alfabet2o); GV_NODE(alfabet2p); GV_NODE(alfabet2q); GV_NODE(alfabet2r);
+    GV_NODE(alfabet2s); GV_NODE(alfabet2t); GV_NODE(alfabet2u); GV_NODE(alfabet2v); GV_NODE(alfabet2w);
+    GV_NODE(alfabet2x); GV_NODE(alfabet2y); GV_NODE(alfabet2z); GV_NODE(alfabet3a); GV_NODE(alfabet3b);
+    GV_NODE(alfabet3c); GV_NODE(alfabet3d); GV_NODE(alfabet3e); GV_NODE(alfabet3f); GV_NODE(alfabet3g);
+    GV_NODE(alfabet3h); GV_NODE(alfabet3i); GV_NODE(alfabet3j); GV_NODE(alfabet3k); GV_NODE(alfabet3l);
+    GV_NODE(alfabet3m); GV_NODE(alfabet3n); GV_NODE(alfabet3o); GV_NODE(alfabet3p); GV_NODE(alfabet3q);
+    GV_NODE(alfabet3r); GV_NODE(alfabet3s); GV_NODE(alfabet3t); GV_NODE(alfabet3u); GV_NODE(alfabet3v);
+    GV_NODE(alfabet3w); GV_NODE(alfabet3x); GV_NODE(alfabet3y); GV_NODE(alfabet3z); GV_NODE(kemuri); GV_NODE(tora);
+    GV_NODE(panda); GV_NODE(ningen); GV_NODE(koara); GV_NODE(usi); GV_NODE(heya4kagamidriversiyou);
+    GV_NODE(heya4kagamitottaato); GV_NODE(tvbar1aka); GV_NODE(tvbar1ao); GV_NODE(tvbar1kiiro); GV_NODE(tvbar1midori);
+    GV_NODE(tvbar1pink); GV_NODE(tvbar1siro); GV_NODE(tvbar2aka); GV_NODE(tvbar2ao); GV_NODE(tvbar2kiiro);
+    GV_NODE(tvbar2midori); GV_NODE(tvbar2pink); GV_NODE(tvbar2siro); GV_NODE(tvbar3aka); GV_NODE(tvbar3ao);
+    GV_NODE(tvbar3kiiro); GV_NODE(tvbar3midori); GV_NODE(tvbar3pink); GV_NODE(tvbar3siro); GV_NODE(hidarityoutinsita);
+    GV_NODE(migityoutinsita); GV_HANDLER(heya4doortap); GV_HANDLER(uekibatitap); GV_HANDLER(uekibatiuptap);
+    GV_SEQUENCE(happakiru); GV_HANDLER(heya4doorgawanimodoru); GV_HANDLER(tanukitap); GV_HANDLER(tanukiuptap);
+    GV_SEQUENCE(tanukihensin); GV_HANDLER(heya4kagamitap); GV_HANDLER(heya4kagamiuptap); GV_SEQUENCE(kagamihazusu);
+    GV_HANDLER(tvhukintap); GV_HANDLER(tvgamentap); GV_HANDLER(tvhikidasisitatap); GV_HANDLER(tvhikidasimannakatap);
+    GV_HANDLER(tvhikidasiuenyuryokutap); GV_HANDLER(alfabet1tap); GV_HANDLER(alfabet2tap); GV_HANDLER(alfabet3tap);
+    GV_HANDLER(alfabet1gyakutap); GV_HANDLER(alfabet2gyakutap); GV_HANDLER(alfabet3gyakutap);
+    GV_HANDLER(torasippotap); GV_HANDLER(sirosippotap); GV_HANDLER(kurosippotap); GV_HANDLER(haisippotap);
+    GV_HANDLER(usisippotap); GV_HANDLER(sipponasitap); GV_HANDLER(tvbar1tap); GV_HANDLER(tvbar2tap);
+    GV_HANDLER(tvbar3tap); GV_SEQUENCE(tvhikidasisitahiraku); GV_SEQUENCE(tvhikidasimannakahiraku);
+    GV_SEQUENCE(tvhikidasiuehiraku); GV_HANDLER(tvhukinnimodoru); GV_HANDLER(hidarityoutintap);
+    GV_HANDLER(migityoutintap); GV_HANDLER(heya4gyakugawanimodoru);
 }
 
-void HouseRest::heya4doortap() {
+void Room4::heya4doortap() {
     play(sounds.dooropen);
     hide(heya4doorgawadai);
     hide(heya4doorgawa);
@@ -87,12 +63,12 @@ void HouseRest::heya4doortap() {
 
 // ---- The plant ----
 
-void HouseRest::uekibatitap() {
+void Room4::uekibatitap() {
     if (on(state.siyougohasami)) return;
     show(uekibatiup);
 }
 
-void HouseRest::uekibatiuptap() {
+void Room4::uekibatiuptap() {
     if (!selected(state.hasamiaikon, state.hasamitoggle)) return;
     holdOverlay(Action);
     play(sounds.hasamioto);
@@ -104,25 +80,25 @@ void HouseRest::uekibatiuptap() {
     startSequence(started::happakiru);
 }
 
-Sequence HouseRest::happakiru() {
+Sequence Room4::happakiru() {
     co_await wait(1.5);
     play(sounds.itemgetnado);
     show(state.happaget);
 }
 
-void HouseRest::heya4doorgawanimodoru() {
+void Room4::heya4doorgawanimodoru() {
     hide(uekibatiup);
     hide(uekibatiuphappakirigo);
 }
 
 // ---- The tanuki: tiger, panda, human, koala, cow ----
 
-void HouseRest::tanukitap() {
+void Room4::tanukitap() {
     if (found(state.rimokonaikon, state.siyougorimokon)) return;
     show(on(state.siyougohappa) ? tanukiuphappanose : tanukiup);
 }
 
-void HouseRest::tanukiuptap() {
+void Room4::tanukiuptap() {
     if (selected(state.happaaikon, state.happatoggle)) {
         holdOverlay(Action);
         use(state.happaaikon, state.siyougohappa);
@@ -138,7 +114,7 @@ void HouseRest::tanukiuptap() {
     }
 }
 
-Sequence HouseRest::tanukihensin() {
+Sequence Room4::tanukihensin() {
     Node* const shapes[] = {tanukiuphappanose, tora, panda, ningen, koara, usi, tanukiuphappanose};
     co_await wait(0.5);
     for (size_t i = 1; i < std::size(shapes); ++i) {
@@ -155,12 +131,12 @@ Sequence HouseRest::tanukihensin() {
 
 // ---- The mirror ----
 
-void HouseRest::heya4kagamitap() {
+void Room4::heya4kagamitap() {
     if (found(state.kagamiaikon, state.siyougokagami)) return;
     show(heya4kagamiup);
 }
 
-void HouseRest::heya4kagamiuptap() {
+void Room4::heya4kagamiuptap() {
     if (!selected(state.driveraikon, state.drivertoggle)) return;
     holdOverlay(Action);
     play(sounds.kati);
@@ -170,7 +146,7 @@ void HouseRest::heya4kagamiuptap() {
     startSequence(started::kagamihazusu);
 }
 
-Sequence HouseRest::kagamihazusu() {
+Sequence Room4::kagamihazusu() {
     co_await wait(2.0);
     play(sounds.itemgetnado);
     hide(heya4kagamidriversiyou);
@@ -182,12 +158,12 @@ Sequence HouseRest::kagamihazusu() {
 
 // ---- The TV and its cabinet ----
 
-void HouseRest::tvhukintap() {
+void Room4::tvhukintap() {
     if (found(state.driveraikon, state.siyougodriver)) return;
     show(on(state.siyougorimokon) ? tvhukinuptvon : tvhukinup);
 }
 
-void HouseRest::tvgamentap() {
+void Room4::tvgamentap() {
     if (selected(state.rimokonaikon, state.rimokontoggle)) {
         play(sounds.selecton);
         use(state.rimokonaikon, state.siyougorimokon);
@@ -200,17 +176,17 @@ void HouseRest::tvgamentap() {
     }
 }
 
-void HouseRest::tvhikidasisitatap() {
+void Room4::tvhikidasisitatap() {
     if (found(state.hasamiaikon, state.siyougohasami)) return;
     show(tvhikidasisitanyuryoku);
 }
 
-void HouseRest::tvhikidasimannakatap() {
+void Room4::tvhikidasimannakatap() {
     if (found(state.rimokonaikon, state.siyougorimokon)) return;
     show(tvhikidasimannakanyuryoku);
 }
 
-void HouseRest::tvhikidasiuenyuryokutap() {
+void Room4::tvhikidasiuenyuryokutap() {
     if (found(state.driveraikon, state.siyougodriver)) return;
     show(tvhikidasiuenyuryoku);
     if (on(state.siyougorimokon)) show(tvhikidasiuenyuryokutvon);
@@ -218,7 +194,7 @@ void HouseRest::tvhikidasiuenyuryokutap() {
 
 // ---- The letter dials: J, L, U ----
 
-std::array<Node*, 26> HouseRest::dialLetters(int dial) const {
+std::array<Node*, 26> Room4::dialLetters(int dial) const {
     switch (dial) {
         case 0: return {alfabet1a, alfabet1b, alfabet1c, alfabet1d, alfabet1e, alfabet1f, alfabet1g, alfabet1h, alfabet1i, alfabet1j, alfabet1k, alfabet1l, alfabet1m, alfabet1n, alfabet1o, alfabet1p, alfabet1q, alfabet1r, alfabet1s, alfabet1t, alfabet1u, alfabet1v, alfabet1w, alfabet1x, alfabet1y, alfabet1z};
         case 1: return {alfabet2a, alfabet2b, alfabet2c, alfabet2d, alfabet2e, alfabet2f, alfabet2g, alfabet2h, alfabet2i, alfabet2j, alfabet2k, alfabet2l, alfabet2m, alfabet2n, alfabet2o, alfabet2p, alfabet2q, alfabet2r, alfabet2s, alfabet2t, alfabet2u, alfabet2v, alfabet2w, alfabet2x, alfabet2y, alfabet2z};
@@ -227,7 +203,7 @@ std::array<Node*, 26> HouseRest::dialLetters(int dial) const {
 }
 
 // Either way round, a dial steps through its letters; the check runs when it reaches its answer.
-void HouseRest::dialTap(int dial, bool forward) {
+void Room4::dialTap(int dial, bool forward) {
     constexpr size_t kAnswers[3] = {9, 11, 20};  // j, l, u
     auto letters = dialLetters(dial);
     size_t answer = kAnswers[dial];
@@ -239,45 +215,45 @@ void HouseRest::dialTap(int dial, bool forward) {
     house.ringPanelTap(letters, answer, {others[dial][0], others[dial][1]}, true, started::tvhikidasisitahiraku);
 }
 
-void HouseRest::alfabet1tap() { dialTap(0, true); }
-void HouseRest::alfabet2tap() { dialTap(1, true); }
-void HouseRest::alfabet3tap() { dialTap(2, true); }
-void HouseRest::alfabet1gyakutap() { dialTap(0, false); }
-void HouseRest::alfabet2gyakutap() { dialTap(1, false); }
-void HouseRest::alfabet3gyakutap() { dialTap(2, false); }
+void Room4::alfabet1tap() { dialTap(0, true); }
+void Room4::alfabet2tap() { dialTap(1, true); }
+void Room4::alfabet3tap() { dialTap(2, true); }
+void Room4::alfabet1gyakutap() { dialTap(0, false); }
+void Room4::alfabet2gyakutap() { dialTap(1, false); }
+void Room4::alfabet3gyakutap() { dialTap(2, false); }
 
 // ---- The tails, once the leaf is on the tanuki ----
 
 // Tiger, White, None, Cow, Black, Grey.
-OrderedCode HouseRest::tailCode() {
+OrderedCode Room4::tailCode() {
     return {"TWNNC", {&state.sippo1kaime, &state.sippo2kaime, &state.sippo3kaime, &state.sippo4kaime}, on(state.siyougohappa)};
 }
 
-void HouseRest::torasippotap() { house.codePanelTap(tailCode(), 'T', started::tvhikidasimannakahiraku); }
-void HouseRest::sirosippotap() { house.codePanelTap(tailCode(), 'W', started::tvhikidasimannakahiraku); }
-void HouseRest::sipponasitap() { house.codePanelTap(tailCode(), 'N', started::tvhikidasimannakahiraku); }
-void HouseRest::usisippotap() { house.codePanelTap(tailCode(), 'C', started::tvhikidasimannakahiraku); }
-void HouseRest::kurosippotap() { house.codePanelTap(tailCode(), 'B', started::tvhikidasimannakahiraku); }
-void HouseRest::haisippotap() { house.codePanelTap(tailCode(), 'G', started::tvhikidasimannakahiraku); }
+void Room4::torasippotap() { house.codePanelTap(tailCode(), 'T', started::tvhikidasimannakahiraku); }
+void Room4::sirosippotap() { house.codePanelTap(tailCode(), 'W', started::tvhikidasimannakahiraku); }
+void Room4::sipponasitap() { house.codePanelTap(tailCode(), 'N', started::tvhikidasimannakahiraku); }
+void Room4::usisippotap() { house.codePanelTap(tailCode(), 'C', started::tvhikidasimannakahiraku); }
+void Room4::kurosippotap() { house.codePanelTap(tailCode(), 'B', started::tvhikidasimannakahiraku); }
+void Room4::haisippotap() { house.codePanelTap(tailCode(), 'G', started::tvhikidasimannakahiraku); }
 
 // ---- The colour bars: yellow, pink, white, with the TV on ----
 
-void HouseRest::tvbar1tap() {
+void Room4::tvbar1tap() {
     house.ringPanelTap(std::array{tvbar1aka, tvbar1ao, tvbar1kiiro, tvbar1midori, tvbar1pink, tvbar1siro}, 2,
                  {tvbar2pink, tvbar3siro}, on(state.siyougorimokon), started::tvhikidasiuehiraku);
 }
-void HouseRest::tvbar2tap() {
+void Room4::tvbar2tap() {
     house.ringPanelTap(std::array{tvbar2aka, tvbar2ao, tvbar2kiiro, tvbar2midori, tvbar2pink, tvbar2siro}, 4,
                  {tvbar1kiiro, tvbar3siro}, on(state.siyougorimokon), started::tvhikidasiuehiraku);
 }
-void HouseRest::tvbar3tap() {
+void Room4::tvbar3tap() {
     house.ringPanelTap(std::array{tvbar3aka, tvbar3ao, tvbar3kiiro, tvbar3midori, tvbar3pink, tvbar3siro}, 5,
                  {tvbar1kiiro, tvbar2pink}, on(state.siyougorimokon), started::tvhikidasiuehiraku);
 }
 
 // ---- The three drawers ----
 
-Sequence HouseRest::tvhikidasisitahiraku() {
+Sequence Room4::tvhikidasisitahiraku() {
     co_await wait(0.5);
     play(sounds.itemgetnado);
     co_await wait(1.3);
@@ -286,7 +262,7 @@ Sequence HouseRest::tvhikidasisitahiraku() {
     house.itemTakenOut(tvhikidasisitaopenitemari, tvhikidasisitaopenitemnasi, state.hasamiget);
 }
 
-Sequence HouseRest::tvhikidasimannakahiraku() {
+Sequence Room4::tvhikidasimannakahiraku() {
     co_await wait(0.5);
     play(sounds.itemgetnado);
     co_await wait(1.3);
@@ -295,7 +271,7 @@ Sequence HouseRest::tvhikidasimannakahiraku() {
     house.itemTakenOut(tvhikidasimannakaopenitemari, tvhikidasimannakaopenitemnasi, state.rimokonget);
 }
 
-Sequence HouseRest::tvhikidasiuehiraku() {
+Sequence Room4::tvhikidasiuehiraku() {
     co_await wait(0.5);
     play(sounds.itemgetnado);
     co_await wait(1.3);
@@ -307,14 +283,14 @@ Sequence HouseRest::tvhikidasiuehiraku() {
 
 // ---- The lanterns: a tongue slides out and back (animation/) ----
 
-void HouseRest::hidarityoutintap() {
+void Room4::hidarityoutintap() {
     holdOverlay(Action);
     play(sounds.biron);
     show(hidarityoutinsita);
     state.hikidasiobakehidariberomita = true;
 }
 
-void HouseRest::migityoutintap() {
+void Room4::migityoutintap() {
     holdOverlay(Action);
     play(sounds.biron);
     show(migityoutinsita);
@@ -323,7 +299,7 @@ void HouseRest::migityoutintap() {
 
 // ---- Back ----
 
-void HouseRest::tvhukinnimodoru() {
+void Room4::tvhukinnimodoru() {
     hide(tvupon);
     hide(tvhikidasisitanyuryoku);
     for (int dial = 0; dial < 3; ++dial)
@@ -339,7 +315,7 @@ void HouseRest::tvhukinnimodoru() {
     hide(tvhikidasiueopenitemnasi);
 }
 
-void HouseRest::heya4gyakugawanimodoru() {
+void Room4::heya4gyakugawanimodoru() {
     for (Node* n : {tanukiup, tanukiuphappanose, tvhukinup, tvhukinuptvon, heya4kagamiup, heya4kagamitottaato}) hide(n);
 }
 

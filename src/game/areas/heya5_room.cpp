@@ -11,6 +11,33 @@
 
 namespace gloamvale {
 
+void HouseRest::bind(gv::Binder& binder) {
+    GV_NODE(rouka2kaihasigogawaobakenasi); GV_NODE(heya5doorgawadai); GV_NODE(heya5doorgawa);
+    GV_NODE(heya5doorgawaasiato1); GV_NODE(heya5doorgawaasiato2); GV_NODE(heya5doorgawaasiato3);
+    GV_NODE(heya5doorgawaasiato4); GV_NODE(heya5doorgawaasiato5); GV_NODE(heya5doorgawaasiato6);
+    GV_NODE(heya5doorgawakoumoritenmetu); GV_NODE(heya5doorgawaobakekakusi); GV_NODE(heya5kanokegawa);
+    GV_NODE(heya5kanokegawasinigamiari); GV_NODE(heya5kanokegawadorakyuraari); GV_NODE(heya5kanokegawatakarabakoopen);
+    GV_NODE(asiatoup1); GV_NODE(asiatoup2); GV_NODE(asiatoup3); GV_NODE(asiatoup4); GV_NODE(asiatoup5);
+    GV_NODE(asiatoup6); GV_NODE(asiatoup7); GV_NODE(asiatoup8); GV_NODE(asiatoup9); GV_NODE(asiatoup10);
+    GV_NODE(asiatoup11); GV_NODE(asiatoup12); GV_NODE(asiatoup13); GV_NODE(asiatoup14); GV_NODE(asiatoup15);
+    GV_NODE(asiatoup16); GV_NODE(asiatoup17); GV_NODE(heya5tanaup); GV_NODE(takarabakoup);
+    GV_NODE(migikanokenyuryoku); GV_NODE(hidarikanokenyuryoku); GV_NODE(migikanokeopenitemari);
+    GV_NODE(migikanokeopenitemnasi); GV_NODE(heya5tanaopenitemari); GV_NODE(heya5tanaopenitemnasi);
+    GV_NODE(takarabakoopenitemari); GV_NODE(takarabakoopenitemnasi); GV_NODE(heya5obake); GV_NODE(heya5obakeidou);
+    GV_NODE(heya5obakeranpu1); GV_NODE(heya5obakeranpu2); GV_NODE(sinigami); GV_SEQUENCE(asiatosyutugen);
+    GV_HANDLER(heya5doortap); GV_HANDLER(asiatotap); GV_HANDLER(asiatosusumu); GV_HANDLER(asiatomodoru);
+    GV_SEQUENCE(asiatomigini); GV_SEQUENCE(asiatohidarini); GV_HANDLER(migikanoketap); GV_HANDLER(asiatohidaritap);
+    GV_HANDLER(asiatomigitap); GV_SEQUENCE(migikanokehiraku); GV_HANDLER(heya5obaketap); GV_SEQUENCE(obakeniranpu);
+    GV_HANDLER(hidarikanoketap); GV_HANDLER(iroawaseakatap); GV_HANDLER(iroawaseaotap); GV_HANDLER(iroawasekiirotap);
+    GV_HANDLER(iroawasemidoritap); GV_HANDLER(iroawaseorenjitap); GV_HANDLER(iroawasemurasakitap);
+    GV_SEQUENCE(hidarikanokehiraku); GV_HANDLER(heya5todanatap); GV_HANDLER(kanokekousa1tap);
+    GV_HANDLER(kanokekousa2tap); GV_HANDLER(kanokekousa3tap); GV_HANDLER(kanokekousa4tap);
+    GV_HANDLER(kanokekousa5tap); GV_HANDLER(kanokekousa6tap); GV_HANDLER(kanokekousa7tap);
+    GV_HANDLER(kanokekousa8tap); GV_HANDLER(kanokekousa9tap); GV_SEQUENCE(heya5todanahiraku);
+    GV_HANDLER(takarabakotap); GV_HANDLER(takarabakouptap); GV_SEQUENCE(takarabakohiraku);
+    GV_HANDLER(heya5doorgawanimodoru); GV_HANDLER(heya5gyakugawanimodoru);
+}
+
 void HouseRest::heya5doortap() {
     play(sounds.dooropen);
     for (Node* n : {heya5doorgawadai, heya5doorgawa, heya5doorgawaasiato6, heya5doorgawakoumoritenmetu,

@@ -21,6 +21,7 @@ void gloamvalehomescript::bind(gv::Binder& binder) {
     kitchen_.bind(binder);
     upperCorridor_.bind(binder);
     room3_.bind(binder);
+    room4_.bind(binder);
     houseRest_.bind(binder);
 
 #define GV_STARTED_SEQUENCE(name) binder.startsSequence(#name);

@@ -12,6 +12,7 @@
 #include "game/areas/heya1_room.h"
 #include "game/areas/heya2_room.h"
 #include "game/areas/heya3_room.h"
+#include "game/areas/heya4_room.h"
 #include "game/areas/kitchen_room.h"
 #include "game/areas/rouka1kai_corridor.h"
 #include "game/areas/rouka2kai_corridor.h"
@@ -63,6 +64,7 @@ private:
     Kitchen kitchen_{house_};
     UpperCorridor upperCorridor_{house_};
     Room3 room3_{house_};
+    Room4 room4_{house_};
     HouseRest houseRest_{house_};
 };
 
