@@ -1,9 +1,9 @@
 // Room 5: on the first return from the coffin side, the footprints appear one by one.
-#include "game/controller/house_rest.h"
+#include "game/areas/heya5_room.h"
 
 namespace gloamvale {
 
-Sequence HouseRest::asiatosyutugen() {
+Sequence Room5::asiatosyutugen() {
     Node* const trail[] = {heya5doorgawa,        heya5doorgawaasiato1, heya5doorgawaasiato2, heya5doorgawaasiato3,
                            heya5doorgawaasiato4, heya5doorgawaasiato5, heya5doorgawaasiato6};
     co_await wait(1.0);

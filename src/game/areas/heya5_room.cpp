@@ -2,7 +2,7 @@
 // ghost's lamps, whose colours open the left coffin; then the bats' 4, 3, 8 open the cupboard (the
 // key), and the key opens the treasure box (the beans). The footprints' appearing is in
 // heya5_footprints.cpp.
-#include "game/controller/house_rest.h"
+#include "game/areas/heya5_room.h"
 
 #include <array>
 
@@ -11,7 +11,7 @@
 
 namespace gloamvale {
 
-void HouseRest::bind(gv::Binder& binder) {
+void Room5::bind(gv::Binder& binder) {
     GV_NODE(rouka2kaihasigogawaobakenasi); GV_NODE(heya5doorgawadai); GV_NODE(heya5doorgawa);
     GV_NODE(heya5doorgawaasiato1); GV_NODE(heya5doorgawaasiato2); GV_NODE(heya5doorgawaasiato3);
     GV_NODE(heya5doorgawaasiato4); GV_NODE(heya5doorgawaasiato5); GV_NODE(heya5doorgawaasiato6);
@@ -38,7 +38,7 @@ void HouseRest::bind(gv::Binder& binder) {
     GV_HANDLER(heya5doorgawanimodoru); GV_HANDLER(heya5gyakugawanimodoru);
 }
 
-void HouseRest::heya5doortap() {
+void Room5::heya5doortap() {
     play(sounds.dooropen);
     for (Node* n : {heya5doorgawadai, heya5doorgawa, heya5doorgawaasiato6, heya5doorgawakoumoritenmetu,
                     heya5doorgawaobakekakusi, heya5obake, heya5obakeranpu1, heya5obakeranpu2})
@@ -48,24 +48,24 @@ void HouseRest::heya5doortap() {
 
 // ---- The footprints' close-up: a walk of 17 frames, forwards or back ----
 
-std::array<Node*, 17> HouseRest::footprintFrames() const { return {asiatoup1, asiatoup2, asiatoup3, asiatoup4, asiatoup5, asiatoup6, asiatoup7, asiatoup8, asiatoup9, asiatoup10, asiatoup11, asiatoup12, asiatoup13, asiatoup14, asiatoup15, asiatoup16, asiatoup17}; }
+std::array<Node*, 17> Room5::footprintFrames() const { return {asiatoup1, asiatoup2, asiatoup3, asiatoup4, asiatoup5, asiatoup6, asiatoup7, asiatoup8, asiatoup9, asiatoup10, asiatoup11, asiatoup12, asiatoup13, asiatoup14, asiatoup15, asiatoup16, asiatoup17}; }
 
-void HouseRest::asiatotap() {
+void Room5::asiatotap() {
     if (found(state.mattiaikon, state.siyougomatti)) return;
     show(asiatoup1);
 }
 
-void HouseRest::asiatosusumu() {
+void Room5::asiatosusumu() {
     holdOverlay(Action);
     startSequence(started::asiatomigini);
 }
 
-void HouseRest::asiatomodoru() {
+void Room5::asiatomodoru() {
     holdOverlay(Action);
     startSequence(started::asiatohidarini);
 }
 
-Sequence HouseRest::asiatomigini() {
+Sequence Room5::asiatomigini() {
     const auto walk = footprintFrames();
     co_await wait(0.1);
     for (size_t k = 0; k + 1 < walk.size(); ++k) {
@@ -77,7 +77,7 @@ Sequence HouseRest::asiatomigini() {
     releaseOverlay(Action);
 }
 
-Sequence HouseRest::asiatohidarini() {
+Sequence Room5::asiatohidarini() {
     const auto walk = footprintFrames();
     co_await wait(0.1);
     for (size_t k = walk.size() - 1; k > 0; --k) {
@@ -90,20 +90,20 @@ Sequence HouseRest::asiatohidarini() {
 
 // ---- The right coffin: the footprints, once the walk has been watched ----
 
-void HouseRest::migikanoketap() {
+void Room5::migikanoketap() {
     if (found(state.mattiaikon, state.siyougomatti)) return;
     show(migikanokenyuryoku);
 }
 
 // Left and Right footprints.
-OrderedCode HouseRest::footprintCode() {
+OrderedCode Room5::footprintCode() {
     return {"LRRLRL", {&state.asiato1kaime, &state.asiato2kaime, &state.asiato3kaime, &state.asiato4kaime, &state.asiato5kaime}, state.asiatomita};
 }
 
-void HouseRest::asiatohidaritap() { house.codePanelTap(footprintCode(), 'L', started::migikanokehiraku); }
-void HouseRest::asiatomigitap() { house.codePanelTap(footprintCode(), 'R', started::migikanokehiraku); }
+void Room5::asiatohidaritap() { house.codePanelTap(footprintCode(), 'L', started::migikanokehiraku); }
+void Room5::asiatomigitap() { house.codePanelTap(footprintCode(), 'R', started::migikanokehiraku); }
 
-Sequence HouseRest::migikanokehiraku() {
+Sequence Room5::migikanokehiraku() {
     co_await wait(0.5);
     play(sounds.itemgetnado);
     co_await wait(1.3);
@@ -121,7 +121,7 @@ Sequence HouseRest::migikanokehiraku() {
 
 // ---- The ghost and its lamps ----
 
-void HouseRest::heya5obaketap() {
+void Room5::heya5obaketap() {
     if (!selected(state.mattiaikon, state.mattitoggle)) return;
     use(state.mattiaikon, state.siyougomatti);
     holdOverlay(Action);
@@ -130,7 +130,7 @@ void HouseRest::heya5obaketap() {
     startSequence(started::obakeniranpu);
 }
 
-Sequence HouseRest::obakeniranpu() {
+Sequence Room5::obakeniranpu() {
     co_await wait(3.0);
     show(heya5obakeranpu1);
     show(heya5obakeranpu2);
@@ -140,24 +140,24 @@ Sequence HouseRest::obakeniranpu() {
 
 // ---- The left coffin: the colours, once the lamps are lit ----
 
-void HouseRest::hidarikanoketap() {
+void Room5::hidarikanoketap() {
     if (state.dorakyurakanokeaketa) return;
     show(hidarikanokenyuryoku);
 }
 
 // Red, Green, Purple, Yellow, Blue, Orange.
-OrderedCode HouseRest::colourCode() {
+OrderedCode Room5::colourCode() {
     return {"RGPPY", {&state.iroawase1kaime, &state.iroawase2kaime, &state.iroawase3kaime, &state.iroawase4kaime}, on(state.siyougomatti)};
 }
 
-void HouseRest::iroawaseakatap() { house.codePanelTap(colourCode(), 'R', started::hidarikanokehiraku); }
-void HouseRest::iroawasemidoritap() { house.codePanelTap(colourCode(), 'G', started::hidarikanokehiraku); }
-void HouseRest::iroawasemurasakitap() { house.codePanelTap(colourCode(), 'P', started::hidarikanokehiraku); }
-void HouseRest::iroawasekiirotap() { house.codePanelTap(colourCode(), 'Y', started::hidarikanokehiraku); }
-void HouseRest::iroawaseaotap() { house.codePanelTap(colourCode(), 'B', started::hidarikanokehiraku); }
-void HouseRest::iroawaseorenjitap() { house.codePanelTap(colourCode(), 'O', started::hidarikanokehiraku); }
+void Room5::iroawaseakatap() { house.codePanelTap(colourCode(), 'R', started::hidarikanokehiraku); }
+void Room5::iroawasemidoritap() { house.codePanelTap(colourCode(), 'G', started::hidarikanokehiraku); }
+void Room5::iroawasemurasakitap() { house.codePanelTap(colourCode(), 'P', started::hidarikanokehiraku); }
+void Room5::iroawasekiirotap() { house.codePanelTap(colourCode(), 'Y', started::hidarikanokehiraku); }
+void Room5::iroawaseaotap() { house.codePanelTap(colourCode(), 'B', started::hidarikanokehiraku); }
+void Room5::iroawaseorenjitap() { house.codePanelTap(colourCode(), 'O', started::hidarikanokehiraku); }
 
-Sequence HouseRest::hidarikanokehiraku() {
+Sequence Room5::hidarikanokehiraku() {
     co_await wait(0.5);
     play(sounds.itemgetnado);
     co_await wait(1.3);
@@ -172,16 +172,16 @@ Sequence HouseRest::hidarikanokehiraku() {
 
 // ---- The cupboard ----
 
-void HouseRest::heya5todanatap() {
+void Room5::heya5todanatap() {
     if (!state.dorakyurakanokeaketa || found(state.kagiaikon, state.siyougokagi)) return;
     play(sounds.todanaakeruoto);
     show(heya5tanaup);
 }
 
 // The keys by their numbers; 4 always starts afresh, and a 3 out of place changes nothing.
-OrderedCode HouseRest::cupboardCode() { return {"438", {&state.kanokekousa1kaime, &state.kanokekousa2kaime}, true, "3"}; }
+OrderedCode Room5::cupboardCode() { return {"438", {&state.kanokekousa1kaime, &state.kanokekousa2kaime}, true, "3"}; }
 
-void HouseRest::cupboardKey(int key) {
+void Room5::cupboardKey(int key) {
     play(sounds.tiisaioto);
     if (cupboardCode().tap(static_cast<char>('0' + key)) != CodeTap::Opened) return;
     hide(heya5tanaup);
@@ -190,29 +190,29 @@ void HouseRest::cupboardKey(int key) {
     startSequence(started::heya5todanahiraku);
 }
 
-void HouseRest::kanokekousa1tap() { cupboardKey(1); }
-void HouseRest::kanokekousa2tap() { cupboardKey(2); }
-void HouseRest::kanokekousa3tap() { cupboardKey(3); }
-void HouseRest::kanokekousa4tap() { cupboardKey(4); }
-void HouseRest::kanokekousa5tap() { cupboardKey(5); }
-void HouseRest::kanokekousa6tap() { cupboardKey(6); }
-void HouseRest::kanokekousa7tap() { cupboardKey(7); }
-void HouseRest::kanokekousa8tap() { cupboardKey(8); }
-void HouseRest::kanokekousa9tap() { cupboardKey(9); }
+void Room5::kanokekousa1tap() { cupboardKey(1); }
+void Room5::kanokekousa2tap() { cupboardKey(2); }
+void Room5::kanokekousa3tap() { cupboardKey(3); }
+void Room5::kanokekousa4tap() { cupboardKey(4); }
+void Room5::kanokekousa5tap() { cupboardKey(5); }
+void Room5::kanokekousa6tap() { cupboardKey(6); }
+void Room5::kanokekousa7tap() { cupboardKey(7); }
+void Room5::kanokekousa8tap() { cupboardKey(8); }
+void Room5::kanokekousa9tap() { cupboardKey(9); }
 
-Sequence HouseRest::heya5todanahiraku() {
+Sequence Room5::heya5todanahiraku() {
     co_await wait(1.5);
     house.itemTakenOut(heya5tanaopenitemari, heya5tanaopenitemnasi, state.kagiget);
 }
 
 // ---- The treasure box ----
 
-void HouseRest::takarabakotap() {
+void Room5::takarabakotap() {
     if (found(state.mameaikon, state.siyougomame)) return;
     show(takarabakoup);
 }
 
-void HouseRest::takarabakouptap() {
+void Room5::takarabakouptap() {
     if (!selected(state.kagiaikon, state.kagitoggle)) return;
     holdOverlay(Action);
     play(sounds.kagiakeruoto);
@@ -220,7 +220,7 @@ void HouseRest::takarabakouptap() {
     startSequence(started::takarabakohiraku);
 }
 
-Sequence HouseRest::takarabakohiraku() {
+Sequence Room5::takarabakohiraku() {
     co_await wait(1.3);
     play(sounds.dooropen);
     hide(takarabakoup);
@@ -233,12 +233,12 @@ Sequence HouseRest::takarabakohiraku() {
 
 // ---- Back ----
 
-void HouseRest::heya5doorgawanimodoru() {
+void Room5::heya5doorgawanimodoru() {
     for (Node* n : {asiatoup1, asiatoup17, heya5tanaup, heya5tanaopenitemnasi}) hide(n);
     cupboardCode().clear();
 }
 
-void HouseRest::heya5gyakugawanimodoru() {
+void Room5::heya5gyakugawanimodoru() {
     hide(hidarikanokenyuryoku);
     colourCode().clear();
     hide(migikanokenyuryoku);

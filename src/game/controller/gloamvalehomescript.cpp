@@ -22,7 +22,7 @@ void gloamvalehomescript::bind(gv::Binder& binder) {
     upperCorridor_.bind(binder);
     room3_.bind(binder);
     room4_.bind(binder);
-    houseRest_.bind(binder);
+    room5_.bind(binder);
 
 #define GV_STARTED_SEQUENCE(name) binder.startsSequence(#name);
 #include "game/controller/started_sequences.inc"

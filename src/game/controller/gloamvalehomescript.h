@@ -13,11 +13,11 @@
 #include "game/areas/heya2_room.h"
 #include "game/areas/heya3_room.h"
 #include "game/areas/heya4_room.h"
+#include "game/areas/heya5_room.h"
 #include "game/areas/kitchen_room.h"
 #include "game/areas/rouka1kai_corridor.h"
 #include "game/areas/rouka2kai_corridor.h"
 #include "game/controller/game_menu.h"
-#include "game/controller/house_rest.h"
 #include "game/controller/overlay.h"
 #include "game/ending/ending.h"
 #include "game/hints/hints.h"
@@ -65,7 +65,7 @@ private:
     UpperCorridor upperCorridor_{house_};
     Room3 room3_{house_};
     Room4 room4_{house_};
-    HouseRest houseRest_{house_};
+    Room5 room5_{house_};
 };
 
 }  // namespace gloamvale

@@ -1,13 +1,13 @@
 #pragma once
 
-// The areas of the house not yet in units of their own.
+// Room 5.
 #include <array>
 
 #include "game/controller/house.h"
 
 namespace gloamvale {
 
-class HouseRest : public HouseUnit {
+class Room5 : public HouseUnit {
 public:
     using HouseUnit::HouseUnit;
 
