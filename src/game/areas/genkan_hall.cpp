@@ -17,12 +17,12 @@ void EntranceHall::bind(gv::Binder& binder) {
     GV_NODE(oni); GV_NODE(okottaoni); GV_NODE(nigeruoni); GV_NODE(nigeruonimamenasi); GV_NODE(bar1takasa1);
     GV_NODE(bar1takasa2); GV_NODE(bar1takasa3); GV_NODE(bar2takasa1); GV_NODE(bar2takasa2); GV_NODE(bar2takasa3);
     GV_NODE(bar3takasa1); GV_NODE(bar3takasa2); GV_NODE(bar3takasa3); GV_NODE(bar4takasa1); GV_NODE(bar4takasa2);
-    GV_NODE(bar4takasa3); GV_NODE(rouka1kaiobake); GV_HANDLER(onitap); GV_SEQUENCE(onisakebu); GV_SEQUENCE(oninigeru);
-    GV_HANDLER(genkandoortap); GV_HANDLER(genkanmigidoortap); GV_HANDLER(bar1tap); GV_HANDLER(bar2tap);
-    GV_HANDLER(bar3tap); GV_HANDLER(bar4tap); GV_SEQUENCE(heya1doorhiraku); GV_HANDLER(genkanhidaridoortap);
-    GV_HANDLER(genkanhidaridoorobaketap); GV_SEQUENCE(genkanhidaridoorobakeidousuru); GV_HANDLER(marujyun1tap);
-    GV_HANDLER(marujyun2tap); GV_HANDLER(marujyun3tap); GV_HANDLER(marujyun4tap); GV_HANDLER(marujyun5tap);
-    GV_SEQUENCE(heya2doorhiraku);
+    GV_NODE(bar4takasa3); GV_NODE(rouka1kaiobake);
+    GV_HANDLER(onitap); GV_SEQUENCE(onisakebu); GV_SEQUENCE(oninigeru); GV_HANDLER(genkandoortap);
+    GV_HANDLER(genkanmigidoortap); GV_HANDLER(bar1tap); GV_HANDLER(bar2tap); GV_HANDLER(bar3tap); GV_HANDLER(bar4tap);
+    GV_SEQUENCE(heya1doorhiraku); GV_HANDLER(genkanhidaridoortap); GV_HANDLER(genkanhidaridoorobaketap);
+    GV_SEQUENCE(genkanhidaridoorobakeidousuru); GV_HANDLER(marujyun1tap); GV_HANDLER(marujyun2tap);
+    GV_HANDLER(marujyun3tap); GV_HANDLER(marujyun4tap); GV_HANDLER(marujyun5tap); GV_SEQUENCE(heya2doorhiraku);
 }
 
 // A new game starts in the hall, the demon at its door.

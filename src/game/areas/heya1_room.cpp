@@ -31,15 +31,16 @@ void Room1::bind(gv::Binder& binder) {
     GV_NODE(hitodamaugoki4hidari45); GV_NODE(me1maru); GV_NODE(me1batu); GV_NODE(me1sankaku); GV_NODE(me1sikaku);
     GV_NODE(me2maru); GV_NODE(me2batu); GV_NODE(me2sankaku); GV_NODE(me2sikaku); GV_NODE(hanamaru); GV_NODE(hanabatu);
     GV_NODE(hanasankaku); GV_NODE(hanasikaku); GV_NODE(kutimaru); GV_NODE(kutibatu); GV_NODE(kutisankaku);
-    GV_NODE(kutisikaku); GV_HANDLER(heya1madohukintap); GV_HANDLER(heya1doorgawanimodoru);
-    GV_HANDLER(heya1madopanerutap); GV_HANDLER(menokazu1tap); GV_HANDLER(menokazu2tap); GV_HANDLER(menokazu3tap);
-    GV_HANDLER(menokazu4tap); GV_SEQUENCE(heya1kartenhiraku); GV_HANDLER(heya1madotap);
-    GV_SEQUENCE(yuureiarawarerunomatu); GV_HANDLER(heya1hikidasitap); GV_HANDLER(heya1madohukinnimodoru);
-    GV_HANDLER(heya1hikidasiuetap); GV_HANDLER(heya1hikidasisitatap); GV_HANDLER(hitodamaugoki1tap);
-    GV_HANDLER(hitodamaugoki2tap); GV_HANDLER(hitodamaugoki3tap); GV_HANDLER(hitodamaugoki4tap);
-    GV_SEQUENCE(heya1hikidasiuehiraku); GV_HANDLER(me1tap); GV_HANDLER(me2tap); GV_HANDLER(hanatap);
-    GV_HANDLER(kutitap); GV_SEQUENCE(heya1hikidasisitahiraku); GV_HANDLER(heya1hikidasiupnimodoru);
-    GV_HANDLER(nopperaboutap); GV_SEQUENCE(nopperaboukaokaku); GV_HANDLER(heya1gyakugawanimodoru);
+    GV_NODE(kutisikaku);
+    GV_HANDLER(heya1madohukintap); GV_HANDLER(heya1doorgawanimodoru); GV_HANDLER(heya1madopanerutap);
+    GV_HANDLER(menokazu1tap); GV_HANDLER(menokazu2tap); GV_HANDLER(menokazu3tap); GV_HANDLER(menokazu4tap);
+    GV_SEQUENCE(heya1kartenhiraku); GV_HANDLER(heya1madotap); GV_SEQUENCE(yuureiarawarerunomatu);
+    GV_HANDLER(heya1hikidasitap); GV_HANDLER(heya1madohukinnimodoru); GV_HANDLER(heya1hikidasiuetap);
+    GV_HANDLER(heya1hikidasisitatap); GV_HANDLER(hitodamaugoki1tap); GV_HANDLER(hitodamaugoki2tap);
+    GV_HANDLER(hitodamaugoki3tap); GV_HANDLER(hitodamaugoki4tap); GV_SEQUENCE(heya1hikidasiuehiraku);
+    GV_HANDLER(me1tap); GV_HANDLER(me2tap); GV_HANDLER(hanatap); GV_HANDLER(kutitap);
+    GV_SEQUENCE(heya1hikidasisitahiraku); GV_HANDLER(heya1hikidasiupnimodoru); GV_HANDLER(nopperaboutap);
+    GV_SEQUENCE(nopperaboukaokaku); GV_HANDLER(heya1gyakugawanimodoru);
 }
 
 // ---- Close-ups and their way back ----

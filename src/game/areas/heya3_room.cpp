@@ -1,5 +1,5 @@
-// Room 3: the kappa and the tengu on the sofa hop in the fan picture's order and fly off, leaving the painting; hung on the far wall, it lets the
-// statue's walk be read. The statue itself is in heya3_statue.cpp.
+// Room 3: the kappa and the tengu on the sofa hop in the fan picture's order and fly off, leaving
+// the painting; hung on the far wall, it lets the statue's walk be read.
 #include "game/areas/heya3_room.h"
 
 #include "game/mechanics/shared_steps.h"
@@ -11,7 +11,8 @@ void Room3::bind(gv::Binder& binder) {
     GV_NODE(heya3doorgawa); GV_NODE(heya3doorgawakappatengunasi); GV_NODE(heya3gyakugawa);
     GV_NODE(heya3gyakugawakaigaari); GV_NODE(kappatenguitiup); GV_NODE(kappatenguitiupkaiganasi); GV_NODE(kaiga1up);
     GV_NODE(kaiga2up); GV_NODE(kaiga3up); GV_NODE(kappa); GV_NODE(tengu); GV_NODE(kappaidou); GV_NODE(tenguidou);
-    GV_NODE(sekizou); GV_HANDLER(heya3doortap); GV_HANDLER(sofatap); GV_HANDLER(kappatap); GV_HANDLER(tengutap);
+    GV_NODE(sekizou);
+    GV_HANDLER(heya3doortap); GV_HANDLER(sofatap); GV_HANDLER(kappatap); GV_HANDLER(tengutap);
     GV_SEQUENCE(kappaugoku); GV_SEQUENCE(tenguugoku); GV_SEQUENCE(kappatengutobu); GV_HANDLER(heya3doorgawanimodoru);
     GV_HANDLER(kabekaigaititap); GV_HANDLER(kaiga1tap); GV_HANDLER(kaiga2tap); GV_HANDLER(kaiga3tap);
     GV_HANDLER(heya3gyakugawanimodoru); GV_SEQUENCE(sekizouugoki);
@@ -110,6 +111,57 @@ void Room3::heya3gyakugawanimodoru() {
     hide(kaiga1up);
     hide(kaiga2up);
     hide(kaiga3up);
+}
+
+// ---- The statue ----
+
+// It walks along the wall in six legs, rocking at every half-step, for as long as the opposite
+// side is shown; leaving that side stops it and puts it back (navigation/moves.cpp).
+namespace {
+constexpr double kHalfStepWait = 0.5;
+constexpr double kLegEndWait = 1.5;
+constexpr double kTurnWait = 1.5;
+constexpr double kLastTurnWait = 1.0;
+constexpr float kLean = 10.0f;
+}  // namespace
+
+// One half-step: leaning ones tilt away from the way of walking, upright ones tilt back.
+void Room3::statueHalfStep(int direction, bool leaning) {
+    play(sounds.tiisaioto);
+    state.sekizoux += static_cast<float>(direction) * state.sekizouspeed;
+    sekizou->setPosition({state.sekizoux, state.sekizouy});
+    sekizou->rotate(static_cast<float>(direction) * (leaning ? -kLean : kLean));
+    state.sekizousyokikakudo = !leaning;
+}
+
+void Room3::statueFace(int direction) {
+    sekizou->setScale({static_cast<float>(direction), 1});
+    state.sekizouhanten = direction < 0;
+}
+
+Sequence Room3::sekizouugoki() {
+    struct Leg {
+        int direction;
+        int steps;
+    };
+    static const Leg route[] = {{+1, 6}, {-1, 4}, {+1, 2}, {-1, 2}, {+1, 4}, {-1, 6}};
+    constexpr int kPaintingLeg = 4;  // the fifth leg: watched with the painting hung, it counts as seen
+
+    co_await wait(kHalfStepWait);
+    for (int leg = 0; leg < 6; ++leg) {
+        const Leg& l = route[leg];
+        for (int step = 0; step < l.steps; ++step) {
+            statueHalfStep(l.direction, true);
+            co_await wait(kHalfStepWait);
+            statueHalfStep(l.direction, false);
+            const bool legEnds = step == l.steps - 1;
+            if (legEnds && leg == kPaintingLeg && on(state.siyougokaiga)) state.sekizouugokimita = true;
+            co_await wait(legEnds ? kLegEndWait : kHalfStepWait);
+        }
+        statueFace(-l.direction);
+        co_await wait(leg == 5 ? kLastTurnWait : kTurnWait);
+    }
+    startSequence(started::sekizouugoki);
 }
 
 }  // namespace gloamvale

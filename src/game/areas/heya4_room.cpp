@@ -40,10 +40,11 @@ void Room4::bind(gv::Binder& binder) {
     GV_NODE(tvbar1pink); GV_NODE(tvbar1siro); GV_NODE(tvbar2aka); GV_NODE(tvbar2ao); GV_NODE(tvbar2kiiro);
     GV_NODE(tvbar2midori); GV_NODE(tvbar2pink); GV_NODE(tvbar2siro); GV_NODE(tvbar3aka); GV_NODE(tvbar3ao);
     GV_NODE(tvbar3kiiro); GV_NODE(tvbar3midori); GV_NODE(tvbar3pink); GV_NODE(tvbar3siro); GV_NODE(hidarityoutinsita);
-    GV_NODE(migityoutinsita); GV_HANDLER(heya4doortap); GV_HANDLER(uekibatitap); GV_HANDLER(uekibatiuptap);
-    GV_SEQUENCE(happakiru); GV_HANDLER(heya4doorgawanimodoru); GV_HANDLER(tanukitap); GV_HANDLER(tanukiuptap);
-    GV_SEQUENCE(tanukihensin); GV_HANDLER(heya4kagamitap); GV_HANDLER(heya4kagamiuptap); GV_SEQUENCE(kagamihazusu);
-    GV_HANDLER(tvhukintap); GV_HANDLER(tvgamentap); GV_HANDLER(tvhikidasisitatap); GV_HANDLER(tvhikidasimannakatap);
+    GV_NODE(migityoutinsita);
+    GV_HANDLER(heya4doortap); GV_HANDLER(uekibatitap); GV_HANDLER(uekibatiuptap); GV_SEQUENCE(happakiru);
+    GV_HANDLER(heya4doorgawanimodoru); GV_HANDLER(tanukitap); GV_HANDLER(tanukiuptap); GV_SEQUENCE(tanukihensin);
+    GV_HANDLER(heya4kagamitap); GV_HANDLER(heya4kagamiuptap); GV_SEQUENCE(kagamihazusu); GV_HANDLER(tvhukintap);
+    GV_HANDLER(tvgamentap); GV_HANDLER(tvhikidasisitatap); GV_HANDLER(tvhikidasimannakatap);
     GV_HANDLER(tvhikidasiuenyuryokutap); GV_HANDLER(alfabet1tap); GV_HANDLER(alfabet2tap); GV_HANDLER(alfabet3tap);
     GV_HANDLER(alfabet1gyakutap); GV_HANDLER(alfabet2gyakutap); GV_HANDLER(alfabet3gyakutap);
     GV_HANDLER(torasippotap); GV_HANDLER(sirosippotap); GV_HANDLER(kurosippotap); GV_HANDLER(haisippotap);

@@ -1,7 +1,6 @@
 // Room 5: the footprints' walk gives the right coffin's order (the matches); the matches light the
 // ghost's lamps, whose colours open the left coffin; then the bats' 4, 3, 8 open the cupboard (the
-// key), and the key opens the treasure box (the beans). The footprints' appearing is in
-// heya5_footprints.cpp.
+// key), and the key opens the treasure box (the beans).
 #include "game/areas/heya5_room.h"
 
 #include <array>
@@ -24,18 +23,18 @@ void Room5::bind(gv::Binder& binder) {
     GV_NODE(migikanokenyuryoku); GV_NODE(hidarikanokenyuryoku); GV_NODE(migikanokeopenitemari);
     GV_NODE(migikanokeopenitemnasi); GV_NODE(heya5tanaopenitemari); GV_NODE(heya5tanaopenitemnasi);
     GV_NODE(takarabakoopenitemari); GV_NODE(takarabakoopenitemnasi); GV_NODE(heya5obake); GV_NODE(heya5obakeidou);
-    GV_NODE(heya5obakeranpu1); GV_NODE(heya5obakeranpu2); GV_NODE(sinigami); GV_SEQUENCE(asiatosyutugen);
-    GV_HANDLER(heya5doortap); GV_HANDLER(asiatotap); GV_HANDLER(asiatosusumu); GV_HANDLER(asiatomodoru);
-    GV_SEQUENCE(asiatomigini); GV_SEQUENCE(asiatohidarini); GV_HANDLER(migikanoketap); GV_HANDLER(asiatohidaritap);
-    GV_HANDLER(asiatomigitap); GV_SEQUENCE(migikanokehiraku); GV_HANDLER(heya5obaketap); GV_SEQUENCE(obakeniranpu);
-    GV_HANDLER(hidarikanoketap); GV_HANDLER(iroawaseakatap); GV_HANDLER(iroawaseaotap); GV_HANDLER(iroawasekiirotap);
-    GV_HANDLER(iroawasemidoritap); GV_HANDLER(iroawaseorenjitap); GV_HANDLER(iroawasemurasakitap);
-    GV_SEQUENCE(hidarikanokehiraku); GV_HANDLER(heya5todanatap); GV_HANDLER(kanokekousa1tap);
-    GV_HANDLER(kanokekousa2tap); GV_HANDLER(kanokekousa3tap); GV_HANDLER(kanokekousa4tap);
-    GV_HANDLER(kanokekousa5tap); GV_HANDLER(kanokekousa6tap); GV_HANDLER(kanokekousa7tap);
-    GV_HANDLER(kanokekousa8tap); GV_HANDLER(kanokekousa9tap); GV_SEQUENCE(heya5todanahiraku);
-    GV_HANDLER(takarabakotap); GV_HANDLER(takarabakouptap); GV_SEQUENCE(takarabakohiraku);
-    GV_HANDLER(heya5doorgawanimodoru); GV_HANDLER(heya5gyakugawanimodoru);
+    GV_NODE(heya5obakeranpu1); GV_NODE(heya5obakeranpu2); GV_NODE(sinigami);
+    GV_SEQUENCE(asiatosyutugen); GV_HANDLER(heya5doortap); GV_HANDLER(asiatotap); GV_HANDLER(asiatosusumu);
+    GV_HANDLER(asiatomodoru); GV_SEQUENCE(asiatomigini); GV_SEQUENCE(asiatohidarini); GV_HANDLER(migikanoketap);
+    GV_HANDLER(asiatohidaritap); GV_HANDLER(asiatomigitap); GV_SEQUENCE(migikanokehiraku); GV_HANDLER(heya5obaketap);
+    GV_SEQUENCE(obakeniranpu); GV_HANDLER(hidarikanoketap); GV_HANDLER(iroawaseakatap); GV_HANDLER(iroawaseaotap);
+    GV_HANDLER(iroawasekiirotap); GV_HANDLER(iroawasemidoritap); GV_HANDLER(iroawaseorenjitap);
+    GV_HANDLER(iroawasemurasakitap); GV_SEQUENCE(hidarikanokehiraku); GV_HANDLER(heya5todanatap);
+    GV_HANDLER(kanokekousa1tap); GV_HANDLER(kanokekousa2tap); GV_HANDLER(kanokekousa3tap);
+    GV_HANDLER(kanokekousa4tap); GV_HANDLER(kanokekousa5tap); GV_HANDLER(kanokekousa6tap);
+    GV_HANDLER(kanokekousa7tap); GV_HANDLER(kanokekousa8tap); GV_HANDLER(kanokekousa9tap);
+    GV_SEQUENCE(heya5todanahiraku); GV_HANDLER(takarabakotap); GV_HANDLER(takarabakouptap);
+    GV_SEQUENCE(takarabakohiraku); GV_HANDLER(heya5doorgawanimodoru); GV_HANDLER(heya5gyakugawanimodoru);
 }
 
 void Room5::heya5doortap() {
@@ -246,6 +245,24 @@ void Room5::heya5gyakugawanimodoru() {
     footprintCode().clear();
     hide(takarabakoup);
     hide(takarabakoopenitemnasi);
+}
+
+// ---- On the first return from the coffin side, the footprints appear one by one ----
+
+Sequence Room5::asiatosyutugen() {
+    Node* const trail[] = {heya5doorgawa,        heya5doorgawaasiato1, heya5doorgawaasiato2, heya5doorgawaasiato3,
+                           heya5doorgawaasiato4, heya5doorgawaasiato5, heya5doorgawaasiato6};
+    co_await wait(1.0);
+    for (size_t i = 1; i < std::size(trail); ++i) {
+        play(sounds.tiisaioto);
+        hide(trail[i - 1]);
+        show(trail[i]);
+        if (i + 1 < std::size(trail)) co_await wait(1.0);
+    }
+    // The ghost's hiding place is drawn in every state after the footprints, as on every later entry.
+    show(heya5doorgawaobakekakusi);
+    state.asiatodeta = true;
+    releaseOverlay(Action);
 }
 
 }  // namespace gloamvale

@@ -29,16 +29,17 @@ void Kitchen::bind(gv::Binder& binder) {
     GV_NODE(awasesuuji38); GV_NODE(awasesuuji39); GV_NODE(awasesuuji40); GV_NODE(awasesuuji41); GV_NODE(awasesuuji42);
     GV_NODE(awasesuuji43); GV_NODE(awasesuuji44); GV_NODE(awasesuuji45); GV_NODE(awasesuuji46); GV_NODE(awasesuuji47);
     GV_NODE(awasesuuji48); GV_NODE(awasesuuji49); GV_NODE(reizoukouemojikakudai); GV_NODE(reizoukositamojikakudai);
-    GV_NODE(konroniflypan); GV_NODE(konroniflypanbekonegg); GV_HANDLER(hukuroutap); GV_HANDLER(hukurouuptap);
-    GV_SEQUENCE(huuroumeugoku); GV_HANDLER(kabotyapaneruuratap); GV_HANDLER(kitchenheya2gawamodoru);
-    GV_HANDLER(reizoukotap); GV_HANDLER(reizoukouetap); GV_HANDLER(reizoukositatap); GV_HANDLER(hukuroumeuetap);
-    GV_HANDLER(hukuroumesitatap); GV_HANDLER(hukuroumehidaritap); GV_HANDLER(hukuroumemigitap);
-    GV_SEQUENCE(reizoukouehiraku); GV_HANDLER(reizoukouemojitap); GV_HANDLER(reizoukouenimodoru);
-    GV_HANDLER(menokatati1tap); GV_HANDLER(menokatati2tap); GV_HANDLER(menokatati3tap);
-    GV_SEQUENCE(reizoukositahiraku); GV_HANDLER(reizoukositamojitap); GV_HANDLER(reizoukositanimodoru);
-    GV_HANDLER(reizoukoupnimodoru); GV_HANDLER(kitchendoortap); GV_HANDLER(kitchendoorobaketap);
-    GV_SEQUENCE(kitchendoorhiraku); GV_HANDLER(kitchendoorgawahemodoru); GV_HANDLER(konrositatodanatap);
-    GV_HANDLER(awasesuuji1tap); GV_HANDLER(awasesuuji2tap); GV_HANDLER(awasesuuji3tap); GV_HANDLER(awasesuuji4tap);
+    GV_NODE(konroniflypan); GV_NODE(konroniflypanbekonegg);
+    GV_HANDLER(hukuroutap); GV_HANDLER(hukurouuptap); GV_SEQUENCE(huuroumeugoku); GV_HANDLER(kabotyapaneruuratap);
+    GV_HANDLER(kitchenheya2gawamodoru); GV_HANDLER(reizoukotap); GV_HANDLER(reizoukouetap);
+    GV_HANDLER(reizoukositatap); GV_HANDLER(hukuroumeuetap); GV_HANDLER(hukuroumesitatap);
+    GV_HANDLER(hukuroumehidaritap); GV_HANDLER(hukuroumemigitap); GV_SEQUENCE(reizoukouehiraku);
+    GV_HANDLER(reizoukouemojitap); GV_HANDLER(reizoukouenimodoru); GV_HANDLER(menokatati1tap);
+    GV_HANDLER(menokatati2tap); GV_HANDLER(menokatati3tap); GV_SEQUENCE(reizoukositahiraku);
+    GV_HANDLER(reizoukositamojitap); GV_HANDLER(reizoukositanimodoru); GV_HANDLER(reizoukoupnimodoru);
+    GV_HANDLER(kitchendoortap); GV_HANDLER(kitchendoorobaketap); GV_SEQUENCE(kitchendoorhiraku);
+    GV_HANDLER(kitchendoorgawahemodoru); GV_HANDLER(konrositatodanatap); GV_HANDLER(awasesuuji1tap);
+    GV_HANDLER(awasesuuji2tap); GV_HANDLER(awasesuuji3tap); GV_HANDLER(awasesuuji4tap);
     GV_SEQUENCE(konrositatodanahiraku); GV_HANDLER(konrotap); GV_HANDLER(konrouptap); GV_HANDLER(flypantap);
     GV_SEQUENCE(bekoneggtukuru); GV_HANDLER(kitchensinkugawanimodoru);
 }

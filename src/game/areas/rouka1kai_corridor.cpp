@@ -6,8 +6,8 @@
 namespace gloamvale {
 
 void LowerCorridor::bind(gv::Binder& binder) {
-    GV_NODE(rouka1kaieari); GV_NODE(rouka1kaihasigoari); GV_NODE(roukaeup); GV_HANDLER(roukaetap);
-    GV_HANDLER(roukanimodoru); GV_HANDLER(hasigooku);
+    GV_NODE(rouka1kaieari); GV_NODE(rouka1kaihasigoari); GV_NODE(roukaeup);
+    GV_HANDLER(roukaetap); GV_HANDLER(roukanimodoru); GV_HANDLER(hasigooku);
 }
 
 void LowerCorridor::roukaetap() {

@@ -23,15 +23,16 @@ void UpperCorridor::bind(gv::Binder& binder) {
     GV_NODE(yajirusi4hidari); GV_NODE(yajirusi4migi); GV_NODE(yajirusi5ue); GV_NODE(yajirusi5sita);
     GV_NODE(yajirusi5hidari); GV_NODE(yajirusi5migi); GV_NODE(rouka2kaiobakeidou); GV_NODE(marumetakami);
     GV_NODE(heya4obake1); GV_NODE(heya4obake2); GV_NODE(heya4obake3); GV_NODE(heya5obake); GV_NODE(heya5obakeranpu1);
-    GV_NODE(heya5obakeranpu2); GV_NODE(tenmetukoumori); GV_HANDLER(roukakagamitap); GV_HANDLER(roukakagamiuptap);
-    GV_HANDLER(roukakagamiupnimodoru); GV_HANDLER(rouka2kaimigidoortap); GV_HANDLER(rouka2kaimigidooretap);
-    GV_HANDLER(rouka2kaimigidoorupnimodru); GV_HANDLER(rouka2kaimigidooruptap); GV_HANDLER(rouka2kaihidaridoortap);
-    GV_HANDLER(hakasankakutap); GV_HANDLER(hakajyujitap); GV_HANDLER(hakakagianatap); GV_SEQUENCE(heya4doorhiraku);
-    GV_HANDLER(rouka2kainimodoru); GV_HANDLER(rouka2kaiobaketap); GV_HANDLER(yajirusi1tap); GV_HANDLER(yajirusi2tap);
-    GV_HANDLER(yajirusi3tap); GV_HANDLER(yajirusi4tap); GV_HANDLER(yajirusi5tap); GV_SEQUENCE(rouka2kaiobakekieru);
-    GV_SEQUENCE(otitakamihirou); GV_HANDLER(rouka2kaiokudoortap); GV_HANDLER(itemiti1tap); GV_HANDLER(itemiti2tap);
-    GV_HANDLER(itemiti3tap); GV_HANDLER(itemiti4tap); GV_HANDLER(itemiti5tap); GV_HANDLER(itemiti6tap);
-    GV_SEQUENCE(heya5doorhiraku); GV_HANDLER(rouka2kaihasigogawanimodoru);
+    GV_NODE(heya5obakeranpu2); GV_NODE(tenmetukoumori);
+    GV_HANDLER(roukakagamitap); GV_HANDLER(roukakagamiuptap); GV_HANDLER(roukakagamiupnimodoru);
+    GV_HANDLER(rouka2kaimigidoortap); GV_HANDLER(rouka2kaimigidooretap); GV_HANDLER(rouka2kaimigidoorupnimodru);
+    GV_HANDLER(rouka2kaimigidooruptap); GV_HANDLER(rouka2kaihidaridoortap); GV_HANDLER(hakasankakutap);
+    GV_HANDLER(hakajyujitap); GV_HANDLER(hakakagianatap); GV_SEQUENCE(heya4doorhiraku); GV_HANDLER(rouka2kainimodoru);
+    GV_HANDLER(rouka2kaiobaketap); GV_HANDLER(yajirusi1tap); GV_HANDLER(yajirusi2tap); GV_HANDLER(yajirusi3tap);
+    GV_HANDLER(yajirusi4tap); GV_HANDLER(yajirusi5tap); GV_SEQUENCE(rouka2kaiobakekieru); GV_SEQUENCE(otitakamihirou);
+    GV_HANDLER(rouka2kaiokudoortap); GV_HANDLER(itemiti1tap); GV_HANDLER(itemiti2tap); GV_HANDLER(itemiti3tap);
+    GV_HANDLER(itemiti4tap); GV_HANDLER(itemiti5tap); GV_HANDLER(itemiti6tap); GV_SEQUENCE(heya5doorhiraku);
+    GV_HANDLER(rouka2kaihasigogawanimodoru);
 }
 
 // ---- The mirror frame ----

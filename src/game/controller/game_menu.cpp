@@ -6,8 +6,9 @@
 namespace gloamvale {
 
 void GameMenu::bind(gv::Binder& binder) {
-    GV_NODE(bgmon); GV_NODE(bgmoff); GV_NODE(taitlehekakunin); GV_NODE(taitlehekakuninfuta); GV_HANDLER(bgmbotantap);
-    GV_HANDLER(gototitletap); GV_HANDLER(titleheyes); GV_HANDLER(titleheno); GV_SEQUENCE(ikoumatu);
+    GV_NODE(bgmon); GV_NODE(bgmoff); GV_NODE(taitlehekakunin); GV_NODE(taitlehekakuninfuta);
+    GV_HANDLER(bgmbotantap); GV_HANDLER(gototitletap); GV_HANDLER(titleheyes); GV_HANDLER(titleheno);
+    GV_SEQUENCE(ikoumatu);
 }
 
 // The switch follows the picture shown, so two taps always bring back where it started.

@@ -8,7 +8,8 @@ namespace gloamvale {
 
 void Ending::bind(gv::Binder& binder) {
     GV_NODE(kuriakaratitlehebotan); GV_NODE(hanabi1); GV_NODE(hanabi2); GV_NODE(hanabi3); GV_NODE(hanabi4);
-    GV_NODE(hanabi5); GV_NODE(hanabi6); GV_SEQUENCE(endhinguhe); GV_SEQUENCE(endiroiro); GV_SEQUENCE(hanabirenpatu);
+    GV_NODE(hanabi5); GV_NODE(hanabi6);
+    GV_SEQUENCE(endhinguhe); GV_SEQUENCE(endiroiro); GV_SEQUENCE(hanabirenpatu);
 }
 
 Sequence Ending::endhinguhe() {

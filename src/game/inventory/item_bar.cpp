@@ -7,7 +7,8 @@
 namespace gloamvale {
 
 void ItemBar::bind(gv::Binder& binder) {
-    GV_NODE(mapuwagaki); GV_HANDLER(kuropenaikondtap); GV_HANDLER(gosyokupenaikondtap); GV_HANDLER(zoukinaikondtap);
+    GV_NODE(mapuwagaki);
+    GV_HANDLER(kuropenaikondtap); GV_HANDLER(gosyokupenaikondtap); GV_HANDLER(zoukinaikondtap);
     GV_HANDLER(kulackeraikondtap); GV_HANDLER(tamagoaikondtap); GV_HANDLER(bekonaikondtap);
     GV_HANDLER(tamagotobekonaikondtap); GV_HANDLER(bekoneggaikondtap); GV_HANDLER(flypanaikondtap);
     GV_HANDLER(hasigoaikondtap); GV_HANDLER(kaigaaikondtap); GV_HANDLER(hasamiaikondtap); GV_HANDLER(happaaikondtap);

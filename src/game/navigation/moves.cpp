@@ -26,13 +26,13 @@ void Navigation::bind(gv::Binder& binder) {
     GV_NODE(bar3takasa2); GV_NODE(bar3takasa3); GV_NODE(bar4takasa1); GV_NODE(bar4takasa2); GV_NODE(bar4takasa3);
     GV_NODE(nopperaboukaoari); GV_NODE(nopperabounamida); GV_NODE(heya2obake); GV_NODE(sekizou); GV_NODE(heya4obake1);
     GV_NODE(heya4obake2); GV_NODE(heya4obake3); GV_NODE(heya5obake); GV_NODE(heya5obakeranpu1);
-    GV_NODE(heya5obakeranpu2); GV_NODE(tenmetukoumori); GV_NODE(sinigami); GV_HANDLER(genkanhe);
-    GV_HANDLER(rouka1kaihe); GV_HANDLER(heya1doorgawahe); GV_HANDLER(heya1gyakugawahe); GV_HANDLER(heya2doorgawahe);
-    GV_HANDLER(heya2kitchengawahe); GV_HANDLER(kitchendoorgawahe); GV_HANDLER(kitchensinkgawahe);
-    GV_HANDLER(kitchenheya2gawahe); GV_HANDLER(rouka2kaihe); GV_HANDLER(rouka2kaihasigogawahe);
-    GV_HANDLER(heya3doorgawahe); GV_HANDLER(heya3gyakugawahe); GV_HANDLER(heya4doorgawahe);
-    GV_HANDLER(heya4gyakugawahe); GV_HANDLER(heya5doorgawahe); GV_HANDLER(heya5kanokegawahe);
-    GV_HANDLER(genkannimodoru); GV_HANDLER(heya1doortap); GV_HANDLER(heya2doortap);
+    GV_NODE(heya5obakeranpu2); GV_NODE(tenmetukoumori); GV_NODE(sinigami);
+    GV_HANDLER(genkanhe); GV_HANDLER(rouka1kaihe); GV_HANDLER(heya1doorgawahe); GV_HANDLER(heya1gyakugawahe);
+    GV_HANDLER(heya2doorgawahe); GV_HANDLER(heya2kitchengawahe); GV_HANDLER(kitchendoorgawahe);
+    GV_HANDLER(kitchensinkgawahe); GV_HANDLER(kitchenheya2gawahe); GV_HANDLER(rouka2kaihe);
+    GV_HANDLER(rouka2kaihasigogawahe); GV_HANDLER(heya3doorgawahe); GV_HANDLER(heya3gyakugawahe);
+    GV_HANDLER(heya4doorgawahe); GV_HANDLER(heya4gyakugawahe); GV_HANDLER(heya5doorgawahe);
+    GV_HANDLER(heya5kanokegawahe); GV_HANDLER(genkannimodoru); GV_HANDLER(heya1doortap); GV_HANDLER(heya2doortap);
 }
 
 // ---- The moves ----
@@ -198,6 +198,22 @@ void Navigation::genkannimodoru() {
              bar3takasa1, bar3takasa2, bar3takasa3, bar4takasa1, bar4takasa2, bar4takasa3, genkanhidaridoorup,
              genkanhidaridoornyuryoku});
     state.marujyun1kaime = state.marujyun2kaime = state.marujyun3kaime = state.marujyun4kaime = false;
+}
+
+// ---- The doors from rooms 1 and 2 back into the hall ----
+
+void Navigation::heya1doortap() {
+    play(sounds.dooropen);
+    hide(heya1doorgawa);
+    hide(heya1doorgawakartenopen);
+    house.views.showHallVariant();
+}
+
+void Navigation::heya2doortap() {
+    play(sounds.dooropen);
+    hide(heya2doorgawa);
+    hide(heya2doorgawakartenopen);
+    house.views.showHallVariant();
 }
 
 }  // namespace gloamvale

@@ -1,5 +1,7 @@
 // Saving: forty-one integers under "saved0" to "saved40", written as one transaction so a save
 // cut short leaves the whole previous save or the whole new one, never a mix of two games.
+// Continuing: the items back into the bar, the flags set again, the hall shown; every other view
+// works out its look from these when the player reaches it.
 #include "game/persistence/saving.h"
 
 #include "game/state/progress_table.h"
@@ -9,7 +11,8 @@
 namespace gloamvale {
 
 void Saving::bind(gv::Binder& binder) {
-    GV_NODE(oni); GV_NODE(saveendtext); GV_NODE(savesippaitext); GV_HANDLER(save);
+    GV_NODE(oni); GV_NODE(saveendtext); GV_NODE(savesippaitext);
+    GV_HANDLER(save);
 }
 
 // Slots 1 to 17 are the items, 18 to 40 the flags, in key order.
@@ -58,6 +61,20 @@ void Saving::save() {
         gv::debugLog("save failed, the previous save is kept: " + house.store().lastError());
         show(savesippaitext);
     }
+}
+
+void Saving::restoreSavedGame() {
+    // A code outside an item's range shows nothing; a flag is set by a 1 only.
+    for (const progress::SavedItem& item : progress::kSavedItems)
+        if (Node* form = progress::formOf(state, item, state.*item.mirror)) show(form);
+    for (const progress::SavedFlag& flag : progress::kSavedFlags)
+        if (state.*flag.mirror == 1) state.*flag.flag = true;
+
+    // The hall as it really is: chosen by the pen, as every move into the hall chooses it, so a
+    // ghost that has left the left door is not brought back; the demon only while the beans are
+    // still to be thrown.
+    house.views.showHallVariant();
+    if (on(state.siyougomame)) hide(oni);
 }
 
 }  // namespace gloamvale
