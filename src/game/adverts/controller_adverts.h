@@ -1,6 +1,7 @@
 #pragma once
 
-// The game scene's interstitial and rewarded adverts.
+// The game scene's interstitial and rewarded adverts: one of each kept loaded, a failed load
+// asked for again after a wait that grows. The handles live in the house, for the menu and hints.
 #include "game/controller/house.h"
 
 namespace gloamvale {

@@ -1,6 +1,7 @@
 #pragma once
 
-// The entrance hall.
+// The entrance hall: the handlers and timed sequences its buttons call by name, and the scene
+// objects they use (the puzzles are told in genkan_hall.cpp).
 #include "game/controller/house.h"
 
 namespace gloamvale {

@@ -1,6 +1,7 @@
 #pragma once
 
-// Room 1.
+// Room 1: the handlers and timed sequences its buttons call by name, and the scene objects they
+// use (the puzzles are told in heya1_room.cpp).
 #include <array>
 #include <initializer_list>
 #include <span>

@@ -1,6 +1,7 @@
 #pragma once
 
-// Room 3 and its statue.
+// Room 3 and its statue: the handlers and timed sequences its buttons call by name, and the scene
+// objects they use (the puzzles are told in heya3_room.cpp).
 #include "game/controller/house.h"
 
 namespace gloamvale {

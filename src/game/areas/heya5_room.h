@@ -1,6 +1,7 @@
 #pragma once
 
-// Room 5.
+// Room 5: the handlers and timed sequences its buttons call by name, and the scene objects they
+// use (the puzzles are told in heya5_room.cpp).
 #include <array>
 
 #include "game/controller/house.h"

@@ -1,6 +1,7 @@
 #pragma once
 
-// The kitchen.
+// The kitchen: the handlers and timed sequences its buttons call by name, and the scene objects
+// they use (the puzzles are told in kitchen_room.cpp).
 #include <array>
 #include <initializer_list>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-// The corridor on the ground floor.
+// The ground-floor corridor: its handlers and the scene objects they use.
 #include "game/controller/house.h"
 
 namespace gloamvale {

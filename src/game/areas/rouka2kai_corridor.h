@@ -1,6 +1,7 @@
 #pragma once
 
-// The upper corridor.
+// The upper corridor: the handlers and timed sequences its buttons call by name, and the scene
+// objects they use (the puzzles are told in rouka2kai_corridor.cpp).
 #include <array>
 #include <initializer_list>
 
