@@ -17,12 +17,13 @@ void EntranceHall::bind(gv::Binder& binder) {
     GV_NODE(oni); GV_NODE(okottaoni); GV_NODE(nigeruoni); GV_NODE(nigeruonimamenasi); GV_NODE(bar1takasa1);
     GV_NODE(bar1takasa2); GV_NODE(bar1takasa3); GV_NODE(bar2takasa1); GV_NODE(bar2takasa2); GV_NODE(bar2takasa3);
     GV_NODE(bar3takasa1); GV_NODE(bar3takasa2); GV_NODE(bar3takasa3); GV_NODE(bar4takasa1); GV_NODE(bar4takasa2);
-    GV_NODE(bar4takasa3); GV_NODE(rouka1kaiobake);
+    GV_NODE(bar4takasa3); GV_NODE(rouka1kaiobake); GV_NODE(rouka1kai); GV_NODE(rouka1kaihasigoari);
     GV_HANDLER(onitap); GV_SEQUENCE(onisakebu); GV_SEQUENCE(oninigeru); GV_HANDLER(genkandoortap);
     GV_HANDLER(genkanmigidoortap); GV_HANDLER(bar1tap); GV_HANDLER(bar2tap); GV_HANDLER(bar3tap); GV_HANDLER(bar4tap);
     GV_SEQUENCE(heya1doorhiraku); GV_HANDLER(genkanhidaridoortap); GV_HANDLER(genkanhidaridoorobaketap);
     GV_SEQUENCE(genkanhidaridoorobakeidousuru); GV_HANDLER(marujyun1tap); GV_HANDLER(marujyun2tap);
     GV_HANDLER(marujyun3tap); GV_HANDLER(marujyun4tap); GV_HANDLER(marujyun5tap); GV_SEQUENCE(heya2doorhiraku);
+    GV_HANDLER(genkanhe); GV_HANDLER(genkannimodoru);
 }
 
 // A new game starts in the hall, the demon at its door.
@@ -190,6 +191,21 @@ Sequence EntranceHall::heya2doorhiraku() {
     house.lockGivesWay(state.heya2dooraketa);
     co_await wait(1.3);
     walkThrough(genkanhidaridoornyuryoku, heya2doorgawa);
+}
+
+// ---- Moves into and within its views ----
+
+void EntranceHall::genkanhe() {
+    hideAll({rouka1kai, rouka1kaikyonsynasi, rouka1kaieari, rouka1kaihasigoari});
+    house.views.showHallVariant();
+}
+
+// Back from the hall's close-ups and panels; the hall stays shown underneath.
+void EntranceHall::genkannimodoru() {
+    hideAll({genkanmigidoornyuryoku, bar1takasa1, bar1takasa2, bar1takasa3, bar2takasa1, bar2takasa2, bar2takasa3,
+             bar3takasa1, bar3takasa2, bar3takasa3, bar4takasa1, bar4takasa2, bar4takasa3, genkanhidaridoorup,
+             genkanhidaridoornyuryoku});
+    state.marujyun1kaime = state.marujyun2kaime = state.marujyun3kaime = state.marujyun4kaime = false;
 }
 
 }  // namespace gloamvale

@@ -34,6 +34,8 @@ private:
     void marujyun4tap();
     void marujyun5tap();
     Sequence heya2doorhiraku();
+    void genkanhe();
+    void genkannimodoru();
 
     void walkThrough(Node* panel, Node* room);
     OrderedCode circleCode();
@@ -47,7 +49,7 @@ private:
         *nigeruonimamenasi = nullptr, *bar1takasa1 = nullptr, *bar1takasa2 = nullptr, *bar1takasa3 = nullptr,
         *bar2takasa1 = nullptr, *bar2takasa2 = nullptr, *bar2takasa3 = nullptr, *bar3takasa1 = nullptr,
         *bar3takasa2 = nullptr, *bar3takasa3 = nullptr, *bar4takasa1 = nullptr, *bar4takasa2 = nullptr,
-        *bar4takasa3 = nullptr, *rouka1kaiobake = nullptr;
+        *bar4takasa3 = nullptr, *rouka1kaiobake = nullptr, *rouka1kai = nullptr, *rouka1kaihasigoari = nullptr;
 };
 
 }  // namespace gloamvale

@@ -31,7 +31,7 @@ void Room1::bind(gv::Binder& binder) {
     GV_NODE(hitodamaugoki4hidari45); GV_NODE(me1maru); GV_NODE(me1batu); GV_NODE(me1sankaku); GV_NODE(me1sikaku);
     GV_NODE(me2maru); GV_NODE(me2batu); GV_NODE(me2sankaku); GV_NODE(me2sikaku); GV_NODE(hanamaru); GV_NODE(hanabatu);
     GV_NODE(hanasankaku); GV_NODE(hanasikaku); GV_NODE(kutimaru); GV_NODE(kutibatu); GV_NODE(kutisankaku);
-    GV_NODE(kutisikaku);
+    GV_NODE(kutisikaku); GV_NODE(heya1gyakugawa);
     GV_HANDLER(heya1madohukintap); GV_HANDLER(heya1doorgawanimodoru); GV_HANDLER(heya1madopanerutap);
     GV_HANDLER(menokazu1tap); GV_HANDLER(menokazu2tap); GV_HANDLER(menokazu3tap); GV_HANDLER(menokazu4tap);
     GV_SEQUENCE(heya1kartenhiraku); GV_HANDLER(heya1madotap); GV_SEQUENCE(yuureiarawarerunomatu);
@@ -40,7 +40,8 @@ void Room1::bind(gv::Binder& binder) {
     GV_HANDLER(hitodamaugoki3tap); GV_HANDLER(hitodamaugoki4tap); GV_SEQUENCE(heya1hikidasiuehiraku);
     GV_HANDLER(me1tap); GV_HANDLER(me2tap); GV_HANDLER(hanatap); GV_HANDLER(kutitap);
     GV_SEQUENCE(heya1hikidasisitahiraku); GV_HANDLER(heya1hikidasiupnimodoru); GV_HANDLER(nopperaboutap);
-    GV_SEQUENCE(nopperaboukaokaku); GV_HANDLER(heya1gyakugawanimodoru);
+    GV_SEQUENCE(nopperaboukaokaku); GV_HANDLER(heya1gyakugawanimodoru); GV_HANDLER(heya1doorgawahe);
+    GV_HANDLER(heya1gyakugawahe); GV_HANDLER(heya1doortap);
 }
 
 // ---- Close-ups and their way back ----
@@ -229,6 +230,30 @@ Sequence Room1::heya1hikidasisitahiraku() {
     house.containerOpens(heya1hikidasisitanyuryoku, heya1hikidasisitaopenitemari);
     co_await wait(1.5);
     house.itemTakenOut(heya1hikidasisitaopenitemari, heya1hikidasisitaopenitemnasi, state.gosyokupenget);
+}
+
+// ---- Moves into and within its views ----
+
+void Room1::heya1doorgawahe() {
+    hideAll({heya1gyakugawa, nopperaboukaoari, nopperabounamida});
+    house.views.showHeya1DoorSide();
+}
+
+void Room1::heya1gyakugawahe() {
+    hideAll({heya1doorgawa, heya1doorgawakartenopen});
+    show(heya1gyakugawa);
+    state.obakenomemita = true;
+    if (on(state.siyougokuropen)) {
+        show(nopperaboukaoari);
+        show(nopperabounamida);
+    }
+}
+
+void Room1::heya1doortap() {
+    play(sounds.dooropen);
+    hide(heya1doorgawa);
+    hide(heya1doorgawakartenopen);
+    house.views.showHallVariant();
 }
 
 }  // namespace gloamvale

@@ -46,6 +46,9 @@ private:
     void nopperaboutap();
     Sequence nopperaboukaokaku();
     void heya1gyakugawanimodoru();
+    void heya1doorgawahe();
+    void heya1gyakugawahe();
+    void heya1doortap();
 
     std::array<Node*, 40> eyeCountDigits() const;
     void eyeCounterTap(int counter, size_t answer, std::initializer_list<const Node*> otherAnswers);
@@ -76,7 +79,7 @@ private:
         *me1maru = nullptr, *me1batu = nullptr, *me1sankaku = nullptr, *me1sikaku = nullptr, *me2maru = nullptr,
         *me2batu = nullptr, *me2sankaku = nullptr, *me2sikaku = nullptr, *hanamaru = nullptr, *hanabatu = nullptr,
         *hanasankaku = nullptr, *hanasikaku = nullptr, *kutimaru = nullptr, *kutibatu = nullptr,
-        *kutisankaku = nullptr, *kutisikaku = nullptr;
+        *kutisankaku = nullptr, *kutisikaku = nullptr, *heya1gyakugawa = nullptr;
 };
 
 }  // namespace gloamvale

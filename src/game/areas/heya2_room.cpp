@@ -34,6 +34,7 @@ void Room2::bind(gv::Binder& binder) {
     GV_NODE(darts3huranken); GV_NODE(darts3kanoke); GV_NODE(darts3hone); GV_NODE(darts3rousoku);
     GV_NODE(darts4koumori); GV_NODE(darts4kuroneko); GV_NODE(darts4dokuro); GV_NODE(darts4obake);
     GV_NODE(darts4huranken); GV_NODE(darts4kanoke); GV_NODE(darts4hone); GV_NODE(darts4rousoku);
+    GV_NODE(heya2kitchengawadoorobakenasi); GV_NODE(kitchenheya2gawa);
     GV_HANDLER(heya2madopanerutap); GV_HANDLER(bousium1tap); GV_HANDLER(bousium2tap); GV_HANDLER(bousium3tap);
     GV_HANDLER(bousium4tap); GV_HANDLER(bousium5tap); GV_HANDLER(bousium6tap); GV_HANDLER(bousium7tap);
     GV_HANDLER(bousium8tap); GV_HANDLER(bousium9tap); GV_SEQUENCE(heya2kartenhiraku); GV_HANDLER(heya2madotap);
@@ -46,6 +47,7 @@ void Room2::bind(gv::Binder& binder) {
     GV_HANDLER(dartse4tap); GV_SEQUENCE(heya2hikidasisitahiraku); GV_HANDLER(heya2hikidasiupnimodoru);
     GV_HANDLER(kabotyapanerutap); GV_HANDLER(heya2obaketap); GV_HANDLER(toriugoki1tap); GV_HANDLER(toriugoki2tap);
     GV_HANDLER(toriugoki3tap); GV_SEQUENCE(heya2obakekieru); GV_HANDLER(heya2kitchengawanimodoru);
+    GV_HANDLER(heya2doorgawahe); GV_HANDLER(heya2kitchengawahe); GV_HANDLER(heya2doortap);
 }
 
 using progress::baconFound;
@@ -298,6 +300,30 @@ Sequence Room2::heya2obakekieru() {
     show(heya2obakeidou);
     co_await wait(1.5);
     releaseOverlay(Action);
+}
+
+// ---- Moves into and within its views ----
+
+void Room2::heya2doorgawahe() {
+    hideAll({heya2kitchengawa, heya2kitchengawayogorenasi, heya2kitchengawadoorobakenasi, heya2obake, kitchenheya2gawa});
+    house.views.showHeya2DoorSide();
+}
+
+void Room2::heya2kitchengawahe() {
+    hideAll({heya2doorgawa, heya2doorgawakartenopen});
+    if (on(state.siyougobekonegg)) {
+        show(heya2kitchengawadoorobakenasi);
+        return;
+    }
+    if (!on(state.siyougokulacker)) show(heya2obake);
+    showFirst({{on(state.siyougozoukin), heya2kitchengawayogorenasi}}, heya2kitchengawa);
+}
+
+void Room2::heya2doortap() {
+    play(sounds.dooropen);
+    hide(heya2doorgawa);
+    hide(heya2doorgawakartenopen);
+    house.views.showHallVariant();
 }
 
 }  // namespace gloamvale

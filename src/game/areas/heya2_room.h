@@ -59,6 +59,9 @@ private:
     void toriugoki3tap();
     Sequence heya2obakekieru();
     void heya2kitchengawanimodoru();
+    void heya2doorgawahe();
+    void heya2kitchengawahe();
+    void heya2doortap();
 
     void tapHat(int pumpkin);
     OrderedCode cutleryCode();
@@ -90,7 +93,8 @@ private:
         *darts3koumori = nullptr, *darts3kuroneko = nullptr, *darts3dokuro = nullptr, *darts3obake = nullptr,
         *darts3huranken = nullptr, *darts3kanoke = nullptr, *darts3hone = nullptr, *darts3rousoku = nullptr,
         *darts4koumori = nullptr, *darts4kuroneko = nullptr, *darts4dokuro = nullptr, *darts4obake = nullptr,
-        *darts4huranken = nullptr, *darts4kanoke = nullptr, *darts4hone = nullptr, *darts4rousoku = nullptr;
+        *darts4huranken = nullptr, *darts4kanoke = nullptr, *darts4hone = nullptr, *darts4rousoku = nullptr,
+        *heya2kitchengawadoorobakenasi = nullptr, *kitchenheya2gawa = nullptr;
 };
 
 }  // namespace gloamvale

@@ -15,7 +15,8 @@ void Room3::bind(gv::Binder& binder) {
     GV_HANDLER(heya3doortap); GV_HANDLER(sofatap); GV_HANDLER(kappatap); GV_HANDLER(tengutap);
     GV_SEQUENCE(kappaugoku); GV_SEQUENCE(tenguugoku); GV_SEQUENCE(kappatengutobu); GV_HANDLER(heya3doorgawanimodoru);
     GV_HANDLER(kabekaigaititap); GV_HANDLER(kaiga1tap); GV_HANDLER(kaiga2tap); GV_HANDLER(kaiga3tap);
-    GV_HANDLER(heya3gyakugawanimodoru); GV_SEQUENCE(sekizouugoki);
+    GV_HANDLER(heya3gyakugawanimodoru); GV_SEQUENCE(sekizouugoki); GV_HANDLER(heya3doorgawahe);
+    GV_HANDLER(heya3gyakugawahe);
 }
 
 void Room3::heya3doortap() {
@@ -116,7 +117,7 @@ void Room3::heya3gyakugawanimodoru() {
 // ---- The statue ----
 
 // It walks along the wall in six legs, rocking at every half-step, for as long as the opposite
-// side is shown; leaving that side stops it and puts it back (navigation/moves.cpp).
+// side is shown; leaving that side stops it and puts it back (heya3doorgawahe).
 namespace {
 constexpr double kHalfStepWait = 0.5;
 constexpr double kLegEndWait = 1.5;
@@ -162,6 +163,35 @@ Sequence Room3::sekizouugoki() {
         co_await wait(leg == 5 ? kLastTurnWait : kTurnWait);
     }
     startSequence(started::sekizouugoki);
+}
+
+// ---- Moves into and within its views ----
+
+void Room3::heya3doorgawahe() {
+    hideAll({heya3gyakugawa, heya3gyakugawakaigaari, sekizou});
+    stopSequence(started::sekizouugoki);
+    resetStatue();
+    house.views.showHeya3DoorSide();
+}
+
+// The statue goes back to its start: in place, facing right, upright.
+void Room3::resetStatue() {
+    state.sekizoux = state.sekizousyokitix;
+    state.sekizouy = state.sekizousyokitiy;
+    sekizou->setPosition({state.sekizoux, state.sekizouy});
+    sekizou->setScale({1, 1});
+    if (!state.sekizousyokikakudo) {
+        sekizou->rotate(state.sekizouhanten ? -10.0f : 10.0f);
+        state.sekizousyokikakudo = true;
+    }
+    state.sekizouhanten = false;
+}
+
+void Room3::heya3gyakugawahe() {
+    hideAll({heya3doorgawa, heya3doorgawakappatengunasi});
+    show(sekizou);
+    startSequence(started::sekizouugoki);
+    house.views.showHeya3OppositeSide();
 }
 
 }  // namespace gloamvale

@@ -28,11 +28,14 @@ private:
     void kaiga3tap();
     void heya3gyakugawanimodoru();
     Sequence sekizouugoki();
+    void heya3doorgawahe();
+    void heya3gyakugawahe();
 
     OrderedCode figureCode();
     void showPaintingCloseUp(Node* closeUp);
     void statueHalfStep(int direction, bool leaning);
     void statueFace(int direction);
+    void resetStatue();
 
     // The scene objects this unit shows, hides and moves.
     Node *heya3doorgawa = nullptr, *heya3doorgawakappatengunasi = nullptr, *heya3gyakugawa = nullptr,

@@ -40,7 +40,7 @@ void Room4::bind(gv::Binder& binder) {
     GV_NODE(tvbar1pink); GV_NODE(tvbar1siro); GV_NODE(tvbar2aka); GV_NODE(tvbar2ao); GV_NODE(tvbar2kiiro);
     GV_NODE(tvbar2midori); GV_NODE(tvbar2pink); GV_NODE(tvbar2siro); GV_NODE(tvbar3aka); GV_NODE(tvbar3ao);
     GV_NODE(tvbar3kiiro); GV_NODE(tvbar3midori); GV_NODE(tvbar3pink); GV_NODE(tvbar3siro); GV_NODE(hidarityoutinsita);
-    GV_NODE(migityoutinsita);
+    GV_NODE(migityoutinsita); GV_NODE(heya4obake1); GV_NODE(heya4obake2); GV_NODE(heya4obake3);
     GV_HANDLER(heya4doortap); GV_HANDLER(uekibatitap); GV_HANDLER(uekibatiuptap); GV_SEQUENCE(happakiru);
     GV_HANDLER(heya4doorgawanimodoru); GV_HANDLER(tanukitap); GV_HANDLER(tanukiuptap); GV_SEQUENCE(tanukihensin);
     GV_HANDLER(heya4kagamitap); GV_HANDLER(heya4kagamiuptap); GV_SEQUENCE(kagamihazusu); GV_HANDLER(tvhukintap);
@@ -51,7 +51,8 @@ void Room4::bind(gv::Binder& binder) {
     GV_HANDLER(usisippotap); GV_HANDLER(sipponasitap); GV_HANDLER(tvbar1tap); GV_HANDLER(tvbar2tap);
     GV_HANDLER(tvbar3tap); GV_SEQUENCE(tvhikidasisitahiraku); GV_SEQUENCE(tvhikidasimannakahiraku);
     GV_SEQUENCE(tvhikidasiuehiraku); GV_HANDLER(tvhukinnimodoru); GV_HANDLER(hidarityoutintap);
-    GV_HANDLER(migityoutintap); GV_HANDLER(heya4gyakugawanimodoru);
+    GV_HANDLER(migityoutintap); GV_HANDLER(heya4gyakugawanimodoru); GV_HANDLER(heya4doorgawahe);
+    GV_HANDLER(heya4gyakugawahe);
 }
 
 void Room4::heya4doortap() {
@@ -318,6 +319,26 @@ void Room4::tvhukinnimodoru() {
 
 void Room4::heya4gyakugawanimodoru() {
     for (Node* n : {tanukiup, tanukiuphappanose, tvhukinup, tvhukinuptvon, heya4kagamiup, heya4kagamitottaato}) hide(n);
+}
+
+// ---- Moves into and within its views ----
+
+// While the scissors are still to be found, three ghosts drift through the room under the overlay.
+void Room4::heya4doorgawahe() {
+    hideAll({heya4gyakugawa, heya4gyakugawahappanose, heya4gyakugawatvon, heya4gyakugawakagaminasi});
+    if (!on(state.hasamiaikon) && !on(state.siyougohasami)) {
+        holdOverlay(Action);
+        show(heya4obake1);
+        show(heya4obake2);
+        show(heya4obake3);
+    }
+    show(heya4doorgawadai);
+    house.views.showHeya4DoorSide();
+}
+
+void Room4::heya4gyakugawahe() {
+    hideAll({heya4doorgawadai, heya4doorgawa, heya4doorgawahappakirigo, heya4obake1, heya4obake2, heya4obake3});
+    house.views.showHeya4OppositeSide();
 }
 
 }  // namespace gloamvale

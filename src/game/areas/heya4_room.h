@@ -54,6 +54,8 @@ private:
     void hidarityoutintap();
     void migityoutintap();
     void heya4gyakugawanimodoru();
+    void heya4doorgawahe();
+    void heya4gyakugawahe();
 
     std::array<Node*, 26> dialLetters(int dial) const;
     void dialTap(int dial, bool forward);
@@ -91,7 +93,7 @@ private:
         *tvbar2ao = nullptr, *tvbar2kiiro = nullptr, *tvbar2midori = nullptr, *tvbar2pink = nullptr,
         *tvbar2siro = nullptr, *tvbar3aka = nullptr, *tvbar3ao = nullptr, *tvbar3kiiro = nullptr,
         *tvbar3midori = nullptr, *tvbar3pink = nullptr, *tvbar3siro = nullptr, *hidarityoutinsita = nullptr,
-        *migityoutinsita = nullptr;
+        *migityoutinsita = nullptr, *heya4obake1 = nullptr, *heya4obake2 = nullptr, *heya4obake3 = nullptr;
 };
 
 }  // namespace gloamvale

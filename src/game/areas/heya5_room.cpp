@@ -23,7 +23,8 @@ void Room5::bind(gv::Binder& binder) {
     GV_NODE(migikanokenyuryoku); GV_NODE(hidarikanokenyuryoku); GV_NODE(migikanokeopenitemari);
     GV_NODE(migikanokeopenitemnasi); GV_NODE(heya5tanaopenitemari); GV_NODE(heya5tanaopenitemnasi);
     GV_NODE(takarabakoopenitemari); GV_NODE(takarabakoopenitemnasi); GV_NODE(heya5obake); GV_NODE(heya5obakeidou);
-    GV_NODE(heya5obakeranpu1); GV_NODE(heya5obakeranpu2); GV_NODE(sinigami);
+    GV_NODE(heya5obakeranpu1); GV_NODE(heya5obakeranpu2); GV_NODE(sinigami); GV_NODE(heya5kanokeegawadai);
+    GV_NODE(tenmetukoumori);
     GV_SEQUENCE(asiatosyutugen); GV_HANDLER(heya5doortap); GV_HANDLER(asiatotap); GV_HANDLER(asiatosusumu);
     GV_HANDLER(asiatomodoru); GV_SEQUENCE(asiatomigini); GV_SEQUENCE(asiatohidarini); GV_HANDLER(migikanoketap);
     GV_HANDLER(asiatohidaritap); GV_HANDLER(asiatomigitap); GV_SEQUENCE(migikanokehiraku); GV_HANDLER(heya5obaketap);
@@ -35,6 +36,7 @@ void Room5::bind(gv::Binder& binder) {
     GV_HANDLER(kanokekousa7tap); GV_HANDLER(kanokekousa8tap); GV_HANDLER(kanokekousa9tap);
     GV_SEQUENCE(heya5todanahiraku); GV_HANDLER(takarabakotap); GV_HANDLER(takarabakouptap);
     GV_SEQUENCE(takarabakohiraku); GV_HANDLER(heya5doorgawanimodoru); GV_HANDLER(heya5gyakugawanimodoru);
+    GV_HANDLER(heya5doorgawahe); GV_HANDLER(heya5kanokegawahe);
 }
 
 void Room5::heya5doortap() {
@@ -263,6 +265,47 @@ Sequence Room5::asiatosyutugen() {
     show(heya5doorgawaobakekakusi);
     state.asiatodeta = true;
     releaseOverlay(Action);
+}
+
+// ---- Moves into and within its views ----
+
+void Room5::heya5doorgawahe() {
+    hideAll({heya5kanokeegawadai, heya5kanokegawa, heya5kanokegawasinigamiari, heya5kanokegawadorakyuraari,
+             heya5kanokegawatakarabakoopen, sinigami});
+    show(heya5doorgawadai);
+    if (state.dorakyurakanokeaketa) {
+        for (Node* layer : {heya5doorgawakoumoritenmetu, tenmetukoumori, heya5obakeranpu1, heya5obakeranpu2,
+                            heya5doorgawaobakekakusi})
+            show(layer);
+    } else if (on(state.siyougomatti)) {
+        for (Node* layer : {heya5doorgawaasiato6, heya5obakeranpu1, heya5obakeranpu2, heya5doorgawaobakekakusi})
+            show(layer);
+    } else {
+        show(heya5obake);
+        if (state.asiatodeta) {
+            show(heya5doorgawaasiato6);
+            show(heya5doorgawaobakekakusi);
+        } else {
+            show(heya5doorgawa);
+            holdOverlay(Action);
+            startSequence(started::asiatosyutugen);
+        }
+    }
+}
+
+void Room5::heya5kanokegawahe() {
+    hideAll({heya5doorgawadai, heya5doorgawa, heya5doorgawaasiato6, heya5doorgawakoumoritenmetu,
+             heya5doorgawaobakekakusi, heya5obake, heya5obakeranpu1, heya5obakeranpu2});
+    show(heya5kanokeegawadai);
+    if (state.dorakyurakanokeaketa) {
+        show(sinigami);
+        showFirst({{on(state.siyougokagi), heya5kanokegawatakarabakoopen}}, heya5kanokegawadorakyuraari);
+    } else if (on(state.mattiaikon) || on(state.siyougomatti)) {
+        show(heya5kanokegawasinigamiari);
+        show(sinigami);
+    } else {
+        show(heya5kanokegawa);
+    }
 }
 
 }  // namespace gloamvale

@@ -53,6 +53,8 @@ private:
     Sequence takarabakohiraku();
     void heya5doorgawanimodoru();
     void heya5gyakugawanimodoru();
+    void heya5doorgawahe();
+    void heya5kanokegawahe();
 
     std::array<Node*, 17> footprintFrames() const;
     OrderedCode footprintCode();
@@ -74,7 +76,8 @@ private:
         *hidarikanokenyuryoku = nullptr, *migikanokeopenitemari = nullptr, *migikanokeopenitemnasi = nullptr,
         *heya5tanaopenitemari = nullptr, *heya5tanaopenitemnasi = nullptr, *takarabakoopenitemari = nullptr,
         *takarabakoopenitemnasi = nullptr, *heya5obake = nullptr, *heya5obakeidou = nullptr,
-        *heya5obakeranpu1 = nullptr, *heya5obakeranpu2 = nullptr, *sinigami = nullptr;
+        *heya5obakeranpu1 = nullptr, *heya5obakeranpu2 = nullptr, *sinigami = nullptr, *heya5kanokeegawadai = nullptr,
+        *tenmetukoumori = nullptr;
 };
 
 }  // namespace gloamvale

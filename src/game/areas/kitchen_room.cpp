@@ -29,7 +29,8 @@ void Kitchen::bind(gv::Binder& binder) {
     GV_NODE(awasesuuji38); GV_NODE(awasesuuji39); GV_NODE(awasesuuji40); GV_NODE(awasesuuji41); GV_NODE(awasesuuji42);
     GV_NODE(awasesuuji43); GV_NODE(awasesuuji44); GV_NODE(awasesuuji45); GV_NODE(awasesuuji46); GV_NODE(awasesuuji47);
     GV_NODE(awasesuuji48); GV_NODE(awasesuuji49); GV_NODE(reizoukouemojikakudai); GV_NODE(reizoukositamojikakudai);
-    GV_NODE(konroniflypan); GV_NODE(konroniflypanbekonegg);
+    GV_NODE(konroniflypan); GV_NODE(konroniflypanbekonegg); GV_NODE(heya2kitchengawa);
+    GV_NODE(heya2kitchengawayogorenasi); GV_NODE(heya2kitchengawadoorobakenasi); GV_NODE(kitchenheya2gawa);
     GV_HANDLER(hukuroutap); GV_HANDLER(hukurouuptap); GV_SEQUENCE(huuroumeugoku); GV_HANDLER(kabotyapaneruuratap);
     GV_HANDLER(kitchenheya2gawamodoru); GV_HANDLER(reizoukotap); GV_HANDLER(reizoukouetap);
     GV_HANDLER(reizoukositatap); GV_HANDLER(hukuroumeuetap); GV_HANDLER(hukuroumesitatap);
@@ -41,7 +42,8 @@ void Kitchen::bind(gv::Binder& binder) {
     GV_HANDLER(kitchendoorgawahemodoru); GV_HANDLER(konrositatodanatap); GV_HANDLER(awasesuuji1tap);
     GV_HANDLER(awasesuuji2tap); GV_HANDLER(awasesuuji3tap); GV_HANDLER(awasesuuji4tap);
     GV_SEQUENCE(konrositatodanahiraku); GV_HANDLER(konrotap); GV_HANDLER(konrouptap); GV_HANDLER(flypantap);
-    GV_SEQUENCE(bekoneggtukuru); GV_HANDLER(kitchensinkugawanimodoru);
+    GV_SEQUENCE(bekoneggtukuru); GV_HANDLER(kitchensinkugawanimodoru); GV_HANDLER(kitchendoorgawahe);
+    GV_HANDLER(kitchensinkgawahe); GV_HANDLER(kitchenheya2gawahe);
 }
 
 using progress::baconFound;
@@ -295,6 +297,26 @@ Sequence Kitchen::kitchendoorhiraku() {
     show(kitchendooropenitemari);
     co_await wait(1.5);
     house.itemTakenOut(kitchendooropenitemari, kitchendooropenitemnasi, state.hasigoget);
+}
+
+// ---- Moves into and within its views ----
+
+// Serves the way in from room 2 and the turn inside the kitchen; the ghost bars it until the cracker.
+void Kitchen::kitchendoorgawahe() {
+    if (!on(state.siyougokulacker)) return;
+    hideAll({heya2kitchengawa, heya2kitchengawayogorenasi, heya2kitchengawadoorobakenasi, kitchensinkgawa,
+             kitchensinkgawaflypanari, kitchenheya2gawa});
+    showFirst({{on(state.siyougobekonegg), kitchendoorgawaobakenasi}}, kitchendoorgawa);
+}
+
+void Kitchen::kitchensinkgawahe() {
+    hideAll({kitchendoorgawa, kitchendoorgawaobakenasi, kitchenheya2gawa});
+    house.views.showKitchenSinkSide();
+}
+
+void Kitchen::kitchenheya2gawahe() {
+    hideAll({kitchendoorgawa, kitchendoorgawaobakenasi, kitchensinkgawa, kitchensinkgawaflypanari});
+    show(kitchenheya2gawa);
 }
 
 }  // namespace gloamvale

@@ -54,6 +54,9 @@ private:
     void flypantap();
     Sequence bekoneggtukuru();
     void kitchensinkugawanimodoru();
+    void kitchendoorgawahe();
+    void kitchensinkgawahe();
+    void kitchenheya2gawahe();
 
     OrderedCode owlCode();
     OrderedCode eyeShapeCode();
@@ -81,7 +84,9 @@ private:
         *awasesuuji39 = nullptr, *awasesuuji40 = nullptr, *awasesuuji41 = nullptr, *awasesuuji42 = nullptr,
         *awasesuuji43 = nullptr, *awasesuuji44 = nullptr, *awasesuuji45 = nullptr, *awasesuuji46 = nullptr,
         *awasesuuji47 = nullptr, *awasesuuji48 = nullptr, *awasesuuji49 = nullptr, *reizoukouemojikakudai = nullptr,
-        *reizoukositamojikakudai = nullptr, *konroniflypan = nullptr, *konroniflypanbekonegg = nullptr;
+        *reizoukositamojikakudai = nullptr, *konroniflypan = nullptr, *konroniflypanbekonegg = nullptr,
+        *heya2kitchengawa = nullptr, *heya2kitchengawayogorenasi = nullptr, *heya2kitchengawadoorobakenasi = nullptr,
+        *kitchenheya2gawa = nullptr;
 };
 
 }  // namespace gloamvale

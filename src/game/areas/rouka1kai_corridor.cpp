@@ -6,8 +6,9 @@
 namespace gloamvale {
 
 void LowerCorridor::bind(gv::Binder& binder) {
-    GV_NODE(rouka1kaieari); GV_NODE(rouka1kaihasigoari); GV_NODE(roukaeup);
-    GV_HANDLER(roukaetap); GV_HANDLER(roukanimodoru); GV_HANDLER(hasigooku);
+    GV_NODE(rouka1kaieari); GV_NODE(rouka1kaihasigoari); GV_NODE(roukaeup); GV_NODE(rouka2kaihasigogawa);
+    GV_NODE(rouka2kaihasigogawaobakenasi);
+    GV_HANDLER(roukaetap); GV_HANDLER(roukanimodoru); GV_HANDLER(hasigooku); GV_HANDLER(rouka1kaihe);
 }
 
 void LowerCorridor::roukaetap() {
@@ -24,6 +25,15 @@ void LowerCorridor::hasigooku() {
     use(state.hasigoaikon, state.siyougohasigo);
     hide(rouka1kaieari);
     show(rouka1kaihasigoari);
+}
+
+// ---- Moves into and within its views ----
+
+void LowerCorridor::rouka1kaihe() {
+    state.kyonsymita = true;
+    house.views.leaveHall();
+    hideAll({rouka2kaihasigogawa, rouka2kaihasigogawaobakenasi});
+    house.views.showCorridorVariant();
 }
 
 }  // namespace gloamvale

@@ -16,9 +16,11 @@ private:
     void roukaetap();
     void roukanimodoru();
     void hasigooku();
+    void rouka1kaihe();
 
     // The scene objects this unit shows, hides and moves.
-    Node *rouka1kaieari = nullptr, *rouka1kaihasigoari = nullptr, *roukaeup = nullptr;
+    Node *rouka1kaieari = nullptr, *rouka1kaihasigoari = nullptr, *roukaeup = nullptr, *rouka2kaihasigogawa = nullptr,
+        *rouka2kaihasigogawaobakenasi = nullptr;
 };
 
 }  // namespace gloamvale

@@ -23,7 +23,7 @@ void UpperCorridor::bind(gv::Binder& binder) {
     GV_NODE(yajirusi4hidari); GV_NODE(yajirusi4migi); GV_NODE(yajirusi5ue); GV_NODE(yajirusi5sita);
     GV_NODE(yajirusi5hidari); GV_NODE(yajirusi5migi); GV_NODE(rouka2kaiobakeidou); GV_NODE(marumetakami);
     GV_NODE(heya4obake1); GV_NODE(heya4obake2); GV_NODE(heya4obake3); GV_NODE(heya5obake); GV_NODE(heya5obakeranpu1);
-    GV_NODE(heya5obakeranpu2); GV_NODE(tenmetukoumori);
+    GV_NODE(heya5obakeranpu2); GV_NODE(tenmetukoumori); GV_NODE(rouka1kaihasigoari);
     GV_HANDLER(roukakagamitap); GV_HANDLER(roukakagamiuptap); GV_HANDLER(roukakagamiupnimodoru);
     GV_HANDLER(rouka2kaimigidoortap); GV_HANDLER(rouka2kaimigidooretap); GV_HANDLER(rouka2kaimigidoorupnimodru);
     GV_HANDLER(rouka2kaimigidooruptap); GV_HANDLER(rouka2kaihidaridoortap); GV_HANDLER(hakasankakutap);
@@ -32,7 +32,7 @@ void UpperCorridor::bind(gv::Binder& binder) {
     GV_HANDLER(yajirusi4tap); GV_HANDLER(yajirusi5tap); GV_SEQUENCE(rouka2kaiobakekieru); GV_SEQUENCE(otitakamihirou);
     GV_HANDLER(rouka2kaiokudoortap); GV_HANDLER(itemiti1tap); GV_HANDLER(itemiti2tap); GV_HANDLER(itemiti3tap);
     GV_HANDLER(itemiti4tap); GV_HANDLER(itemiti5tap); GV_HANDLER(itemiti6tap); GV_SEQUENCE(heya5doorhiraku);
-    GV_HANDLER(rouka2kaihasigogawanimodoru);
+    GV_HANDLER(rouka2kaihasigogawanimodoru); GV_HANDLER(rouka2kaihe); GV_HANDLER(rouka2kaihasigogawahe);
 }
 
 // ---- The mirror frame ----
@@ -250,6 +250,19 @@ void UpperCorridor::rouka2kaihasigogawanimodoru() {
     for (Node* arrow : arrowPictures()) hide(arrow);
     hide(rouka2kaiokudoornyuryoku);
     clearItemPositions();
+}
+
+// ---- Moves into and within its views ----
+
+void UpperCorridor::rouka2kaihe() {
+    hideAll({rouka2kaihasigogawa, rouka2kaihasigogawaobakenasi});
+    house.views.showRouka2Variant();
+}
+
+// Serves the climb up the ladder and the turn inside the upper corridor.
+void UpperCorridor::rouka2kaihasigogawahe() {
+    hideAll({rouka1kaihasigoari, rouka2kai, rouka2kaikagamiari});
+    house.views.showRouka2LadderSide();
 }
 
 }  // namespace gloamvale

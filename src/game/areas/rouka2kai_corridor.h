@@ -47,6 +47,8 @@ private:
     void itemiti6tap();
     Sequence heya5doorhiraku();
     void rouka2kaihasigogawanimodoru();
+    void rouka2kaihe();
+    void rouka2kaihasigogawahe();
 
     OrderedCode graveCode();
     std::array<Node*, 20> arrowPictures() const;
@@ -68,7 +70,8 @@ private:
         *yajirusi4sita = nullptr, *yajirusi4hidari = nullptr, *yajirusi4migi = nullptr, *yajirusi5ue = nullptr,
         *yajirusi5sita = nullptr, *yajirusi5hidari = nullptr, *yajirusi5migi = nullptr, *rouka2kaiobakeidou = nullptr,
         *marumetakami = nullptr, *heya4obake1 = nullptr, *heya4obake2 = nullptr, *heya4obake3 = nullptr,
-        *heya5obake = nullptr, *heya5obakeranpu1 = nullptr, *heya5obakeranpu2 = nullptr, *tenmetukoumori = nullptr;
+        *heya5obake = nullptr, *heya5obakeranpu1 = nullptr, *heya5obakeranpu2 = nullptr, *tenmetukoumori = nullptr,
+        *rouka1kaihasigoari = nullptr;
 };
 
 }  // namespace gloamvale

@@ -13,7 +13,6 @@ void gloamvalehomescript::bind(gv::Binder& binder) {
     saving_.bind(binder);
     ending_.bind(binder);
     motions_.bind(binder);
-    navigation_.bind(binder);
     entranceHall_.bind(binder);
     lowerCorridor_.bind(binder);
     room1_.bind(binder);

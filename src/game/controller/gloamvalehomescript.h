@@ -22,7 +22,6 @@
 #include "game/ending/ending.h"
 #include "game/hints/hints.h"
 #include "game/inventory/item_bar.h"
-#include "game/navigation/moves.h"
 #include "game/persistence/saving.h"
 #include "platform/script.h"
 
@@ -56,7 +55,6 @@ private:
     SceneAdverts sceneAdverts_{house_};
     Ending ending_{house_};
     Motions motions_{house_};
-    Navigation navigation_{house_};
     EntranceHall entranceHall_{house_};
     LowerCorridor lowerCorridor_{house_};
     Room1 room1_{house_};

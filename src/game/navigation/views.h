@@ -1,6 +1,8 @@
 #pragma once
 
 // The variants of each view of the house, and which of them the items and flags call for now.
+// Each area's moves hide every variant of what they leave and show, through these, the one
+// variant of their target that the items and flags call for: views are never stored.
 #include "game/state/game_state.h"
 
 namespace gloamvale {
