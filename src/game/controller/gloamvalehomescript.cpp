@@ -4,6 +4,9 @@
 
 namespace gloamvale {
 
+gloamvalehomescript::gloamvalehomescript() = default;
+gloamvalehomescript::~gloamvalehomescript() = default;
+
 void gloamvalehomescript::bind(gv::Binder& binder) {
     house_.bind(binder);
     overlay_.bind(binder);

@@ -29,7 +29,9 @@ namespace gloamvale {
 
 class gloamvalehomescript : public gv::Script, private EngineVerbs {
 public:
-    gloamvalehomescript() = default;
+    // Out of line: building the house and its units is this file's work, not every includer's.
+    gloamvalehomescript();
+    ~gloamvalehomescript() override;
 
     void bind(gv::Binder& binder) override;
     void awake() override;

@@ -7,6 +7,9 @@ namespace {
 unsigned bit(OverlayHolder holder) { return 1u << static_cast<unsigned>(holder); }
 }  // namespace
 
+House::House(EngineVerbs& engine) : engine_(engine) {}
+House::~House() = default;
+
 void House::bind(gv::Binder& binder) {
     state.bind(binder);
     sounds.bind(binder);

@@ -62,7 +62,11 @@ enum class OverlayHolder : unsigned {
 
 class House {
 public:
-    explicit House(EngineVerbs& engine) : engine_(engine) {}
+    // Out of line: building the state and the sounds is house.cpp's work, not every includer's.
+    explicit House(EngineVerbs& engine);
+    ~House();
+    House(const House&) = delete;
+    House& operator=(const House&) = delete;
 
     void bind(gv::Binder& binder);
 

@@ -36,6 +36,9 @@ struct Overloaded : Binds... {
 };
 }  // namespace
 
+GameState::GameState() = default;
+GameState::~GameState() = default;
+
 void GameState::bind(gv::Binder& binder) {
     for (const Field& field : kFields) {
         const std::string_view name = field.name;

@@ -16,6 +16,12 @@ using gv::Node;
 using gv::Sequence;
 
 struct GameState {
+    // Out of line: building the hundreds of members is game_state.cpp's work, not every includer's.
+    GameState();
+    ~GameState();
+    GameState(const GameState&) = delete;
+    GameState& operator=(const GameState&) = delete;
+
 #define GV_TEXT_FIELD(name, value) std::string name = value;
 #define GV_SHARED_TEXT_FIELD(name, value) static inline std::string name = value;
 #define GV_INT_FIELD(name, value) int name = value;
