@@ -120,7 +120,7 @@ BENCHMARK(FrameStepAndDrawInWindow)->Unit(benchmark::kMillisecond);
 
 // Headless screenshots and the window's last-resort fallback: SDL's software renderer.
 void FrameStepAndDrawOffscreenSoftware(benchmark::State& state) {
-    OffscreenTarget target;
+    OffscreenTarget target(720, 1280);
     stepAndDraw(state, target.renderer());
 }
 BENCHMARK(FrameStepAndDrawOffscreenSoftware)->Unit(benchmark::kMillisecond);

@@ -66,7 +66,7 @@ BENCHMARK(LoadTheGameSceneWarm)->Unit(benchmark::kMillisecond);
 void GameFrameStepAndDrawOffscreen(benchmark::State& state) {
     auto& g = game();
     g.startPlaying();
-    OffscreenTarget target;
+    OffscreenTarget target(720, 1280);
     Renderer renderer(target.renderer(), *g.engine().services().art);
     renderer.beginFrame();
     renderer.drawScene(g.scene());

@@ -17,6 +17,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/game_definition.h"
 #include "game/register_game.h"
 #include "platform/adverts.h"
 #include "platform/audio.h"
@@ -57,6 +58,7 @@ struct Sandbox {
 };
 
 struct World {
+    gv::Stage stage = gv::defineGame().stage;
     Sandbox sandbox;
     gv::Settings settings;
     std::unique_ptr<gv::ArtLibrary> art;
@@ -71,7 +73,7 @@ struct World {
         TTF_Init();
         gv::setDebugLogEcho(false);
         art = std::make_unique<gv::ArtLibrary>((sandbox.root / "art").string());
-        target = std::make_unique<gv::OffscreenTarget>();
+        target = std::make_unique<gv::OffscreenTarget>(static_cast<int>(stage.canvas.x), static_cast<int>(stage.canvas.y));
         renderer = std::make_unique<gv::Renderer>(target->renderer(), *art);
     }
 };
@@ -101,7 +103,7 @@ void draw(const gv::Scene& scene) {
 // The picture at the sizes that used to hurt: far from its own shape, tiny, huge, and its own.
 void drawArt(const std::string& art) {
     World& w = world();
-    gv::Scene scene("art");
+    gv::Scene scene("art", w.stage.canvas);
     gv::Vec2 natural{100, 100};
     w.art->naturalSize(art, natural);
     const gv::Vec2 sizes[] = {{680, 510}, {1, 1280}, {720, 1}, {0.25f, 0.25f}, natural};
@@ -151,7 +153,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     services.sceneDir = (w.sandbox.root / "scenes").string();
     services.audioDir = std::string(GLOAMVALE_ASSETS) + "/audio";
     {
-        gv::Engine engine(services);
+        gv::Engine engine(services, w.stage);
         gloamvale::registerGameScripts(engine);
         try {
             engine.loadScene(name);

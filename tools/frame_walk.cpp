@@ -119,10 +119,10 @@ int main(int argc, char** argv) {
         services.art = &art;
         services.sceneDir = assets + "/scenes";
         services.audioDir = assets + "/audio";
-        gv::Engine engine(services);
+        gv::Engine engine(services, game.stage);
         game.registerScripts(engine);
 
-        const auto step = std::chrono::nanoseconds(1'000'000'000 / gv::kFramesPerSecond);
+        const auto step = std::chrono::nanoseconds(1'000'000'000 / game.stage.framesPerSecond);
         Clock::time_point frameStart = Clock::now(), nextFrame = frameStart + step;
         const std::string* place = &*places.insert("the start").first;
         int round = 0;
@@ -180,7 +180,7 @@ int main(int argc, char** argv) {
         std::printf("  %7.2f ms  round %d  after %s: %zu pictures made (%zu ahead), %zu nodes hidden\n", sorted[i].ms, sorted[i].round,
                     sorted[i].place->c_str(), sorted[i].made, sorted[i].madeAhead, sorted[i].hidden);
     size_t over = 0;
-    for (const Frame& f : sorted) over += f.ms > 1000.0 / gv::kFramesPerSecond;
+    for (const Frame& f : sorted) over += f.ms > 1000.0 / game.stage.framesPerSecond;
     std::printf("frames that switched scene (the load path):");
     for (const Frame& f : switches) std::printf(" %.1f", f.ms);
     std::printf(" ms\n");

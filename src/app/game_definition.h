@@ -3,16 +3,21 @@
 #include <functional>
 #include <string>
 
+#include "platform/stage.h"
 #include "platform/string_map.h"
 
 namespace gv {
 
 class Engine;
 
-// What a game brings to the shared front end: its scripts, and the ways it can be started
-// ("title", "game", "continue" for the script driver's `start`; the window opens "title").
+// What a game brings to the shared front end: its canvas and clock, its scripts, and the ways it
+// can be started ("title", "game", "continue" for the script driver's `start`; the window opens
+// "title").
 struct GameDefinition {
     std::string windowTitle;
+    Stage stage;
+    // One plain folder name under the player's data folder, where the window's saves live.
+    std::string saveFolder;
     std::function<void(Engine&)> registerScripts;
     StringMap<std::function<void(Engine&)>> starts;
 };

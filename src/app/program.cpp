@@ -54,6 +54,11 @@ bool checkStorePath(const std::string& path, std::string& error) {
     return true;
 }
 
+bool isPlainFolderName(const std::string& name) {
+    return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\") == std::string::npos &&
+           name.find('\0') == std::string::npos;
+}
+
 struct MediaLibraries {
     bool ok = false;
     MediaLibraries() {
@@ -77,6 +82,11 @@ int runProgram(int argc, char** argv, const GameDefinition& game) {
         std::fputs(usageText(), stdout);
         return 0;
     }
+
+    // A canvas or clock the game cannot be played on is the program's own fault: say so first.
+    if (const std::string problem = stageProblem(game.stage); !problem.empty()) return failWith(problem);
+    if (!isPlainFolderName(game.saveFolder))
+        return failWith("the game's save folder must be one plain folder name, not '" + game.saveFolder + "'");
 
     const std::string assets = findAssets(line);
     if (!fs::is_directory(fs::path(assets) / "scenes"))
@@ -102,7 +112,7 @@ int runProgram(int argc, char** argv, const GameDefinition& game) {
     // The window first: without a display nothing else needs setting up.
     std::optional<Window> window;
     if (!line.headless) {
-        window = Window::open(WindowOptions{game.windowTitle, line.frames}, art, error);
+        window = Window::open(WindowOptions{game.windowTitle, game.stage, line.frames}, art, error);
         if (!window) return failWith(error);
     }
     const bool driven = line.headless || line.demo;
@@ -117,13 +127,17 @@ int runProgram(int argc, char** argv, const GameDefinition& game) {
         scriptedAdverts = createScriptedAdvertService();
         adverts = scriptedAdverts.get();
     } else {
-        houseAdverts = createHouseAdvertService(settings, assets + "/art");
+        try {
+            houseAdverts = createHouseAdvertService(settings, assets + "/art", game.stage);
+        } catch (const std::runtime_error& e) {
+            return failWith(assets + "/settings.yaml: " + e.what());
+        }
         adverts = houseAdverts.get();
     }
     std::unique_ptr<KeyValueStore> store;
     if (!line.store.empty()) store = openSqliteStore(line.store);
     else if (driven) store = createMemoryStore();
-    else store = openSqliteStore(defaultStorePath());
+    else store = openSqliteStore(defaultStorePath(game.saveFolder));
 
     EngineServices services;
     services.store = store.get();
@@ -133,7 +147,7 @@ int runProgram(int argc, char** argv, const GameDefinition& game) {
     services.art = &art;
     services.sceneDir = assets + "/scenes";
     services.audioDir = assets + "/audio";
-    Engine engine(services);
+    Engine engine(services, game.stage);
     if (game.registerScripts) game.registerScripts(engine);
 
     auto startTitle = [&]() -> int {
@@ -143,6 +157,8 @@ int runProgram(int argc, char** argv, const GameDefinition& game) {
             it->second(engine);
         } catch (const SceneError& e) {
             return failWith(e.what());
+        } catch (const std::exception& e) {
+            return failWith(std::string("the game stopped with an error: ") + e.what());
         }
         return 0;
     };

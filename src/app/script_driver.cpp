@@ -169,12 +169,12 @@ private:
         }
         if (verb == "wait") {
             needWords(w, 2, "wait SECONDS");
-            const double longest = static_cast<double>(kMostFrames) / kFramesPerSecond;
+            const double longest = static_cast<double>(kMostFrames) / engine().stage().framesPerSecond;
             const double s = numberIn(w[1], "wait", -HUGE_VAL, HUGE_VAL);
             if (s < 0) throw ScriptError{"wait must not be negative, found '" + w[1] + "'"};
             if (s > longest) throw ScriptError{"wait must be at most " + formatNumber(longest) + " seconds, found '" + w[1] + "'"};
             beginGameCode();
-            return runFrames(static_cast<long long>(std::ceil(s * kFramesPerSecond - 1e-6)));
+            return runFrames(engine().stage().framesIn(s));
         }
         if (verb == "include") {
             needWords(w, 2, "include FILE");
@@ -238,8 +238,11 @@ private:
         scene();
         const Vec2 p{static_cast<float>(numberIn(w[1], "x", -kLargestTapCoordinate, kLargestTapCoordinate)),
                      static_cast<float>(numberIn(w[2], "y", -kLargestTapCoordinate, kLargestTapCoordinate))};
-        const bool inside = std::fabs(p.x) <= kCanvasWidth / 2 && std::fabs(p.y) <= kCanvasHeight / 2;
-        check(inside, "a point on the canvas (-360..360, -640..640)", formatPoint(p));
+        const Stage& stage = engine().stage();
+        const bool inside = stage.onCanvas(p);
+        check(inside, "a point on the canvas (" + formatNumber(-stage.canvas.x / 2) + ".." + formatNumber(stage.canvas.x / 2) + ", " +
+                          formatNumber(-stage.canvas.y / 2) + ".." + formatNumber(stage.canvas.y / 2) + ")",
+              formatPoint(p));
         if (inside) tapPoint(p);
     }
 
@@ -424,7 +427,8 @@ private:
         file.erase(0, file.find_first_not_of(" \t"));
         file.erase(file.find_last_not_of(" \t\r") + 1);
         if (!offscreen_) {
-            offscreen_ = std::make_unique<OffscreenTarget>();
+            const Vec2 canvas = engine().stage().canvas;
+            offscreen_ = std::make_unique<OffscreenTarget>(static_cast<int>(canvas.x), static_cast<int>(canvas.y));
             renderer_ = std::make_unique<Renderer>(offscreen_->renderer(), *c_.art);
         }
         renderer_->beginFrame();

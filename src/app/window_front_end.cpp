@@ -8,7 +8,6 @@
 #include <string_view>
 
 #include "platform/adverts.h"
-#include "platform/geometry.h"
 #include "platform/engine.h"
 #include "platform/renderer.h"
 #include "platform/scene.h"
@@ -30,11 +29,14 @@ bool drawsNowhere(const char* driver) {
 
 // The largest window of the canvas's shape that fits the display's usable area, so a phone-sized
 // screen is filled and a desktop gets a tall window; a modest one when the display does not say.
-SDL_Point largestPortraitWindow() {
+SDL_Point largestWindowOfShape(Vec2 canvas) {
     SDL_Rect usable{0, 0, 0, 0};
-    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return {450, 800};
-    const float scale = std::min(static_cast<float>(usable.w) / kCanvasWidth, static_cast<float>(usable.h) / kCanvasHeight);
-    return {std::max(1, static_cast<int>(kCanvasWidth * scale)), std::max(1, static_cast<int>(kCanvasHeight * scale))};
+    float scale = 0;
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0)
+        scale = std::min(static_cast<float>(usable.w) / canvas.x, static_cast<float>(usable.h) / canvas.y);
+    else
+        scale = 800.0f / std::max(canvas.x, canvas.y);
+    return {std::max(1, static_cast<int>(canvas.x * scale)), std::max(1, static_cast<int>(canvas.y * scale))};
 }
 
 }  // namespace
@@ -118,10 +120,9 @@ struct Window::Impl {
         renderer->present();
     }
 
-    void pace(const Engine& engine) {
+    void pace() {
         const Uint64 frequency = SDL_GetPerformanceFrequency();
-        const int fps = engine.targetFrameRate() > 0 ? engine.targetFrameRate() : kFramesPerSecond;
-        const Uint64 step = frequency / static_cast<Uint64>(fps);
+        const Uint64 step = frequency / static_cast<Uint64>(options.stage.framesPerSecond);
         Uint64 now = SDL_GetPerformanceCounter();
         if (nextFrameAt == 0 || now > nextFrameAt + step * 4) nextFrameAt = now;  // after a stall, don't race to catch up
         nextFrameAt += step;
@@ -144,6 +145,8 @@ Window& Window::operator=(Window&&) noexcept = default;
 Window::~Window() = default;
 
 std::optional<Window> Window::open(const WindowOptions& options, ArtLibrary& art, std::string& error) {
+    error = stageProblem(options.stage);
+    if (!error.empty()) return std::nullopt;
     const std::string noDisplay = "no display to open a window on";
     const std::string playHeadless = "; use --headless --script FILE to play without one";
     const bool displayNamed = SDL_getenv("DISPLAY") != nullptr || SDL_getenv("WAYLAND_DISPLAY") != nullptr;
@@ -165,14 +168,16 @@ std::optional<Window> Window::open(const WindowOptions& options, ArtLibrary& art
 
     auto impl = std::make_unique<Impl>();
     impl->options = options;
-    const SDL_Point size = largestPortraitWindow();
+    const SDL_Point size = largestWindowOfShape(options.stage.canvas);
     impl->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                     SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (impl->window == nullptr) {
         error = std::string("cannot open a window (") + SDL_GetError() + ")";
         return std::nullopt;
     }
-    SDL_SetWindowMinimumSize(impl->window, 180, 320);
+    // A quarter of the canvas each way: smaller and the words cannot be read.
+    const Vec2 canvas = options.stage.canvas;
+    SDL_SetWindowMinimumSize(impl->window, std::max(1, static_cast<int>(canvas.x / 4)), std::max(1, static_cast<int>(canvas.y / 4)));
     impl->sdl = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_ACCELERATED);
     if (impl->sdl == nullptr) impl->sdl = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE);
     if (impl->sdl == nullptr) {
@@ -194,7 +199,7 @@ int Window::run(Engine& engine, AdvertService& adverts) {
         engine.runFrame();
         impl_->draw(engine, adverts);
         if (!impl_->frameDone()) break;
-        impl_->pace(engine);
+        impl_->pace();
     }
     return 0;
 }
@@ -204,7 +209,7 @@ bool Window::presentDriven(Engine& engine, AdvertService& adverts) {
     if (impl_->quit) return false;
     impl_->draw(engine, adverts);
     if (!impl_->frameDone()) return false;
-    impl_->pace(engine);
+    impl_->pace();
     return true;
 }
 

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/stage.h"
+
 namespace gv {
 
 class Engine;
@@ -13,11 +15,12 @@ class ArtLibrary;
 
 struct WindowOptions {
     std::string title;
+    Stage stage;                 // the window takes the canvas's shape and paces the clock
     std::optional<long> frames;  // quit after this many presented frames
 };
 
-// A resizable portrait window that paces 30 frames a second. Returns the exit status; prints one
-// line and returns 2 when there is no display.
+// A resizable window of the canvas's shape that paces the stage's clock. Returns the exit status;
+// prints one line and returns 2 when there is no display.
 class Window {
 public:
     static std::optional<Window> open(const WindowOptions& options, ArtLibrary& art, std::string& error);

@@ -14,10 +14,10 @@ namespace {
 
 constexpr float kBannerBaseHeight = 100.0f;  // the strip's shapes are built this tall and scaled
 
-NodeDef group(std::string name) {
+NodeDef group(std::string name, Vec2 canvas) {
     NodeDef d;
     d.name = std::move(name);
-    d.size = {kCanvasWidth, kCanvasHeight};
+    d.size = canvas;
     return d;
 }
 
@@ -52,7 +52,7 @@ NodeDef text(std::string name, std::string words, const std::string& font, Vec2 
 class Builder {
 public:
     Builder(Scene& scene, std::string artDir, const HouseCardLook& look)
-        : scene_(scene), artDir_(std::move(artDir)), look_(look) {}
+        : scene_(scene), canvas_(scene.root().size()), artDir_(std::move(artDir)), look_(look) {}
 
     Node& add(const NodeDef& def, Node* parent) { return scene_.add(def, parent); }
 
@@ -71,9 +71,15 @@ public:
         return add(d, parent);
     }
 
+    // Words at a part's place and size; a part with a width wraps them at it.
+    Node& words(std::string name, std::string words, const CardPart& part, Colour colour, Node* parent) {
+        return add(text(std::move(name), std::move(words), look_.font, part.at, part.textSize, colour, part.size.x), parent);
+    }
+
     // A button with its label; at least 64 units each way so a thumb finds it.
-    Node& button(std::string name, std::string label, Vec2 size, Vec2 at, bool loud, Node* parent) {
-        NodeDef d = shape(name, {std::max(size.x, 64.0f), std::max(size.y, 64.0f)}, at,
+    Node& button(std::string name, std::string label, const CardPart& part, bool loud, Node* parent) {
+        const Vec2 size = part.size;
+        NodeDef d = shape(name, {std::max(size.x, 64.0f), std::max(size.y, 64.0f)}, part.at,
                           ShapeDef::Kind::RoundRect, loud ? look_.palette.accent : look_.palette.quietButton, size.y / 2);
         d.kind = NodeKind::Button;
         d.handler = name;  // never run by the engine: the service takes the tap first
@@ -82,43 +88,45 @@ public:
             d.shape.strokeWidth = 3;
         }
         Node& b = add(d, parent);
-        add(text(name + "_label", std::move(label), look_.font, {0, 0}, 26, loud ? look_.palette.ink : look_.palette.pale), &b);
+        add(text(name + "_label", std::move(label), look_.font, {0, 0}, part.textSize, loud ? look_.palette.ink : look_.palette.pale), &b);
         return b;
     }
 
     // Backdrop, card, "house advert" label, artwork and the game's name: what both cards share.
-    Node& cardFrame(const std::string& prefix, const std::string& label, const std::string& body) {
+    Node& cardFrame(const std::string& prefix, const HouseCardLayout& layout, const std::string& label, const std::string& body) {
         const HouseCardLook::Palette& colours = look_.palette;
-        Node& root = add(group(prefix), nullptr);
-        NodeDef backdrop = shape(prefix + "_backdrop", {kCanvasWidth, kCanvasHeight}, {0, 0},
+        Node& root = add(group(prefix, canvas_), nullptr);
+        NodeDef backdrop = shape(prefix + "_backdrop", canvas_, {0, 0},
                                  ShapeDef::Kind::Rect, colours.backdrop);
         backdrop.blocks = true;
         add(backdrop, &root);
-        NodeDef card = shape(prefix + "_card", {620, 960}, {0, 0}, ShapeDef::Kind::RoundRect, colours.card, 36);
+        NodeDef card = shape(prefix + "_card", layout.card.size, layout.card.at, ShapeDef::Kind::RoundRect, colours.card, 36);
         card.shape.stroke = colours.accent;
         card.shape.strokeWidth = 4;
         add(card, &root);
-        add(shape(prefix + "_label_pill", {460, 52}, {0, 420}, ShapeDef::Kind::RoundRect, colours.accent, 26), &root);
-        add(text(prefix + "_label", label, look_.font, {0, 420}, 24, colours.ink), &root);
-        art(prefix + "_art", look_.nightArt, {540, 405}, {0, 170}, &root);
-        add(text(prefix + "_title", look_.title, look_.font, {0, -90}, 54, colours.pale), &root);
-        add(text(prefix + "_body", body, look_.font, {0, -165}, 26, colours.muted, 540), &root);
+        const CardPart& pill = layout.label;
+        add(shape(prefix + "_label_pill", pill.size, pill.at, ShapeDef::Kind::RoundRect, colours.accent, pill.size.y / 2), &root);
+        add(text(prefix + "_label", label, look_.font, pill.at, pill.textSize, colours.ink), &root);
+        art(prefix + "_art", look_.cardArt, layout.picture.size, layout.picture.at, &root);
+        words(prefix + "_title", look_.title, layout.title, colours.pale, &root);
+        words(prefix + "_body", body, layout.body, colours.muted, &root);
         return root;
     }
 
 private:
     Scene& scene_;
+    Vec2 canvas_;
     std::string artDir_;
     const HouseCardLook& look_;
     bool warned_ = false;
 };
 
-int secondsLeft(int frames) { return (frames + kFramesPerSecond - 1) / kFramesPerSecond; }
+int secondsLeft(int frames, int framesPerSecond) { return (frames + framesPerSecond - 1) / framesPerSecond; }
 
 // The words with the seconds left in place of each {seconds}.
-std::string withSeconds(std::string words, int frames) {
+std::string withSeconds(std::string words, int frames, int framesPerSecond) {
     static constexpr std::string_view kMark = "{seconds}";
-    const std::string seconds = std::to_string(secondsLeft(frames));
+    const std::string seconds = std::to_string(secondsLeft(frames, framesPerSecond));
     for (size_t at = words.find(kMark); at != std::string::npos; at = words.find(kMark, at + seconds.size()))
         words.replace(at, kMark.size(), seconds);
     return words;
@@ -184,7 +192,7 @@ HouseCardLook HouseCardLook::fromSettings(const Settings& settings) {
     p.muted = read.colour("muted");
     p.quietButton = read.colour("quiet_button");
     look.font = read.words("font");
-    look.nightArt = read.words("card_art");
+    look.cardArt = read.words("card_art");
     look.emblemArt = read.words("banner_art");
     look.title = read.words("title");
     look.bannerTagline = read.words("banner_tagline");
@@ -201,28 +209,30 @@ HouseCardLook HouseCardLook::fromSettings(const Settings& settings) {
     return look;
 }
 
-HouseCards::HouseCards(const std::string& artDir, HouseCardLook look) : look_(std::move(look)) {
+HouseCards::HouseCards(const std::string& artDir, HouseCardLook look, const HouseCardLayout& layout, const Stage& stage)
+    : look_(std::move(look)), stage_(stage), scene_("house-adverts", stage.canvas) {
     Builder b(scene_, artDir, look_);
     const HouseCardLook::Palette& colours = look_.palette;
+    const float width = stage_.canvas.x;
 
     // The banner first: a card drawn later covers it like everything else.
-    Node& banner = b.add(group("house_banner"), nullptr);
-    NodeDef strip = shape(kBannerStrip, {kCanvasWidth, kBannerBaseHeight}, {0, 0}, ShapeDef::Kind::Rect, colours.card);
+    Node& banner = b.add(group("house_banner", stage_.canvas), nullptr);
+    NodeDef strip = shape(kBannerStrip, {width, kBannerBaseHeight}, {0, 0}, ShapeDef::Kind::Rect, colours.card);
     strip.blocks = true;  // a tap on the strip goes nowhere rather than to the room under it
     b.add(strip, &banner);
-    b.add(shape("house_banner_edge", {kCanvasWidth, 3}, {0, 0}, ShapeDef::Kind::Rect, colours.accent), &banner);
+    b.add(shape("house_banner_edge", {width, 3}, {0, 0}, ShapeDef::Kind::Rect, colours.accent), &banner);
     b.art("house_banner_emblem", look_.emblemArt, {kBannerBaseHeight, kBannerBaseHeight}, {0, 0}, &banner);
     b.add(text("house_banner_title", look_.title, look_.font, {0, 0}, 34, colours.pale), &banner);
     b.add(text("house_banner_tagline", look_.bannerTagline, look_.font, {0, 0}, 20, colours.muted), &banner);
 
-    Node& inter = b.cardFrame("house_interstitial", look_.interstitialLabel, look_.interstitialBody);
-    b.add(text(kInterstitialCountdown, "", look_.font, {0, -340}, 24, colours.muted), &inter);
-    b.button(kInterstitialClose, look_.interstitialClose, {300, 96}, {0, -340}, true, &inter);
+    Node& inter = b.cardFrame("house_interstitial", layout, look_.interstitialLabel, look_.interstitialBody);
+    b.words(kInterstitialCountdown, "", layout.interstitialCountdown, colours.muted, &inter);
+    b.button(kInterstitialClose, look_.interstitialClose, layout.interstitialClose, true, &inter);
 
-    Node& rewarded = b.cardFrame("house_rewarded", look_.rewardedLabel, look_.rewardedBody);
-    b.add(text(kRewardedCountdown, "", look_.font, {0, -260}, 40, colours.pale), &rewarded);
-    b.button(kRewardedSkip, look_.rewardedSkip, {440, 96}, {0, -370}, false, &rewarded);
-    b.button(kRewardedClose, look_.rewardedClose, {440, 96}, {0, -370}, true, &rewarded);
+    Node& rewarded = b.cardFrame("house_rewarded", layout, look_.rewardedLabel, look_.rewardedBody);
+    b.words(kRewardedCountdown, "", layout.rewardedCountdown, colours.pale, &rewarded);
+    b.button(kRewardedSkip, look_.rewardedSkip, layout.rewardedSkip, false, &rewarded);
+    b.button(kRewardedClose, look_.rewardedClose, layout.rewardedClose, true, &rewarded);
 
     for (const char* name : {"house_interstitial", "house_rewarded", "house_banner"}) scene_.find(name)->setActive(false);
 }
@@ -258,7 +268,7 @@ bool HouseCards::tick() {
         updateCountdownText();
     }
     if (card_ != Card::Rewarded || remaining_ > 0 || rewardReported_) return false;
-    rewardReported_ = true;  // a card with no wait at all still earns its hint, on its first frame
+    rewardReported_ = true;  // a card with no wait at all still earns its reward, on its first frame
     return true;
 }
 
@@ -266,11 +276,12 @@ void HouseCards::updateCountdownText() {
     const bool done = remaining_ == 0;
     if (card_ == Card::Interstitial) {
         Node* countdown = scene_.find(kInterstitialCountdown);
-        countdown->setText(withSeconds(look_.interstitialCountdown, remaining_));
+        countdown->setText(withSeconds(look_.interstitialCountdown, remaining_, stage_.framesPerSecond));
         countdown->setActive(!done);
         scene_.find(kInterstitialClose)->setActive(done);
     } else if (card_ == Card::Rewarded) {
-        scene_.find(kRewardedCountdown)->setText(done ? look_.rewardedEarned : withSeconds(look_.rewardedCountdown, remaining_));
+        scene_.find(kRewardedCountdown)
+            ->setText(done ? look_.rewardedEarned : withSeconds(look_.rewardedCountdown, remaining_, stage_.framesPerSecond));
         scene_.find(kRewardedSkip)->setActive(!done);
         scene_.find(kRewardedClose)->setActive(done);
     }
@@ -288,10 +299,11 @@ bool HouseCards::closeAt(Vec2 canvasPoint) const {
 }
 
 void HouseCards::showBanner(float heightUnits) {
-    const float h = std::clamp(heightUnits, 1.0f, kCanvasHeight / 4);
+    const Vec2 canvas = stage_.canvas;
+    const float h = std::clamp(heightUnits, 1.0f, canvas.y / 4);
     const float s = h / kBannerBaseHeight;
-    const float left = -kCanvasWidth / 2;
-    scene_.find("house_banner")->setPosition({0, -kCanvasHeight / 2 + h / 2});
+    const float left = -canvas.x / 2;
+    scene_.find("house_banner")->setPosition({0, -canvas.y / 2 + h / 2});
     scene_.find(kBannerStrip)->setScale({1, s});
     scene_.find("house_banner_edge")->setPosition({0, h / 2 - 1.5f});
     Node* emblem = scene_.find("house_banner_emblem");
@@ -299,7 +311,7 @@ void HouseCards::showBanner(float heightUnits) {
     emblem->setPosition({left + h / 2 + 8, 0});
     // The words sit in the room right of the emblem, and grow and shrink with the strip.
     // Past a little larger than usual the tagline would run off the strip, so the words stop growing.
-    const float textX = (left + h + 16 + kCanvasWidth / 2) / 2;
+    const float textX = (left + h + 16 + canvas.x / 2) / 2;
     const float t = std::min(s, 1.15f);
     Node* title = scene_.find("house_banner_title");
     title->setScale({t, t});

@@ -3,8 +3,10 @@
 #include <memory>
 #include <string>
 
+#include "platform/advert_card_layout.h"
 #include "platform/geometry.h"
 #include "platform/scene.h"
+#include "platform/stage.h"
 
 namespace gv {
 
@@ -17,7 +19,7 @@ struct HouseCardLook {
         Colour backdrop, card, accent, ink, pale, muted, quietButton;
     } palette;
     std::string font;
-    std::string nightArt, emblemArt;  // below the art folder
+    std::string cardArt, emblemArt;  // below the art folder
     std::string title;
     std::string bannerTagline;
     std::string interstitialLabel, interstitialBody, interstitialClose, interstitialCountdown;
@@ -42,7 +44,9 @@ public:
     static constexpr const char* kBannerStrip = "house_banner_strip";
 
     // Art paths are below `artDir`; a missing picture is drawn as a plain shape (and logged).
-    HouseCards(const std::string& artDir, HouseCardLook look);
+    // The cards are laid out as `layout` says over the stage's canvas, and their countdowns count
+    // seconds of its clock.
+    HouseCards(const std::string& artDir, HouseCardLook look, const HouseCardLayout& layout, const Stage& stage);
 
     const Scene& scene() const { return scene_; }
     Scene& scene() { return scene_; }
@@ -51,10 +55,10 @@ public:
     Card card() const { return card_; }
     // The close button appears after `closeAfterFrames` frames (at once when 0).
     void showInterstitial(int closeAfterFrames);
-    // The hint is earned after `rewardFrames` frames; a skip button is there from the start.
+    // The reward is earned after `rewardFrames` frames; a skip button is there from the start.
     void showRewarded(int rewardFrames);
     void hideCard();
-    // One frame of the shown card's countdown. True on the frame a rewarded card's hint is earned.
+    // One frame of the shown card's countdown. True on the frame a rewarded card's reward is earned.
     bool tick();
     // Whether a tap at this canvas point lands on a close or skip button that is shown.
     bool closeAt(Vec2 canvasPoint) const;
@@ -68,7 +72,8 @@ private:
     void updateCountdownText();
 
     HouseCardLook look_;
-    Scene scene_{"house-adverts"};
+    Stage stage_;
+    Scene scene_;
     Card card_ = Card::None;
     int remaining_ = 0;
     bool rewardReported_ = false;

@@ -115,9 +115,13 @@ private:
 };
 
 class Settings;
+struct Stage;
 
-// Our own offline house adverts, drawn by the engine. Latency and no-fill rate come from settings.
-std::unique_ptr<AdvertService> createHouseAdvertService(const Settings& settings, const std::string& artDir);
+// Our own offline house adverts, drawn by the engine over the stage's canvas and timed on its
+// clock. Latency, no-fill rate and the cards' words, colours, pictures and layout come from
+// settings; a layout that cannot be used throws std::runtime_error naming every fault.
+std::unique_ptr<AdvertService> createHouseAdvertService(const Settings& settings, const std::string& artDir,
+                                                        const Stage& stage);
 
 // Answers only when told to: for the script driver and tests.
 class ScriptedAdvertService : public AdvertService {

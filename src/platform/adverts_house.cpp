@@ -9,6 +9,7 @@
 #include "platform/adverts.h"
 #include "platform/debug_log.h"
 #include "platform/settings.h"
+#include "platform/stage.h"
 
 namespace gv {
 namespace {
@@ -21,7 +22,7 @@ struct HouseConfig {
     std::uint32_t seed = 1;
 };
 
-int framesFor(const Settings& settings, const char* key, double fallbackSeconds) {
+int framesFor(const Settings& settings, const char* key, double fallbackSeconds, int framesPerSecond) {
     double seconds = settings.number(key, fallbackSeconds);
     if (seconds < 0 || seconds > 3600) {
         const double fixed = std::clamp(seconds, 0.0, 3600.0);
@@ -29,14 +30,14 @@ int framesFor(const Settings& settings, const char* key, double fallbackSeconds)
                  std::to_string(fixed));
         seconds = fixed;
     }
-    return static_cast<int>(std::lround(seconds * kFramesPerSecond));
+    return static_cast<int>(std::lround(seconds * framesPerSecond));
 }
 
-HouseConfig readConfig(const Settings& settings) {
+HouseConfig readConfig(const Settings& settings, int framesPerSecond) {
     HouseConfig c;
-    c.latencyFrames = framesFor(settings, "adverts.house.latency_seconds", 0.5);
-    c.closeAfterFrames = framesFor(settings, "adverts.house.interstitial_close_after_seconds", 3);
-    c.rewardFrames = framesFor(settings, "adverts.house.rewarded_seconds", 10);
+    c.latencyFrames = framesFor(settings, "adverts.house.latency_seconds", 0.5, framesPerSecond);
+    c.closeAfterFrames = framesFor(settings, "adverts.house.interstitial_close_after_seconds", 3, framesPerSecond);
+    c.rewardFrames = framesFor(settings, "adverts.house.rewarded_seconds", 10, framesPerSecond);
     const double rate = settings.number("adverts.house.no_fill_rate", 0.0);
     c.noFillRate = std::clamp(rate, 0.0, 1.0);
     if (c.noFillRate != rate)
@@ -77,8 +78,13 @@ private:
 
 class HouseService : public AdvertService {
 public:
-    HouseService(const Settings& settings, const std::string& artDir)
-        : config_(readConfig(settings)), random_(config_.seed), cards_(artDir, HouseCardLook::fromSettings(settings)) {}
+    HouseService(const Settings& settings, const std::string& artDir, const Stage& stage)
+        : config_(readConfig(settings, stage.framesPerSecond)),
+          random_(config_.seed),
+          cards_(artDir, HouseCardLook::fromSettings(settings), HouseCardLayout::fromSettings(settings, stage.canvas), stage),
+          canvas_(stage.canvas),
+          screenWidth_(canvas_.x),
+          screenHeight_(canvas_.y) {}
 
     ~HouseService() override {
         for (auto& weak : adverts_)
@@ -223,7 +229,7 @@ private:
         if (bannerOwner_ == nullptr) return;
         // Pixels on screen, then canvas units through the same fit-and-centre the renderer uses.
         const float pixels = bannerOwner_->size().height * pixelsPerUnit();
-        const float canvasScale = std::min(screenWidth_ / kCanvasWidth, screenHeight_ / kCanvasHeight);
+        const float canvasScale = std::min(screenWidth_ / canvas_.x, screenHeight_ / canvas_.y);
         cards_.showBanner(pixels / canvasScale);
     }
 
@@ -243,8 +249,9 @@ private:
     HouseAdvert* cardOwner_ = nullptr;    // cleared by the advert when it is destroyed or freed
     std::shared_ptr<HouseAdvert> cardHold_;  // keeps the advert of the card on screen alive
     HouseAdvert* bannerOwner_ = nullptr;
-    float screenWidth_ = kCanvasWidth;
-    float screenHeight_ = kCanvasHeight;
+    Vec2 canvas_;
+    float screenWidth_;
+    float screenHeight_;
     float density_ = 0.0f;  // 0: not told
 };
 
@@ -292,8 +299,10 @@ float HouseAdvert::widthInPixels() const {
 
 }  // namespace
 
-std::unique_ptr<AdvertService> createHouseAdvertService(const Settings& settings, const std::string& artDir) {
-    return std::make_unique<HouseService>(settings, artDir);
+std::unique_ptr<AdvertService> createHouseAdvertService(const Settings& settings, const std::string& artDir,
+                                                        const Stage& stage) {
+    requirePlayableStage(stage);
+    return std::make_unique<HouseService>(settings, artDir, stage);
 }
 
 }  // namespace gv

@@ -25,7 +25,6 @@ bool endsWithIgnoringCase(std::string_view text, std::string_view suffix) {
                       [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b)); });
 }
 
-using SurfaceHandle = SdlHandle<SDL_Surface, SDL_FreeSurface>;
 using ReaderHandle = SdlHandle<SDL_RWops, SDL_RWclose>;
 
 }  // namespace
@@ -232,13 +231,13 @@ ArtLibrary::Impl::Picture ArtLibrary::Impl::examine(const std::string& relativeP
     return picture;
 }
 
-SDL_Surface* ArtLibrary::Impl::decode(const std::string& relativePath, int width, int height, int largestSide, std::string& error) {
+SurfaceHandle ArtLibrary::Impl::decode(const std::string& relativePath, int width, int height, int largestSide, std::string& error) {
     const Picture& picture = inspect(relativePath);
     if (!picture.ok) {
         error = picture.error;
         return nullptr;
     }
-    return rasterPicture({fullPath(relativePath), picture.svg, width, height, largestSide, picture.natural, picture.frame}, error);
+    return SurfaceHandle(rasterPicture({fullPath(relativePath), picture.svg, width, height, largestSide, picture.natural, picture.frame}, error));
 }
 
 Vec2 svgRasterSize(Vec2 natural, int width, int height, int largestSide) {

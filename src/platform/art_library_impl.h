@@ -1,15 +1,18 @@
 #pragma once
 
+#include <SDL.h>
+
 #include <mutex>
 #include <string>
 #include <string_view>
 
 #include "platform/renderer.h"
+#include "platform/sdl_handles.h"
 #include "platform/string_map.h"
 
-struct SDL_Surface;
-
 namespace gv {
+
+using SurfaceHandle = SdlHandle<SDL_Surface, SDL_FreeSurface>;
 
 // Whether a path given by a scene stays inside the art folder; fills `error` when not.
 bool isSafeArtPath(std::string_view relativePath, std::string& error);
@@ -50,8 +53,8 @@ struct ArtLibrary::Impl {
     std::string fullPath(const std::string& relativePath) const;
     // Decodes a checked picture for drawing: an SVG rasterised in its own shape for a node of
     // `width` x `height` pixels, no side over `largestSide` (stretching to the node is the caller's
-    // business), a PNG at its own size. Returns null with a reason on failure; the caller owns the surface.
-    SDL_Surface* decode(const std::string& relativePath, int width, int height, int largestSide, std::string& error);
+    // business), a PNG at its own size. Returns null with a reason on failure.
+    SurfaceHandle decode(const std::string& relativePath, int width, int height, int largestSide, std::string& error);
 
 private:
     Picture examine(const std::string& relativePath);

@@ -11,7 +11,10 @@
 
 namespace gv {
 
-Engine::Engine(EngineServices services) : services_(std::move(services)), files_(std::make_unique<SceneFileCache>()) {}
+Engine::Engine(EngineServices services, Stage stage)
+    : services_(std::move(services)), stage_(stage), files_(std::make_unique<SceneFileCache>()) {
+    requirePlayableStage(stage_);
+}
 
 Engine::~Engine() {
     awaitPreparation();
@@ -47,7 +50,7 @@ void Engine::awaitPreparation() {
 
 void Engine::loadScene(std::string_view name) {
     awaitPreparation();
-    SceneSources sources{services_.sceneDir, services_.audioDir, &factories_, services_.audio, services_.art, files_.get()};
+    SceneSources sources{services_.sceneDir, services_.audioDir, &factories_, services_.audio, services_.art, files_.get(), stage_};
     std::unique_ptr<LoadedScene> next = readScene(std::string(name), sources);
     pendingScene_.reset();
     endCurrentScene();
@@ -115,7 +118,7 @@ void Engine::tap(Vec2 canvasPoint) {
 void Engine::showPress(const Node* button) {
     if (button == nullptr) return;
     const Vec2 size = button->size();
-    if (size.x * size.y >= kCanvasWidth * kCanvasHeight * 0.9f) return;
+    if (size.x * size.y >= stage_.canvas.x * stage_.canvas.y * 0.9f) return;
     current_->scene->press(*button, kPressFrames);
 }
 
@@ -193,6 +196,15 @@ FieldRef* Engine::field(std::string_view name) const {
         if (found != slot.fields.end()) return &found->second;
     }
     return nullptr;
+}
+
+// The game's clock is its definition's: a script that expects another one is wrong about every
+// wait it counts, so it is stopped at once rather than left to run at the wrong pace.
+void Engine::requireFrameRate(int framesPerSecond) const {
+    if (framesPerSecond != stage_.framesPerSecond)
+        throw std::logic_error("a script asked for " + std::to_string(framesPerSecond) +
+                               " frames a second, but the game's clock runs at " +
+                               std::to_string(stage_.framesPerSecond));
 }
 
 bool Engine::hasHandler(std::string_view name) const { return current_ && current_->handlers.contains(name); }

@@ -13,6 +13,7 @@
 
 #include "platform/geometry.h"
 #include "platform/script.h"
+#include "platform/stage.h"
 #include "platform/string_map.h"
 
 namespace gv {
@@ -52,7 +53,9 @@ using ScriptFactory = std::function<std::unique_ptr<Script>()>;
 // Runs one scene at a time: loading and teardown, taps, frames and sequences.
 class Engine {
 public:
-    explicit Engine(EngineServices services);
+    // Every scene fills the stage's canvas and counts its waits on its clock. Throws
+    // std::invalid_argument (stageProblem's line) for a stage that cannot be played.
+    Engine(EngineServices services, Stage stage);
     ~Engine();
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
@@ -103,7 +106,7 @@ public:
     bool hasHandler(std::string_view name) const;
     bool sequenceRunning(std::string_view name) const;
 
-    int targetFrameRate() const { return targetFrameRate_; }
+    const Stage& stage() const { return stage_; }
 
     const EngineServices& services() const { return services_; }
 
@@ -111,7 +114,7 @@ private:
     friend class Script;
     void startSequence(Script& owner, std::string_view name);
     void stopSequence(Script& owner, std::string_view name);
-    void setTargetFrameRate(int fps) { targetFrameRate_ = fps; }
+    void requireFrameRate(int framesPerSecond) const;
     void applyPendingScene();
     void endCurrentScene();
     void runUpdates();
@@ -122,6 +125,7 @@ private:
     static constexpr int kPressFrames = 5;
 
     EngineServices services_;
+    Stage stage_;
     // Parsed scene files, kept for the engine's life: every load of a scene after its first, and
     // the first after a preparation, skips parsing it.
     std::unique_ptr<SceneFileCache> files_;
@@ -130,7 +134,6 @@ private:
     std::unique_ptr<LoadedScene> current_;
     std::optional<std::string> pendingScene_;
     std::int64_t frame_ = 0;
-    int targetFrameRate_ = kFramesPerSecond;
 };
 
 }  // namespace gv

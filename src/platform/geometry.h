@@ -4,10 +4,8 @@
 
 namespace gv {
 
-// Layout units: the canvas is 720 x 1280, origin at its centre, x right, y up.
-constexpr float kCanvasWidth = 720.0f;
-constexpr float kCanvasHeight = 1280.0f;
-constexpr int kFramesPerSecond = 30;
+// Layout units: origin at the canvas's centre, x right, y up (the canvas's size is the game's;
+// see stage.h).
 
 struct Vec2 {
     float x = 0.0f;

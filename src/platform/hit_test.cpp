@@ -10,10 +10,6 @@ namespace gv {
 
 namespace {
 
-bool insideCanvas(Vec2 p) {
-    return std::fabs(p.x) <= kCanvasWidth / 2 && std::fabs(p.y) <= kCanvasHeight / 2;
-}
-
 bool contains(const Node& node, const Affine& world, Vec2 canvasPoint) {
     const Vec2 size = node.size();
     if (size.x <= 0 || size.y <= 0) return false;
@@ -56,13 +52,13 @@ bool isSelfOrDescendant(const Node* candidate, const Node& ancestor) {
 
 // Sample points of a node's rectangle, centre first, then ever finer grids.
 template <typename Test>
-std::optional<Vec2> findPoint(const Node& node, Test test) {
+std::optional<Vec2> findPoint(const Stage& stage, const Node& node, Test test) {
     const Affine world = node.worldTransform();
     const Vec2 size = node.size();
     if (size.x <= 0 || size.y <= 0) return std::nullopt;
     auto tryLocal = [&](float fx, float fy) -> std::optional<Vec2> {
         const Vec2 p = world.apply({fx * size.x, fy * size.y});
-        if (insideCanvas(p) && test(p)) return p;
+        if (stage.onCanvas(p) && test(p)) return p;
         return std::nullopt;
     };
     if (auto p = tryLocal(0, 0)) return p;
@@ -81,7 +77,7 @@ std::optional<Vec2> findPoint(const Node& node, Test test) {
 }  // namespace
 
 Node* Engine::tappableAt(Vec2 canvasPoint) const {
-    if (!current_ || !insideCanvas(canvasPoint)) return nullptr;
+    if (!current_ || !stage_.onCanvas(canvasPoint)) return nullptr;
     return topmostAt(current_->scene->root(), canvasPoint, [](const Node& n) { return n.takesTaps(); });
 }
 
@@ -92,7 +88,7 @@ Node* Engine::handlerNodeAt(Vec2 canvasPoint) const {
 }
 
 Node* Engine::drawnAt(Vec2 canvasPoint) const {
-    if (!current_ || !insideCanvas(canvasPoint)) return nullptr;
+    if (!current_ || !stage_.onCanvas(canvasPoint)) return nullptr;
     return topmostAt(current_->scene->root(), canvasPoint, [](const Node& n) { return drawsSomething(n) || n.takesTaps(); });
 }
 
@@ -102,7 +98,7 @@ std::optional<Vec2> Engine::pointReachingHandler(std::string_view handler) const
     std::optional<Vec2> found;
     current_->scene->forEachShown([&](Node& node) {
         if (found || node.handler() != handler) return;
-        found = findPoint(node, [&](Vec2 p) {
+        found = findPoint(stage_, node, [&](Vec2 p) {
             if (adverts != nullptr && adverts->covers(p)) return false;
             const Node* bound = handlerNodeAt(p);
             return bound != nullptr && bound->handler() == handler;
@@ -120,12 +116,12 @@ std::optional<Vec2> Engine::pointOnNode(const Node& node) const {
         const Node* top = tappable ? tappableAt(p) : drawnAt(p);
         return top != nullptr && isSelfOrDescendant(top, node);
     };
-    if (auto p = findPoint(node, reaches)) return p;
+    if (auto p = findPoint(stage_, node, reaches)) return p;
     // A group has no rectangle of its own: try its shown children.
     std::optional<Vec2> found;
     for (Node* child : node.children()) {
         if (found || !child->activeSelf()) continue;
-        found = findPoint(*child, reaches);
+        found = findPoint(stage_, *child, reaches);
     }
     return found;
 }

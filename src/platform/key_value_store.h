@@ -45,7 +45,8 @@ std::unique_ptr<KeyValueStore> openSqliteStore(const std::string& path);
 // asked for, so it counts as persisting.
 std::unique_ptr<KeyValueStore> createMemoryStore();
 
-// $XDG_DATA_HOME/gloamvale/save.db, or ~/.local/share/gloamvale/save.db.
-std::string defaultStorePath();
+// $XDG_DATA_HOME/<folder>/save.db, or ~/.local/share/<folder>/save.db: `folder` is the game's
+// own, so that two games never share a save.
+std::string defaultStorePath(std::string_view folder);
 
 }  // namespace gv

@@ -485,10 +485,11 @@ std::unique_ptr<KeyValueStore> openSqliteStore(const std::string& path) {
     }
 }
 
-std::string defaultStorePath() {
+std::string defaultStorePath(std::string_view folder) {
+    const std::string inFolder = std::string(folder) + "/save.db";
     // Relative data homes are to be ignored, so a stray value cannot scatter saves around.
     const char* dataHome = std::getenv("XDG_DATA_HOME");
-    if (dataHome && dataHome[0] == '/') return std::string(dataHome) + "/gloamvale/save.db";
+    if (dataHome && dataHome[0] == '/') return std::string(dataHome) + "/" + inFolder;
 
     std::string home;
     if (const char* env = std::getenv("HOME"); env && env[0] != '\0') {
@@ -496,8 +497,8 @@ std::string defaultStorePath() {
     } else if (const passwd* user = getpwuid(getuid()); user && user->pw_dir) {
         home = user->pw_dir;
     }
-    if (home.empty()) return "gloamvale/save.db";
-    return home + "/.local/share/gloamvale/save.db";
+    if (home.empty()) return inFolder;
+    return home + "/.local/share/" + inFolder;
 }
 
 }  // namespace gv

@@ -10,6 +10,7 @@
 #include "platform/scene.h"
 #include "platform/script.h"
 #include "platform/sequence.h"
+#include "platform/stage.h"
 #include "platform/string_map.h"
 
 namespace gv {
@@ -27,6 +28,9 @@ struct ScriptSlot {
 
 // Everything a scene is while it runs; torn down as a whole on a scene change.
 struct LoadedScene {
+    LoadedScene(std::string name, const Stage& stage)
+        : scene(std::make_unique<Scene>(std::move(name), stage.canvas)), sequences(stage.framesPerSecond) {}
+
     std::unique_ptr<Scene> scene;
     std::vector<ScriptSlot> controllers;  // file order
     std::vector<ScriptSlot> behaviours;   // draw order of their nodes
@@ -47,6 +51,7 @@ struct SceneSources {
     AudioBackend* audio = nullptr;
     ArtLibrary* art = nullptr;
     SceneFileCache* files = nullptr;  // parsed scene files; null: every file is parsed afresh
+    Stage stage;                      // the canvas the scene fills and the clock its waits count on
 };
 
 // Reads "<sceneDir>/<name>.yaml" and everything it includes, makes and binds its scripts.

@@ -28,23 +28,24 @@ namespace gv {
 
 // ---- Letterbox ------------------------------------------------------------------------------
 
-Letterbox Letterbox::fit(int windowWidth, int windowHeight) {
+Letterbox Letterbox::fit(Vec2 canvas, int windowWidth, int windowHeight) {
     // A minimised window reports no pixels; keep the maths finite.
     const float w = static_cast<float>(std::max(windowWidth, 1));
     const float h = static_cast<float>(std::max(windowHeight, 1));
     Letterbox box;
-    box.scale = std::min(w / kCanvasWidth, h / kCanvasHeight);
-    box.offsetX = (w - kCanvasWidth * box.scale) * 0.5f;
-    box.offsetY = (h - kCanvasHeight * box.scale) * 0.5f;
+    box.canvas = {std::max(canvas.x, 1.0f), std::max(canvas.y, 1.0f)};
+    box.scale = std::min(w / box.canvas.x, h / box.canvas.y);
+    box.offsetX = (w - box.canvas.x * box.scale) * 0.5f;
+    box.offsetY = (h - box.canvas.y * box.scale) * 0.5f;
     return box;
 }
 
 Vec2 Letterbox::toPixels(Vec2 p) const {
-    return {offsetX + (p.x + kCanvasWidth * 0.5f) * scale, offsetY + (kCanvasHeight * 0.5f - p.y) * scale};
+    return {offsetX + (p.x + canvas.x * 0.5f) * scale, offsetY + (canvas.y * 0.5f - p.y) * scale};
 }
 
 Vec2 Letterbox::toCanvas(Vec2 p) const {
-    return {(p.x - offsetX) / scale - kCanvasWidth * 0.5f, kCanvasHeight * 0.5f - (p.y - offsetY) / scale};
+    return {(p.x - offsetX) / scale - canvas.x * 0.5f, canvas.y * 0.5f - (p.y - offsetY) / scale};
 }
 
 namespace {
@@ -65,7 +66,7 @@ constexpr float kPressRimWidth = 4.0f;
 
 // Canvas layout units to target pixels, as an affine map (pixel y grows downwards).
 Affine letterboxMap(const Letterbox& box) {
-    return {box.scale, 0, 0, -box.scale, box.offsetX + kCanvasWidth * 0.5f * box.scale, box.offsetY + kCanvasHeight * 0.5f * box.scale};
+    return {box.scale, 0, 0, -box.scale, box.offsetX + box.canvas.x * 0.5f * box.scale, box.offsetY + box.canvas.y * 0.5f * box.scale};
 }
 
 float length(Vec2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
@@ -240,18 +241,17 @@ struct Renderer::Impl {
         std::string error;
         RasterWorker::Raster raster;
         if (worker != nullptr && info.svg) raster = worker->take(rasterKey(path, width, height));
-        if (raster.surface != nullptr) {
+        SurfaceHandle surface(raster.surface);  // made ahead, or null
+        if (surface != nullptr) {
             ++picturesAhead;
         } else {
-            raster.surface = art.decode(path, width, height, largestTexture, error);
-            raster.opaque = everyPixelOpaque(raster.surface);
+            surface = art.decode(path, width, height, largestTexture, error);
+            raster.opaque = everyPixelOpaque(surface.get());
         }
-        SDL_Surface* surface = raster.surface;
-        SDL_Texture* texture = surface != nullptr ? makeTexture(surface) : nullptr;
+        SDL_Texture* texture = surface != nullptr ? makeTexture(surface.get()) : nullptr;
         if (surface != nullptr && texture == nullptr) error = "cannot make a texture of " + path + " (" + SDL_GetError() + ")";
         if (texture == nullptr) reportOnce("cannot draw " + path + ": " + error);
         const int w = surface != nullptr ? surface->w : 0, h = surface != nullptr ? surface->h : 0;
-        SDL_FreeSurface(surface);
         return cache.add(key, texture, w, h, raster.opaque);
     }
 
@@ -523,7 +523,6 @@ void Renderer::beginFrame() {
     if (d.worker != nullptr) d.worker->setBudget(kScreensAhead * screenBytes(w, h));
     d.cache.beginFrame();
     if (sdl_ == nullptr) return;
-    letterbox_ = Letterbox::fit(w, h);
     SDL_RenderSetClipRect(sdl_, nullptr);
     SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
     SDL_RenderClear(sdl_);
@@ -533,11 +532,12 @@ void Renderer::drawScene(const Scene& scene) {
     if (sdl_ == nullptr) return;
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(sdl_, &w, &h);
-    letterbox_ = Letterbox::fit(w, h);
+    const Vec2 canvas = scene.root().size();
+    letterbox_ = Letterbox::fit(canvas, w, h);
     Impl& d = *impl_;
     d.toPixels = letterboxMap(letterbox_);
-    const Vec2 topLeft = letterbox_.toPixels({-kCanvasWidth * 0.5f, kCanvasHeight * 0.5f});
-    const Vec2 bottomRight = letterbox_.toPixels({kCanvasWidth * 0.5f, -kCanvasHeight * 0.5f});
+    const Vec2 topLeft = letterbox_.toPixels({-canvas.x * 0.5f, canvas.y * 0.5f});
+    const Vec2 bottomRight = letterbox_.toPixels({canvas.x * 0.5f, -canvas.y * 0.5f});
     const int x0 = static_cast<int>(std::lround(topLeft.x)), y0 = static_cast<int>(std::lround(topLeft.y));
     d.clip = {x0, y0, static_cast<int>(std::lround(bottomRight.x)) - x0, static_cast<int>(std::lround(bottomRight.y)) - y0};
     SDL_RenderSetClipRect(sdl_, &d.clip);

@@ -13,13 +13,14 @@ namespace gv {
 
 class Scene;
 
-// How the 720 x 1280 canvas sits in a window: scaled to fit, centred, black bars around it.
+// How a canvas sits in a window: scaled to fit, centred, black bars around it.
 struct Letterbox {
+    Vec2 canvas;
     float scale = 1.0f;
     float offsetX = 0.0f;
     float offsetY = 0.0f;
 
-    static Letterbox fit(int windowWidth, int windowHeight);
+    static Letterbox fit(Vec2 canvas, int windowWidth, int windowHeight);
     Vec2 toPixels(Vec2 canvasPoint) const;
     Vec2 toCanvas(Vec2 pixelPoint) const;
 };
@@ -60,7 +61,8 @@ public:
 
     // Clears the whole target to black and fits the canvas into it.
     void beginFrame();
-    // Draws the shown nodes of a scene in draw order, clipped to the canvas. A node wholly under
+    // Draws the shown nodes of a scene in draw order, clipped to its canvas (the size of its root),
+    // which is fitted into the target and becomes the letterbox. A node wholly under
     // opaque pictures drawn after it (every pixel of their raster opaque) is not drawn.
     void drawScene(const Scene& scene);
     // Shows the frame, then hands what it leads to over to the look-ahead worker, if any.
@@ -100,10 +102,10 @@ private:
     Letterbox letterbox_;
 };
 
-// An off-screen software target of the canvas size, for headless screenshots (no display).
+// An off-screen software target, for headless screenshots (no display).
 class OffscreenTarget {
 public:
-    OffscreenTarget(int width = 720, int height = 1280);
+    OffscreenTarget(int width, int height);
     ~OffscreenTarget();
     OffscreenTarget(const OffscreenTarget&) = delete;
     OffscreenTarget& operator=(const OffscreenTarget&) = delete;

@@ -2,10 +2,10 @@
 
 namespace gv {
 
-Scene::Scene(std::string name) : name_(std::move(name)) {
+Scene::Scene(std::string name, Vec2 canvas) : name_(std::move(name)) {
     NodeDef rootDef;
     rootDef.name = "";
-    rootDef.size = {kCanvasWidth, kCanvasHeight};
+    rootDef.size = canvas;
     nodes_.emplace_back(rootDef, this, nullptr);
     root_ = &nodes_.back();
 }

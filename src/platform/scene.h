@@ -16,7 +16,8 @@ namespace gv {
 // A tree of nodes under a canvas-sized root, with a name index. Nodes live as long as the scene.
 class Scene {
 public:
-    explicit Scene(std::string name);
+    // `canvas`: the root's size in layout units, which the top nodes are laid out in.
+    Scene(std::string name, Vec2 canvas);
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
 

@@ -186,8 +186,7 @@ private:
     std::string readingFile() const { return includeStack_.empty() ? sceneFile(name_ + ".yaml") : includeStack_.back(); }
 
     std::unique_ptr<LoadedScene> readTop() {
-        loaded_ = std::make_unique<LoadedScene>();
-        loaded_->scene = std::make_unique<Scene>(name_);
+        loaded_ = std::make_unique<LoadedScene>(name_, sources_.stage);
         const std::string file = sceneFile(name_ + ".yaml");
         if (!fs::exists(file)) throw SceneError(file + ":0: no scene " + inQuotes(name_) + " (the file is missing)");
         const YAML::Node top = loadYaml(file);

@@ -17,7 +17,8 @@ void Script::startSequence(std::string_view name) { require(engine_).startSequen
 void Script::stopSequence(std::string_view name) { require(engine_).stopSequence(*this, name); }
 void Script::loadScene(std::string_view name) { require(engine_).requestScene(std::string(name)); }
 void Script::prepareScene(std::string_view name) { require(engine_).prepareScene(name); }
-void Script::setTargetFrameRate(int framesPerSecond) { require(engine_).setTargetFrameRate(framesPerSecond); }
+void Script::setTargetFrameRate(int framesPerSecond) { require(engine_).requireFrameRate(framesPerSecond); }
+int Script::framesPerSecond() const { return require(engine_).stage().framesPerSecond; }
 KeyValueStore& Script::store() const { return *require(engine_).services().store; }
 AdvertService& Script::adverts() const { return *require(engine_).services().adverts; }
 const Settings& Script::settings() const { return *require(engine_).services().settings; }

@@ -83,7 +83,11 @@ protected:
     void loadScene(std::string_view name);
     // Gives a scene the player is likely to go to next a head start (see Engine::prepareScene).
     void prepareScene(std::string_view name);
+    // The clock is the game definition's; this only confirms a script counts on the same one, and
+    // throws std::logic_error when it does not.
     void setTargetFrameRate(int framesPerSecond);
+    // How many frames a second the game's clock ticks, for a script that counts frames itself.
+    int framesPerSecond() const;
 
     KeyValueStore& store() const;
     AdvertService& adverts() const;

@@ -1,15 +1,14 @@
 #include "platform/sequence.h"
 
-#include <cmath>
+#include <algorithm>
+#include <limits>
 
-#include "platform/geometry.h"
+#include "platform/stage.h"
 
 namespace gv {
 
-int framesForSeconds(double seconds) {
-    // 0.2 * 30 is 6.000000000000001 in binary: a hair of tolerance keeps whole frames whole.
-    const double frames = std::ceil(seconds * kFramesPerSecond - 1e-6);
-    return frames < 1 ? 1 : static_cast<int>(frames);
+int framesForSeconds(double seconds, int framesPerSecond) {
+    return static_cast<int>(std::clamp<long long>(wholeFramesIn(seconds, framesPerSecond), 1, std::numeric_limits<int>::max()));
 }
 
 Sequence& Sequence::operator=(Sequence&& other) noexcept {
@@ -37,7 +36,7 @@ void SequenceRunner::adopt(std::string name, const void* owner, Sequence sequenc
         handle.destroy();
         return;
     }
-    Instance instance{std::move(name), owner, handle, currentFrame + handle.promise().waitFrames, false};
+    Instance instance{std::move(name), owner, handle, currentFrame + waitFrames(handle), false};
     instances_.push_back(std::move(instance));
 }
 
@@ -63,7 +62,11 @@ void SequenceRunner::settle(Instance& instance, std::int64_t frame) {
         instance.handle = {};
         return;
     }
-    instance.dueFrame = frame + handle.promise().waitFrames;
+    instance.dueFrame = frame + waitFrames(handle);
+}
+
+int SequenceRunner::waitFrames(Sequence::Handle handle) const {
+    return framesForSeconds(handle.promise().waitSeconds, framesPerSecond_);
 }
 
 void SequenceRunner::stop(std::string_view name, const void* owner) {

@@ -10,16 +10,16 @@
 
 namespace gv {
 
-// Whole frames for a wait on the game clock: the first frame in which `seconds` have passed.
-// A wait is never shorter than one frame.
-int framesForSeconds(double seconds);
+// Whole frames for a wait on a clock of `framesPerSecond`: the first frame in which `seconds`
+// have passed. A wait is never shorter than one frame.
+int framesForSeconds(double seconds, int framesPerSecond);
 
 // The return type of a timed sequence: a coroutine that runs up to its first wait inside the call
 // that starts it, then one step per finished wait.
 class Sequence {
 public:
     struct promise_type {
-        int waitFrames = 0;
+        double waitSeconds = 0;  // of the wait it is suspended at; the runner counts it in frames
         std::exception_ptr error;
 
         Sequence get_return_object() { return Sequence(Handle::from_promise(*this)); }
@@ -51,7 +51,7 @@ private:
 struct WaitSeconds {
     double seconds;
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Sequence::Handle h) const noexcept { h.promise().waitFrames = framesForSeconds(seconds); }
+    void await_suspend(Sequence::Handle h) const noexcept { h.promise().waitSeconds = seconds; }
     void await_resume() const noexcept {}
 };
 
@@ -59,7 +59,8 @@ struct WaitSeconds {
 // after the frame's per-frame step. Owners give each script its own names.
 class SequenceRunner {
 public:
-    SequenceRunner() = default;
+    // Waits are counted on a clock of this many frames a second.
+    explicit SequenceRunner(int framesPerSecond) : framesPerSecond_(framesPerSecond) {}
     SequenceRunner(const SequenceRunner&) = delete;
     SequenceRunner& operator=(const SequenceRunner&) = delete;
     ~SequenceRunner() { clear(); }
@@ -93,7 +94,9 @@ private:
     // Looks at a suspended or finished handle: schedules its next step or destroys it.
     void settle(Instance& instance, std::int64_t frame);
     void compact();
+    int waitFrames(Sequence::Handle handle) const;
 
+    int framesPerSecond_;
     std::vector<Instance> instances_;
     size_t running_ = SIZE_MAX;  // index of the instance whose step is running now
 };

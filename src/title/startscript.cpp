@@ -26,10 +26,6 @@ void startscript::bind(gv::Binder& binder) {
     GV_SEQUENCE(gamewoyomu);
 }
 
-void startscript::awake() {
-    setTargetFrameRate(30);
-}
-
 // A saved game exists when "saved0" holds 2.
 void startscript::start() {
     startSequence("gamewoyomu");

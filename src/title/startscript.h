@@ -17,7 +17,6 @@ public:
     startscript();
 
     void bind(gv::Binder& binder) override;
-    void awake() override;
     void start() override;
 
 private:

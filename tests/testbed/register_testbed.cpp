@@ -7,6 +7,8 @@ namespace gv {
 GameDefinition defineGame() {
     GameDefinition game;
     game.windowTitle = "Gloamvale engine test bed";
+    game.stage = testbed::kStage;
+    game.saveFolder = "gloamvale-testbed";  // never the game's own saves
     game.registerScripts = [](Engine& engine) {
         engine.registerScript("testbedcontroller", [] { return std::make_unique<testbed::TestbedController>(); });
         engine.registerScript("testtitlecontroller", [] { return std::make_unique<testbed::TestTitleController>(); });

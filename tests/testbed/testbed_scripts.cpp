@@ -32,7 +32,6 @@ void TestbedController::bind(Binder& binder) {
 }
 
 void TestbedController::awake() {
-    setTargetFrameRate(30);
     awakeOrder = ++steps_;
 }
 

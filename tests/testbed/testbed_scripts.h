@@ -3,8 +3,12 @@
 // A tiny game that exercises every engine feature, so the engine can be driven and tested
 // before (and apart from) the real game's scenes.
 #include "platform/script.h"
+#include "platform/stage.h"
 
 namespace gv::testbed {
+
+// The test bed's canvas and clock, for its own program and for the engine tests on its scenes.
+inline constexpr Stage kStage{{720, 1280}, 30};
 
 class TestbedController : public Script {
 public:

@@ -9,6 +9,7 @@
 #include "platform/debug_log.h"
 #include "platform/scene.h"
 #include "platform/settings.h"
+#include "platform/stage.h"
 
 namespace gv {
 namespace {
@@ -27,15 +28,19 @@ std::shared_ptr<Events> listen(Advert& advert) {
     return heard;
 }
 
+// A portrait canvas at 30 frames a second: the frame counts below are seconds of this clock.
+constexpr Stage kStage{{720, 1280}, 30};
+
 // What the game asks a rewarded advert to earn.
 const Reward kHint{"hint", 1};
 
 std::string artDir() { return std::string(GLOAMVALE_SOURCE_ASSETS) + "/art"; }
+Settings gameSettings() { return Settings::load(std::string(GLOAMVALE_SOURCE_ASSETS) + "/settings.yaml"); }
 
 class HouseAdverts : public ::testing::Test {
 protected:
     void SetUp() override {
-        settings_ = Settings::load(std::string(GLOAMVALE_SOURCE_ASSETS) + "/settings.yaml");  // the game's cards
+        settings_ = gameSettings();  // the game's cards
         settings_.set("adverts.house.latency_seconds", "0.5");
         settings_.set("adverts.house.no_fill_rate", "0");
         settings_.set("adverts.house.interstitial_close_after_seconds", "3");
@@ -46,7 +51,7 @@ protected:
     void TearDown() override { setDebugLogEcho(true); }
 
     AdvertService& service() {
-        if (!service_) service_ = createHouseAdvertService(settings_, artDir());
+        if (!service_) service_ = createHouseAdvertService(settings_, artDir(), kStage);
         return *service_;
     }
     // What the engine does once per frame.
@@ -67,7 +72,7 @@ protected:
     const Node& node(const char* name) {
         const Node* n = service().overlay() ? service().overlay()->find(name) : nullptr;
         EXPECT_NE(n, nullptr) << name << " (or nothing on screen)";
-        static const Scene nothing("nothing");
+        static const Scene nothing("nothing", kStage.canvas);
         return n ? *n : nothing.root();
     }
     Vec2 centreOf(const char* name) {
@@ -225,6 +230,79 @@ TEST_F(HouseAdverts, RewardOnlyWhenWatchedToTheEnd) {
     }
 }
 
+// Each part of a card sits where the settings put it, at the size they give.
+TEST(HouseCardLayouts, PlaceEachPartWhereTheSettingsSay) {
+    Settings settings = gameSettings();
+    settings.set("adverts.house.cards.layout.rewarded.skip.x", "-100");
+    settings.set("adverts.house.cards.layout.card.height", "800");
+    settings.set("adverts.house.cards.layout.title.text", "40");
+    HouseCards cards(artDir(), HouseCardLook::fromSettings(settings), HouseCardLayout::fromSettings(settings, kStage.canvas), kStage);
+    const Node& skip = *cards.scene().find(HouseCards::kRewardedSkip);
+    EXPECT_EQ(skip.position().x, -100);
+    EXPECT_EQ(skip.position().y, -370);
+    EXPECT_EQ(skip.size().x, 440);
+    EXPECT_EQ(skip.size().y, 96);
+    for (const char* card : {"house_interstitial_card", "house_rewarded_card"}) {
+        EXPECT_EQ(cards.scene().find(card)->size().x, 620) << card;
+        EXPECT_EQ(cards.scene().find(card)->size().y, 800) << card;
+    }
+    EXPECT_EQ(cards.scene().find("house_rewarded_title")->textStyle().size, 40);
+    EXPECT_EQ(cards.scene().find("house_rewarded_body")->textStyle().wrapWidth, 540);
+}
+
+// Why the layout in `settings` is refused on `canvas`; empty when it is taken.
+std::string layoutRefusal(const Settings& settings, Vec2 canvas) {
+    try {
+        HouseCardLayout::fromSettings(settings, canvas);
+    } catch (const std::runtime_error& e) {
+        return e.what();
+    }
+    return "";
+}
+
+// A layout that cannot be drawn is refused, naming the faulty value and, with several, every one.
+TEST(HouseCardLayouts, OneThatCannotBeDrawnIsRefusedNamingEveryFault) {
+    setDebugLogEcho(false);
+    struct Case {
+        const char* key;
+        const char* value;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"card.width", "", "card.width is missing or not a number"},
+        {"title.text", "large", "title.text is missing or not a number"},
+        {"label.height", "0", "label.height must be more than 0, not 0"},
+        {"body.text", "-3", "body.text must be more than 0, not -3"},
+        {"rewarded.skip.y", "-620", "rewarded.skip (440 x 96 at 0, -620) reaches past the 720 x 1280 canvas"},
+        {"interstitial.countdown.x", "361", "interstitial.countdown (0 x 0 at 361, -340) reaches past the 720 x 1280 canvas"},
+    };
+    const std::string refused = "the house cards cannot be laid out: ";
+    const std::string prefix = "adverts.house.cards.layout.";
+    EXPECT_EQ(layoutRefusal(gameSettings(), kStage.canvas), "");
+    Settings everyFault = gameSettings();
+    for (const Case& c : cases) {
+        Settings settings = gameSettings();
+        settings.set(prefix + c.key, c.value);
+        everyFault.set(prefix + c.key, c.value);
+        EXPECT_EQ(layoutRefusal(settings, kStage.canvas), refused + prefix + c.says);
+    }
+    const std::string all = layoutRefusal(everyFault, kStage.canvas);
+    for (const Case& c : cases) EXPECT_NE(all.find(c.says), std::string::npos) << c.says << " in " << all;
+
+    // Settings without a layout, or without one part of it, say so once rather than per value.
+    EXPECT_EQ(layoutRefusal(Settings{}, kStage.canvas), refused + "adverts.house.cards.layout is missing");
+    Settings partless = gameSettings();
+    for (const char* field : {"x", "y", "width", "height", "text"}) partless.set(prefix + "rewarded.skip." + field, "");
+    EXPECT_EQ(layoutRefusal(partless, kStage.canvas), refused + prefix + "rewarded.skip is missing");
+
+    // The game's own layout does not fit a smaller canvas, and the service refuses to draw it.
+    const Stage small{{360, 640}, 30};
+    EXPECT_NE(layoutRefusal(gameSettings(), small.canvas).find(prefix + "card (620 x 960 at 0, 0) reaches past the 360 x 640 canvas"),
+              std::string::npos);
+    EXPECT_THROW(createHouseAdvertService(gameSettings(), artDir(), small), std::runtime_error);
+    setDebugLogEcho(true);
+}
+
 // The cards carry whatever the settings write, and say which words or colours they lack.
 TEST(HouseCardLooks, ComeFromTheSettingsAndNameWhatIsMissing) {
     setDebugLogEcho(false);
@@ -236,7 +314,7 @@ TEST(HouseCardLooks, ComeFromTheSettingsAndNameWhatIsMissing) {
     settings.set("adverts.house.cards.palette.card.b", "0");
     settings.set("adverts.house.cards.palette.card.a", "2");  // out of range
     const size_t before = debugLogLines().size();
-    HouseCards cards(artDir(), HouseCardLook::fromSettings(settings));
+    HouseCards cards(artDir(), HouseCardLook::fromSettings(settings), HouseCardLayout::fromSettings(gameSettings(), kStage.canvas), kStage);
     setDebugLogEcho(true);
 
     EXPECT_EQ(cards.scene().find("house_banner_title")->text(), "Another House");
@@ -468,7 +546,7 @@ TEST_F(HouseAdverts, ShippedArtIsUsedAndMissingArtIsNotFatal) {
         EXPECT_EQ(node("house_interstitial_art").art(), "adverts/house_night.svg");
     }
     const size_t before = debugLogLines().size();
-    auto bare = createHouseAdvertService(settings_, "/nonexistent/art");
+    auto bare = createHouseAdvertService(settings_, "/nonexistent/art", kStage);
     EXPECT_EQ(debugLogLines().size(), before + 1);
     auto advert = bare->createInterstitial("i");
     advert->load({});

@@ -52,12 +52,11 @@ TEST(CommittedArt, EveryPictureRasterisesAndDrawsSomething) {
         SCOPED_TRACE(picture);
         std::string error;
         // Small enough to be quick, large enough that a thin stroke still leaves a mark.
-        SDL_Surface* surface = art.decode(picture, 64, 64, 4096, error);
+        const SurfaceHandle surface = art.decode(picture, 64, 64, 4096, error);
         ASSERT_NE(surface, nullptr) << error;
         EXPECT_GT(surface->w, 0);
         EXPECT_GT(surface->h, 0);
-        EXPECT_TRUE(drawsSomething(surface)) << "the rasteriser drew nothing of it";
-        SDL_FreeSurface(surface);
+        EXPECT_TRUE(drawsSomething(surface.get())) << "the rasteriser drew nothing of it";
     }
 }
 

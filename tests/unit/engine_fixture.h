@@ -21,6 +21,7 @@
 #include "platform/renderer.h"
 #include "platform/scene.h"
 #include "platform/settings.h"
+#include "../testbed/testbed_scripts.h"
 
 namespace gv::testing {
 
@@ -32,9 +33,11 @@ struct MediaOnce {
     }
 };
 
+// On the test bed's canvas and clock unless a test names another stage.
 class HeadlessEngine {
 public:
-    explicit HeadlessEngine(const std::string& assets, std::unique_ptr<KeyValueStore> store = createMemoryStore())
+    explicit HeadlessEngine(const std::string& assets, std::unique_ptr<KeyValueStore> store = createMemoryStore(),
+                            const Stage& stage = testbed::kStage)
         : art_(assets + "/art"),
           audio_(createRecordingAudio(&sounds)),
           adverts_(createScriptedAdvertService()),
@@ -48,7 +51,7 @@ public:
         services.art = &art_;
         services.sceneDir = assets + "/scenes";
         services.audioDir = assets + "/audio";
-        engine_ = std::make_unique<Engine>(services);
+        engine_ = std::make_unique<Engine>(services, stage);
     }
 
     Engine& engine() { return *engine_; }

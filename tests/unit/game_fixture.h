@@ -1,6 +1,8 @@
 #pragma once
 
-// The real game scene on the headless engine, started the way the title's buttons start it.
+// The real game scene on the headless engine, on the game's own stage, started the way the
+// title's buttons start it.
+#include "app/game_definition.h"
 #include "engine_fixture.h"
 #include "game/register_game.h"
 
@@ -9,7 +11,7 @@ namespace gv::testing {
 class GameScene : public HeadlessEngine {
 public:
     explicit GameScene(std::unique_ptr<KeyValueStore> store = createMemoryStore())
-        : HeadlessEngine(GLOAMVALE_SOURCE_ASSETS, std::move(store)) {
+        : HeadlessEngine(GLOAMVALE_SOURCE_ASSETS, std::move(store), defineGame().stage) {
         gloamvale::registerGameScripts(engine());
     }
 

@@ -870,15 +870,15 @@ TEST_F(DefaultStorePath, FollowsTheDataHomeThenTheHomeFolder) {
         const char* home;
         const char* expected;
     } const cases[] = {
-        {"/srv/data", "/home/ada", "/srv/data/gloamvale/save.db"},
-        {nullptr, "/home/ada", "/home/ada/.local/share/gloamvale/save.db"},
-        {"", "/home/ada", "/home/ada/.local/share/gloamvale/save.db"},
-        {"relative/data", "/home/ada", "/home/ada/.local/share/gloamvale/save.db"},
+        {"/srv/data", "/home/ada", "/srv/data/a-game/save.db"},
+        {nullptr, "/home/ada", "/home/ada/.local/share/a-game/save.db"},
+        {"", "/home/ada", "/home/ada/.local/share/a-game/save.db"},
+        {"relative/data", "/home/ada", "/home/ada/.local/share/a-game/save.db"},
     };
     for (const auto& c : cases) {
         set("XDG_DATA_HOME", c.dataHome);
         set("HOME", c.home);
-        EXPECT_EQ(defaultStorePath(), c.expected) << "XDG_DATA_HOME=" << (c.dataHome ? c.dataHome : "(unset)");
+        EXPECT_EQ(defaultStorePath("a-game"), c.expected) << "XDG_DATA_HOME=" << (c.dataHome ? c.dataHome : "(unset)");
     }
 }
 

@@ -29,6 +29,8 @@ struct Rgba {
     int r = 0, g = 0, b = 0, a = 0;
 };
 
+// The portrait canvas the scenes here fill, drawn into targets of its own pixel size.
+constexpr Vec2 kCanvas{720, 1280};
 constexpr Colour kRed{1, 0, 0, 1};
 constexpr Colour kGreen{0, 1, 0, 1};
 constexpr Colour kBlue{0, 0, 1, 1};
@@ -159,7 +161,7 @@ protected:
 
     ArtFolder folder_;
     ArtLibrary art_{folder_.path()};
-    OffscreenTarget target_;
+    OffscreenTarget target_{720, 1280};
     Renderer renderer_;
     std::vector<unsigned char> pixels_;
     int width_ = 0, height_ = 0;
@@ -191,7 +193,7 @@ TEST(Letterbox, FitsTheCanvasCentredWithBarsForEachWindowShape) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
-        const Letterbox box = Letterbox::fit(c.w, c.h);
+        const Letterbox box = Letterbox::fit(kCanvas, c.w, c.h);
         EXPECT_FLOAT_EQ(box.scale, c.scale);
         EXPECT_FLOAT_EQ(box.offsetX, c.offsetX);
         EXPECT_FLOAT_EQ(box.offsetY, c.offsetY);
@@ -220,7 +222,7 @@ TEST(Letterbox, FitsTheCanvasCentredWithBarsForEachWindowShape) {
 }
 
 TEST(Letterbox, EmptyWindowStaysFinite) {
-    const Letterbox box = Letterbox::fit(0, 0);
+    const Letterbox box = Letterbox::fit(kCanvas, 0, 0);
     EXPECT_GT(box.scale, 0.0f);
     const Vec2 p = box.toCanvas({10, 10});
     EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y));
@@ -229,7 +231,7 @@ TEST(Letterbox, EmptyWindowStaysFinite) {
 // ---- Placing and drawing nodes --------------------------------------------------------------
 
 TEST_F(Drawing, RectLandsAtItsCanvasPlaceWithYUp) {
-    Scene scene("s");
+    Scene scene("s", kCanvas);
     scene.add(shapeNode("red", {200, 300}, {100, 50}, kRed));
     draw(scene);
     // Canvas (200, 300) is pixel (560, 340); the rectangle spans x 510..610 and y 315..365.
@@ -245,8 +247,23 @@ TEST_F(Drawing, RectLandsAtItsCanvasPlaceWithYUp) {
     EXPECT_EQ(litPixels(0, 0, 720, 1280), 100 * 50);
 }
 
+// A scene is fitted by its own canvas: a square one fills the target's width with bars above and
+// below, and anything reaching past it is clipped at its edge.
+TEST_F(Drawing, ASceneIsFittedAndClippedByItsOwnCanvas) {
+    Scene scene("square", {640, 640});
+    scene.add(shapeNode("red", {0, 0}, {800, 800}, kRed));
+    draw(scene);
+    // 720 / 640 = 1.125: the canvas is 720 x 720 pixels, from row 280 to row 1000.
+    EXPECT_FLOAT_EQ(renderer_.letterbox().scale, 1.125f);
+    EXPECT_EQ(litPixels(0, 0, 720, 1280), 720 * 720);
+    EXPECT_TRUE(colourIs(at(360, 281), kRed));
+    EXPECT_TRUE(isBlack(at(360, 278)));
+    EXPECT_TRUE(colourIs(at(360, 998), kRed));
+    EXPECT_TRUE(isBlack(at(360, 1002)));
+}
+
 TEST_F(Drawing, ChildrenAnchorToTheirParentsRectangle) {
-    Scene scene("s");
+    Scene scene("s", kCanvas);
     Node& parent = scene.add(shapeNode("parent", {0, 0}, {400, 400}, {0.2f, 0.2f, 0.2f, 1}));
     NodeDef topRight = shapeNode("topRight", {0, 0}, {40, 40}, kRed);
     topRight.anchor = {0.5f, 0.5f};
@@ -265,7 +282,7 @@ TEST_F(Drawing, ChildrenAnchorToTheirParentsRectangle) {
 }
 
 TEST_F(Drawing, PositiveRotationTurnsCounterClockwise) {
-    Scene scene("s");
+    Scene scene("s", kCanvas);
     Node& bar = scene.add(shapeNode("bar", {0, 0}, {200, 40}, kWhite));
     // A marker at the bar's right end tells which way it turned.
     NodeDef marker = shapeNode("marker", {-10, 0}, {20, 20}, kBlue);
@@ -301,7 +318,7 @@ TEST_F(Drawing, TintAndAlphaOfTheNodeColour) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Scene scene("s");
+        Scene scene("s", kCanvas);
         NodeDef shape = shapeNode("shape", {-100, 0}, {80, 80}, kWhite);
         shape.colour = c.colour;
         scene.add(shape);
@@ -315,7 +332,7 @@ TEST_F(Drawing, TintAndAlphaOfTheNodeColour) {
 }
 
 TEST_F(Drawing, HiddenNodesHideTheirChildren) {
-    Scene scene("s");
+    Scene scene("s", kCanvas);
     Node& parent = scene.add(shapeNode("parent", {-100, 0}, {100, 100}, kRed));
     scene.add(shapeNode("child", {0, 200}, {50, 50}, kGreen), &parent);
     Node& shown = scene.add(shapeNode("shown", {200, 0}, {50, 50}, kBlue));
@@ -335,7 +352,7 @@ TEST_F(Drawing, HiddenNodesHideTheirChildren) {
 }
 
 TEST_F(Drawing, LaterNodesDrawOnTopAndParentsUnderTheirChildren) {
-    Scene scene("s");
+    Scene scene("s", kCanvas);
     Node& first = scene.add(shapeNode("first", {0, 0}, {200, 200}, kRed));
     scene.add(shapeNode("child", {40, 0}, {100, 100}, kGreen), &first);
     scene.add(shapeNode("second", {100, 0}, {100, 300}, kBlue));
@@ -351,7 +368,7 @@ protected:
 };
 
 TEST_F(WideWindow, NothingIsDrawnInTheBars) {
-    Scene scene("s");
+    Scene scene("s", kCanvas);
     // Sticks out of the canvas's right edge (x 360) into the bar.
     scene.add(shapeNode("edge", {400, 0}, {200, 200}, kRed));
     NodeDef picture = pictureNode("p", "white.png", {-400, 0}, {200, 200});
@@ -367,7 +384,7 @@ TEST_F(WideWindow, NothingIsDrawnInTheBars) {
 }
 
 TEST_F(Drawing, ShapesFollowTheirOutlines) {
-    Scene scene("s");
+    Scene scene("s", kCanvas);
     scene.add(shapeNode("ellipse", {-200, 300}, {200, 100}, kRed, ShapeDef::Kind::Ellipse));
     NodeDef round = shapeNode("round", {200, 300}, {200, 100}, kGreen, ShapeDef::Kind::RoundRect);
     round.shape.radius = 30;
@@ -397,7 +414,7 @@ TEST_F(Drawing, ArtDrawsOverItsShapeAndPicturesStretchToTheNode) {
     folder_.write("left.svg", kLeftHalfBlueSvg);
     folder_.write("white.svg", kWhiteSvg);
     folder_.writePng("green.png", 4, 2, {0, 255, 0, 255});
-    Scene scene("s");
+    Scene scene("s", kCanvas);
     NodeDef both = pictureNode("both", "left.svg", {0, 200}, {200, 100});
     both.shape.kind = ShapeDef::Kind::Rect;
     both.shape.fill = kRed;
@@ -422,7 +439,7 @@ TEST_F(Drawing, ArtDrawsOverItsShapeAndPicturesStretchToTheNode) {
 TEST_F(Drawing, TogglesShowTheirOnArtOrASelectionFrame) {
     folder_.write("off.svg", "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'><rect width='10' height='10' fill='#ff0000'/></svg>");
     folder_.write("on.svg", "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'><rect width='10' height='10' fill='#00ff00'/></svg>");
-    Scene scene("s");
+    Scene scene("s", kCanvas);
     NodeDef withArt = pictureNode("withArt", "off.svg", {-200, 0}, {100, 100});
     withArt.kind = NodeKind::Toggle;
     withArt.artOn = "on.svg";
@@ -447,7 +464,7 @@ TEST_F(Drawing, TogglesShowTheirOnArtOrASelectionFrame) {
 }
 
 TEST_F(Drawing, ScreenshotIsAPngOfTheWholeTarget) {
-    Scene scene("s");
+    Scene scene("s", kCanvas);
     scene.add(shapeNode("red", {-300, 600}, {40, 40}, kRed));
     draw(scene);
     const std::string file = folder_.path() + "/shot.png";
@@ -479,7 +496,7 @@ TEST_F(Drawing, ScreenshotIsAPngOfTheWholeTarget) {
 
 TEST_F(Drawing, SvgIsRasterisedAtEachDrawnSize) {
     folder_.write("triangle.svg", kTriangleSvg);
-    Scene scene("s");
+    Scene scene("s", kCanvas);
     Node& big = scene.add(pictureNode("big", "triangle.svg", {0, 200}, {400, 400}));
     Node& small = scene.add(pictureNode("small", "triangle.svg", {0, -300}, {40, 40}));
     draw(scene);
@@ -510,7 +527,7 @@ TEST_F(Drawing, SvgIsRasterisedAtEachDrawnSize) {
 
 TEST_F(Drawing, ArtThatCannotBeDrawnIsSkippedAndSaidOnce) {
     setDebugLogEcho(false);
-    Scene scene("s");
+    Scene scene("s", kCanvas);
     scene.add(pictureNode("missing", "gone.svg", {0, 0}, {100, 100}));
     scene.add(shapeNode("after", {0, 200}, {50, 50}, kRed));
     const size_t before = debugLogLines().size();
@@ -528,7 +545,7 @@ TEST_F(Drawing, CacheStaysWithinBudgetButKeepsWhatTheFrameDraws) {
     folder_.write("a.svg", kWhiteSvg);
     folder_.write("b.svg", kLeftHalfBlueSvg);
     renderer_.setCacheBudget(1);
-    Scene both("both");
+    Scene both("both", kCanvas);
     both.add(pictureNode("a", "a.svg", {-200, 0}, {100, 100}));
     both.add(pictureNode("b", "b.svg", {200, 0}, {200, 100}));
     draw(both);
@@ -537,7 +554,7 @@ TEST_F(Drawing, CacheStaysWithinBudgetButKeepsWhatTheFrameDraws) {
     EXPECT_TRUE(colourIs(atCanvas(150, 0), kBlue));
     EXPECT_EQ(renderer_.cacheStats().pictures, 2u);
 
-    Scene one("one");
+    Scene one("one", kCanvas);
     one.add(pictureNode("a", "a.svg", {-200, 0}, {100, 100}));
     draw(one);
     draw(one);
@@ -551,7 +568,7 @@ TEST_F(Drawing, CacheDropsTheLeastRecentlyDrawnFirst) {
     for (const char* name : {"a.svg", "b.svg", "c.svg"}) folder_.write(name, kWhiteSvg);
     renderer_.setCacheBudget(2u * 100u * 100u * 4u);  // two pictures
     auto drawOnly = [&](const char* art) {
-        Scene scene("s");
+        Scene scene("s", kCanvas);
         scene.add(pictureNode("p", art, {0, 0}, {100, 100}));
         draw(scene);
     };
@@ -623,7 +640,7 @@ TEST_F(Drawing, OnlyNodesWhollyUnderOpaquePicturesAreLeftOut) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Scene scene("s");
+        Scene scene("s", kCanvas);
         scene.add(shapeNode("under", {0, 0}, {100, 100}, kRed));
         NodeDef cover = pictureNode("cover", c.art, {0, 0}, c.size);
         cover.colour.a = c.alpha;
@@ -648,7 +665,7 @@ TEST_F(Drawing, OnlyNodesWhollyUnderOpaquePicturesAreLeftOut) {
 // but not what only partly lies under it, nor a text.
 TEST_F(Drawing, AnOpaquePictureHidesOnlyWhatLiesWhollyUnderIt) {
     folder_.write("green.svg", kOpaqueGreenSvg);
-    Scene scene("s");
+    Scene scene("s", kCanvas);
     Node& earlier = scene.add(groupNode("earlier", {0, 0}, {720, 900}));
     scene.add(shapeNode("inside", {0, 0}, {100, 100}, kRed), &earlier);
     scene.add(shapeNode("across", {250, 0}, {200, 100}, kRed), &earlier);
@@ -664,7 +681,7 @@ TEST_F(Drawing, AnOpaquePictureHidesOnlyWhatLiesWhollyUnderIt) {
 // under an opaque picture opened on top of it, the light is hidden with it.
 TEST_F(Drawing, APressedTapAreaIsLitUnlessAnOpaquePictureCoversIt) {
     folder_.write("green.svg", kOpaqueGreenSvg);
-    Scene scene("s");
+    Scene scene("s", kCanvas);
     NodeDef area;
     area.name = "area";
     area.kind = NodeKind::Button;
@@ -823,7 +840,7 @@ TEST_F(Drawing, PicturesBesideWhatIsDrawnAreRasterisedAhead) {
         elsewhere.active = false;
         scene.add(elsewhere, &other);
     };
-    Scene scene("s");
+    Scene scene("s", kCanvas);
     build(scene);
     renderer_.lookAhead(true);
     draw(scene);
@@ -837,9 +854,9 @@ TEST_F(Drawing, PicturesBesideWhatIsDrawnAreRasterisedAhead) {
     EXPECT_EQ(renderer_.cacheStats().picturesAhead, 2u) << "the close-up and the mark inside it";
     const std::vector<unsigned char> withLookAhead = pixels_;
 
-    OffscreenTarget plainTarget;
+    OffscreenTarget plainTarget(720, 1280);
     Renderer plain(plainTarget.renderer(), art_);
-    Scene same("s");
+    Scene same("s", kCanvas);
     build(same);
     same.find("closeup")->setActive(true);
     plain.beginFrame();
@@ -1019,7 +1036,7 @@ TEST_F(Drawing, AnOddlyShapedSvgIsRasterisedWithinTheLargestTexture) {
     folder_.write("bigcircle.svg", "<svg xmlns='http://www.w3.org/2000/svg'><circle cx='0' cy='0' r='30000' fill='#ffffff'/></svg>");
     for (const char* picture : {"thin.svg", "bigcircle.svg"}) {
         SCOPED_TRACE(picture);
-        Scene scene("s");
+        Scene scene("s", kCanvas);
         scene.add(pictureNode("odd", picture, {0, 0}, {680, 510}));
         draw(scene);
         EXPECT_LE(renderer_.cacheStats().bytes, 4096u * 4096u * 4u);
@@ -1034,7 +1051,7 @@ TEST_F(Drawing, AHugeNodeDrawsOnlyWhatReachesTheCanvas) {
     folder_.write("white.svg", kWhiteSvg);
     for (float rotation : {0.0f, 30.0f}) {
         SCOPED_TRACE(rotation);
-        Scene scene("s");
+        Scene scene("s", kCanvas);
         NodeDef huge = pictureNode("huge", "white.svg", {0, 0}, {60000, 60000});
         huge.rotation = rotation;
         scene.add(huge);
@@ -1062,7 +1079,7 @@ TEST(Fonts, FontconfigFindsBothFamilies) {
 }
 
 TEST_F(Drawing, TextDrawsJapaneseAndLatinInsideItsNode) {
-    Scene scene("s");
+    Scene scene("s", kCanvas);
     NodeDef hint = textNode("hint", "ヒント", "gothic", {0, 300}, {400, 100});
     hint.textStyle.size = 60;
     scene.add(hint);
@@ -1088,7 +1105,7 @@ TEST_F(Drawing, TextDrawsJapaneseAndLatinInsideItsNode) {
 }
 
 TEST_F(Drawing, TextWrapsToItsWidthAndAligns) {
-    Scene scene("s");
+    Scene scene("s", kCanvas);
     const std::string words = "The lantern flickers in the hallway";
     NodeDef left = textNode("left", words, "sans", {0, 300}, {300, 400});
     left.textStyle.align = TextStyle::Align::Left;
@@ -1137,7 +1154,7 @@ TEST_F(Drawing, TextWrapsToItsWidthAndAligns) {
 }
 
 TEST_F(Drawing, TextIsRenderedOnceAndOnlyAgainWhenItChanges) {
-    Scene scene("s");
+    Scene scene("s", kCanvas);
     Node& label = scene.add(textNode("label", "Door", "sans", {0, 0}, {300, 100}));
     draw(scene);
     ASSERT_EQ(renderer_.cacheStats().textsMade, 1u);
@@ -1166,7 +1183,7 @@ TEST_F(Drawing, BusySceneDrawsFromTheCacheAfterTheFirstFrame) {
         folder_.write("icon" + std::to_string(i) + ".svg",
                       "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 64 64'><circle cx='32' cy='32' r='" + std::to_string(10 + i) +
                           "' fill='#88aacc' stroke='#223344' stroke-width='3'/><path d='M8 8 L56 20 L30 56 Z' fill='#aa5533' opacity='0.7'/></svg>");
-    Scene scene("busy");
+    Scene scene("busy", kCanvas);
     for (int i = 0; i < 300; ++i) {
         const float size = 32.0f + static_cast<float>((i / 30) % 4) * 16.0f;
         scene.add(pictureNode("p" + std::to_string(i), "icon" + std::to_string(i % 30) + ".svg",

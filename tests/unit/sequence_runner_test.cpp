@@ -27,7 +27,7 @@ Sequence startsWithoutWait(Journal& j) {
 }
 
 struct RunnerFixture : ::testing::Test {
-    SequenceRunner runner;
+    SequenceRunner runner{30};
     Journal journal;
     std::int64_t frame = 0;
     int owner = 0;
@@ -38,14 +38,17 @@ struct RunnerFixture : ::testing::Test {
     }
 };
 
-TEST(FramesForSeconds, WholeFramesOnTheGameClock) {
+TEST(FramesForSeconds, WholeFramesOnTheGivenClock) {
     struct Case {
         double seconds;
+        int framesPerSecond;
         int frames;
     };
-    for (const Case c : {Case{0.2, 6}, Case{0.5, 15}, Case{1.3, 39}, Case{1.5, 45}, Case{0.1, 3}, Case{0.01, 1},
-                         Case{0.0, 1}, Case{2.0, 60}, Case{0.0334, 2}})
-        EXPECT_EQ(framesForSeconds(c.seconds), c.frames) << c.seconds << " s";
+    for (const Case c : {Case{0.2, 30, 6}, Case{0.5, 30, 15}, Case{1.3, 30, 39}, Case{1.5, 30, 45}, Case{0.1, 30, 3},
+                         Case{0.01, 30, 1}, Case{0.0, 30, 1}, Case{2.0, 30, 60}, Case{0.0334, 30, 2},
+                         // Another clock counts the same seconds in its own frames.
+                         Case{0.2, 60, 12}, Case{1.0 / 60, 60, 1}, Case{0.5, 25, 13}, Case{1.3, 1, 2}})
+        EXPECT_EQ(framesForSeconds(c.seconds, c.framesPerSecond), c.frames) << c.seconds << " s at " << c.framesPerSecond;
 }
 
 TEST_F(RunnerFixture, NothingHappensInsideTheStartingCallWhenTheSequenceBeginsWithAWait) {

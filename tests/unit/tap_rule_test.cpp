@@ -81,7 +81,7 @@ private:
         return true;
     }
 
-    static std::vector<Vec2> samplePoints(const Node& node) {
+    std::vector<Vec2> samplePoints(const Node& node) const {
         std::vector<Vec2> points;
         const Affine world = node.worldTransform();
         constexpr int kSteps = 6;
@@ -90,7 +90,7 @@ private:
                 const float fx = -0.47f + 0.94f * static_cast<float>(ix) / kSteps;
                 const float fy = -0.47f + 0.94f * static_cast<float>(iy) / kSteps;
                 const Vec2 p = world.apply({fx * node.size().x, fy * node.size().y});
-                if (std::fabs(p.x) <= kCanvasWidth / 2 && std::fabs(p.y) <= kCanvasHeight / 2) points.push_back(p);
+                if (engine_.stage().onCanvas(p)) points.push_back(p);
             }
         return points;
     }

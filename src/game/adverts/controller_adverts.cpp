@@ -13,9 +13,9 @@ constexpr int kFirstRetrySeconds = 5;
 constexpr int kLongestRetrySeconds = 60;
 
 // Listens to a failed load and asks again later; a load that succeeds resets the wait.
-void watchForFailure(gv::Advert& advert, SceneAdverts::AdvertRetry& retry) {
-    advert.failedToLoad.connect([&retry](const std::string&) {
-        retry.framesLeft = retry.nextWaitSeconds * gv::kFramesPerSecond;
+void watchForFailure(gv::Advert& advert, SceneAdverts::AdvertRetry& retry, int framesPerSecond) {
+    advert.failedToLoad.connect([&retry, framesPerSecond](const std::string&) {
+        retry.framesLeft = retry.nextWaitSeconds * framesPerSecond;
         retry.nextWaitSeconds = std::min(retry.nextWaitSeconds * 2, kLongestRetrySeconds);
     });
     advert.loaded.connect([&retry] {
@@ -36,7 +36,7 @@ void SceneAdverts::Requestinterstitial() {
     house.interstitial = house.adverts().createInterstitial(house.settings().text("adverts.interstitial_unit"));
     interstitialRetry = {};
     house.interstitial->closed.connect([this] { HandleAdClosed(); });
-    watchForFailure(*house.interstitial, interstitialRetry);
+    watchForFailure(*house.interstitial, interstitialRetry, house.framesPerSecond());
     house.interstitial->load(gv::AdRequest{});
 }
 
@@ -50,7 +50,7 @@ void SceneAdverts::CreateAndLoadRewardedAd() {
     rewardedRetry = {};
     house.rewardedAd->earnedReward.connect([this](const gv::Reward&) { HandleUserEarnedReward(); });
     house.rewardedAd->closed.connect([this] { HandleRewardedAdClosed(); });
-    watchForFailure(*house.rewardedAd, rewardedRetry);
+    watchForFailure(*house.rewardedAd, rewardedRetry, house.framesPerSecond());
     house.rewardedAd->load(gv::AdRequest{});
 }
 

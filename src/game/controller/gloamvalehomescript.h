@@ -47,6 +47,7 @@ private:
     gv::KeyValueStore& store() const override { return Script::store(); }
     gv::AdvertService& adverts() const override { return Script::adverts(); }
     const gv::Settings& settings() const override { return Script::settings(); }
+    int framesPerSecond() const override { return Script::framesPerSecond(); }
 
     House house_{*this};
     Overlay overlay_{house_};

@@ -32,6 +32,7 @@ public:
     virtual gv::KeyValueStore& store() const = 0;
     virtual gv::AdvertService& adverts() const = 0;
     virtual const gv::Settings& settings() const = 0;
+    virtual int framesPerSecond() const = 0;
 
 protected:
     ~EngineVerbs() = default;
@@ -84,6 +85,7 @@ public:
     gv::KeyValueStore& store() const { return engine_.store(); }
     gv::AdvertService& adverts() const { return engine_.adverts(); }
     const gv::Settings& settings() const { return engine_.settings(); }
+    int framesPerSecond() const { return engine_.framesPerSecond(); }
 
     void play(const gv::Clip& clip) { sounds.audioSource->playOneShot(clip); }
 
