@@ -70,7 +70,7 @@ struct SlotCase {
 void PrintTo(const SlotCase& c, std::ostream* out) { *out << c.key << " = " << c.code; }
 
 std::vector<SlotCase> everySlotAndCode() {
-    const gloamvale::gloamvalehomescript keys;  // the key names are the fields' own values
+    const gloamvale::GameState keys;  // the key names are the fields' own values
     std::vector<SlotCase> cases;
     for (const progress::SavedItem& item : progress::kSavedItems)
         for (int code = 1; code <= item.formCount + 1; ++code) cases.push_back({keys.*item.key, code});

@@ -1,20 +1,19 @@
 // The game scene's interstitial and rewarded adverts: one of each kept loaded in advance.
 // A failed load is tried again after a wait that grows, never two loads of a kind at once.
+#include "game/adverts/controller_adverts.h"
+
 #include <algorithm>
 
-#include "game/controller/gloamvalehomescript.h"
 #include "platform/settings.h"
 
 namespace gloamvale {
-
-using G = gloamvalehomescript;
 
 namespace {
 constexpr int kFirstRetrySeconds = 5;
 constexpr int kLongestRetrySeconds = 60;
 
 // Listens to a failed load and asks again later; a load that succeeds resets the wait.
-void watchForFailure(gv::Advert& advert, G::AdvertRetry& retry, int framesPerSecond) {
+void watchForFailure(gv::Advert& advert, SceneAdverts::AdvertRetry& retry, int framesPerSecond) {
     advert.failedToLoad.connect([&retry, framesPerSecond](const std::string&) {
         retry.framesLeft = retry.nextWaitSeconds * framesPerSecond;
         retry.nextWaitSeconds = std::min(retry.nextWaitSeconds * 2, kLongestRetrySeconds);
@@ -26,42 +25,42 @@ void watchForFailure(gv::Advert& advert, G::AdvertRetry& retry, int framesPerSec
 }
 }  // namespace
 
-void G::requestAdverts() {
+void SceneAdverts::requestAdverts() {
     Requestinterstitial();
     CreateAndLoadRewardedAd();
 }
 
 // Replacing the handle releases the previous advert object, so repeated games do not pile
 // advert objects up; it is not destroyed, so a notification still on its way is not lost.
-void G::Requestinterstitial() {
-    interstitial = adverts().createInterstitial(settings().text("adverts.interstitial_unit"));
+void SceneAdverts::Requestinterstitial() {
+    house.interstitial = house.adverts().createInterstitial(house.settings().text("adverts.interstitial_unit"));
     interstitialRetry = {};
-    interstitial->closed.connect([this] { HandleAdClosed(); });
-    watchForFailure(*interstitial, interstitialRetry, framesPerSecond());
-    interstitial->load(gv::AdRequest{});
+    house.interstitial->closed.connect([this] { HandleAdClosed(); });
+    watchForFailure(*house.interstitial, interstitialRetry, house.framesPerSecond());
+    house.interstitial->load(gv::AdRequest{});
 }
 
-void G::HandleAdClosed() {
-    interstitial->destroy();
+void SceneAdverts::HandleAdClosed() {
+    house.interstitial->destroy();
     Requestinterstitial();
 }
 
-void G::CreateAndLoadRewardedAd() {
-    rewardedAd = adverts().createRewarded(settings().text("adverts.rewarded_unit"), gv::Reward{"hint", 1});
+void SceneAdverts::CreateAndLoadRewardedAd() {
+    house.rewardedAd = house.adverts().createRewarded(house.settings().text("adverts.rewarded_unit"), gv::Reward{"hint", 1});
     rewardedRetry = {};
-    rewardedAd->earnedReward.connect([this](const gv::Reward&) { HandleUserEarnedReward(); });
-    rewardedAd->closed.connect([this] { HandleRewardedAdClosed(); });
-    watchForFailure(*rewardedAd, rewardedRetry, framesPerSecond());
-    rewardedAd->load(gv::AdRequest{});
+    house.rewardedAd->earnedReward.connect([this](const gv::Reward&) { HandleUserEarnedReward(); });
+    house.rewardedAd->closed.connect([this] { HandleRewardedAdClosed(); });
+    watchForFailure(*house.rewardedAd, rewardedRetry, house.framesPerSecond());
+    house.rewardedAd->load(gv::AdRequest{});
 }
 
-void G::HandleRewardedAdClosed() { CreateAndLoadRewardedAd(); }
+void SceneAdverts::HandleRewardedAdClosed() { CreateAndLoadRewardedAd(); }
 
-void G::HandleUserEarnedReward() { hinthyouji = true; }
+void SceneAdverts::HandleUserEarnedReward() { state.hinthyouji = true; }
 
 // Once per frame: a load that failed is asked for again when its wait is over.
-void G::retryFailedAdverts() {
-    for (auto [advert, retry] : {std::pair{&interstitial, &interstitialRetry}, std::pair{&rewardedAd, &rewardedRetry}}) {
+void SceneAdverts::retryFailedAdverts() {
+    for (auto [advert, retry] : {std::pair{&house.interstitial, &interstitialRetry}, std::pair{&house.rewardedAd, &rewardedRetry}}) {
         if (retry->framesLeft <= 0 || --retry->framesLeft > 0) continue;
         if (*advert && !(*advert)->isLoaded()) (*advert)->load(gv::AdRequest{});
     }
@@ -69,8 +68,8 @@ void G::retryFailedAdverts() {
 
 // No notification reaches the controller after its scene has ended; the adverts themselves
 // are let go with it (one still on screen is kept by the advert service until it is closed).
-void G::disconnectAdverts() {
-    for (auto* advert : {&interstitial, &rewardedAd}) {
+void SceneAdverts::disconnectAdverts() {
+    for (auto* advert : {&house.interstitial, &house.rewardedAd}) {
         if (!*advert) continue;
         (*advert)->loaded.disconnectAll();
         (*advert)->failedToLoad.disconnectAll();

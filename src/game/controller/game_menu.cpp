@@ -1,49 +1,54 @@
 // The game menu: the music switch and the way back to the title.
-#include "game/controller/gloamvalehomescript.h"
+#include "game/controller/game_menu.h"
+
 #include "game/controller/started_sequences.h"
 
 namespace gloamvale {
 
-using G = gloamvalehomescript;
+void GameMenu::bind(gv::Binder& binder) {
+    GV_NODE(bgmon); GV_NODE(bgmoff); GV_NODE(taitlehekakunin); GV_NODE(taitlehekakuninfuta);
+    GV_HANDLER(bgmbotantap); GV_HANDLER(gototitletap); GV_HANDLER(titleheyes); GV_HANDLER(titleheno);
+    GV_SEQUENCE(ikoumatu);
+}
 
 // The switch follows the picture shown, so two taps always bring back where it started.
-void G::bgmbotantap() {
+void GameMenu::bgmbotantap() {
     if (bgmon->shownInScene()) {
         hide(bgmon);
         show(bgmoff);
-        audioSource->stop();
+        sounds.audioSource->stop();
     } else {
         hide(bgmoff);
         show(bgmon);
-        audioSource->play();
+        sounds.audioSource->play();
     }
 }
 
-void G::gototitletap() {
-    audioSource->playOneShot(ketteikuriaon);
+void GameMenu::gototitletap() {
+    play(sounds.ketteikuriaon);
     holdOverlay(TitleDialog);
     show(taitlehekakunin);
 }
 
-void G::titleheno() {
-    audioSource->playOneShot(ketteikuriaon);
+void GameMenu::titleheno() {
+    play(sounds.ketteikuriaon);
     releaseOverlay(TitleDialog);
     hide(taitlehekakunin);
 }
 
 // The game is leaving: the dialog stays up, but neither of its buttons takes another tap.
-void G::titleheyes() {
-    audioSource->playOneShot(ketteikuriaon);
+void GameMenu::titleheyes() {
+    play(sounds.ketteikuriaon);
     holdOverlay(TitleDialog);
     show(taitlehekakuninfuta);
     startSequence(started::ikoumatu);
 }
 
-Sequence G::ikoumatu() {
+Sequence GameMenu::ikoumatu() {
     co_await wait(0.2);
-    interstitial->show();  // loaded or not: the title comes next either way
+    house.interstitial->show();  // loaded or not: the title comes next either way
     co_await wait(0.1);
-    loadScene("taitlegamen");
+    house.loadScene("taitlegamen");
 }
 
 }  // namespace gloamvale

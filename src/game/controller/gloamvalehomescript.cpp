@@ -4,25 +4,27 @@
 
 namespace gloamvale {
 
-void gloamvalehomescript::bind(gv::Binder& binder) {
-#define GV_TEXT_FIELD(name, value) GV_TEXT(name);
-#define GV_SHARED_TEXT_FIELD(name, value) GV_TEXT(name);
-#define GV_INT_FIELD(name, value) GV_INT(name);
-#define GV_FLAG_FIELD(name, value) GV_FLAG(name);
-#define GV_FLOAT_FIELD(name, value) GV_FLOAT(name);
-#define GV_NODE_FIELD(name) GV_NODE(name);
-#define GV_TOGGLE_FIELD(name) GV_TOGGLE(name);
-#define GV_CLIP_FIELD(name) GV_CLIP(name);
-#define GV_SOUND_PLAYER_FIELD(name) GV_SOUND_PLAYER(name);
-#define GV_ADVERT_FIELD(name)
-#include "game/controller/fields.inc"
-#include "game/controller/field_macros_end.inc"
+gloamvalehomescript::gloamvalehomescript() = default;
+gloamvalehomescript::~gloamvalehomescript() = default;
 
-#define GV_HANDLER_ENTRY(name) GV_HANDLER(name);
-#define GV_SEQUENCE_ENTRY(name) GV_SEQUENCE(name);
-#include "game/controller/handlers.inc"
-#undef GV_HANDLER_ENTRY
-#undef GV_SEQUENCE_ENTRY
+void gloamvalehomescript::bind(gv::Binder& binder) {
+    house_.bind(binder);
+    overlay_.bind(binder);
+    itemBar_.bind(binder);
+    gameMenu_.bind(binder);
+    hints_.bind(binder);
+    saving_.bind(binder);
+    ending_.bind(binder);
+    motions_.bind(binder);
+    entranceHall_.bind(binder);
+    lowerCorridor_.bind(binder);
+    room1_.bind(binder);
+    room2_.bind(binder);
+    kitchen_.bind(binder);
+    upperCorridor_.bind(binder);
+    room3_.bind(binder);
+    room4_.bind(binder);
+    room5_.bind(binder);
 
 #define GV_STARTED_SEQUENCE(name) binder.startsSequence(#name);
 #include "game/controller/started_sequences.inc"
@@ -36,35 +38,34 @@ void gloamvalehomescript::awake() {
 // Before the first frame, in this order: adverts, the title's choice, the overlay's opacity, the
 // start values of the moving pictures, the saved game.
 void gloamvalehomescript::start() {
-    requestAdverts();
+    sceneAdverts_.requestAdverts();
     const bool continuing = saved_game::continuing;
-    uwagakialfa = uwagaki->colour().a;
-    if (on(uwagaki)) holdOverlay(Curtain);  // the scene comes up behind it; the start fade lets go
-    recordMovingPictures();
-    readSaveSlots();
+    overlay_.startCurtain();
+    motions_.recordMovingPictures();
+    saving_.readSaveSlots();
     if (continuing) {
-        restoreSavedGame();
+        saving_.restoreSavedGame();
     } else {
-        showNewGameHall();
+        entranceHall_.showNewGameHall();
     }
 }
 
 // The per-frame sections, in their fixed order.
 void gloamvalehomescript::update() {
-    retryFailedAdverts();
-    overlayFadeSection();
-    heya4obake1Section();
-    heya4obake2Section();
-    heya4obake3Section();
-    hidarityoutinSection();
-    migityoutinSection();
-    rouka2kaiobakeSection();
-    marumetakamiSection();
-    ranpuSection();
-    nigeruoniSection();
-    hintSection();
+    sceneAdverts_.retryFailedAdverts();
+    overlay_.overlayFadeSection();
+    motions_.heya4obake1Section();
+    motions_.heya4obake2Section();
+    motions_.heya4obake3Section();
+    motions_.hidarityoutinSection();
+    motions_.migityoutinSection();
+    motions_.rouka2kaiobakeSection();
+    motions_.marumetakamiSection();
+    motions_.ranpuSection();
+    motions_.nigeruoniSection();
+    hints_.hintSection();
 }
 
-void gloamvalehomescript::end() { disconnectAdverts(); }
+void gloamvalehomescript::end() { sceneAdverts_.disconnectAdverts(); }
 
 }  // namespace gloamvale

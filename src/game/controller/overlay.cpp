@@ -1,82 +1,77 @@
-// The overlay `uwagaki`: who holds it, its start and ending fades, and the tap that dismisses
-// pop-ups.
+// The overlay `uwagaki`: its start and ending fades, and the tap that dismisses pop-ups (who
+// holds it is the house's: controller/house.cpp).
+#include "game/controller/overlay.h"
+
 #include "game/state/progress_table.h"
 #include "game/controller/started_sequences.h"
 
 namespace gloamvale {
+
+void Overlay::bind(gv::Binder& binder) {
+    GV_NODE(uwagaki); GV_NODE(kuriagamen); GV_NODE(saveendtext); GV_NODE(savesippaitext); GV_NODE(hintmadatext);
+    GV_HANDLER(uwagakitap);
+}
 
 namespace {
 constexpr float kFadeStep = 0.025f;  // opacity per frame: one unit in 40 frames
 constexpr float kEndingTop = 2.0f;   // the ending fade rises past opaque and holds there a while
 
 void setOpacity(Node* overlay, float alpha) { overlay->setColour({1.0f, 1.0f, 1.0f, alpha}); }
-
-unsigned bit(gloamvalehomescript::OverlayHolder holder) { return 1u << static_cast<unsigned>(holder); }
 }  // namespace
 
-// Holding twice is holding once; the overlay is written on every change, so it always says
-// whether anyone holds it.
-void gloamvalehomescript::holdOverlay(OverlayHolder holder) {
-    overlayHolders |= bit(holder);
-    show(uwagaki);
-    showBarsInactive();
+// Before the first frame: the start fade begins at the overlay's opacity in the scene, and the
+// scene comes up behind it; the start fade lets go.
+void Overlay::startCurtain() {
+    state.uwagakialfa = uwagaki->colour().a;
+    if (on(uwagaki)) holdOverlay(Curtain);
 }
 
-void gloamvalehomescript::releaseOverlay(OverlayHolder holder) {
-    overlayHolders &= ~bit(holder);
-    uwagaki->setActive(overlayHeld());
-    showBarsInactive();
-}
-
-// The bars look dead while they are: under anything but the curtain, which covers them itself.
-void gloamvalehomescript::showBarsInactive() { barmukou->setActive((overlayHolders & ~bit(Curtain)) != 0); }
-
-void gloamvalehomescript::overlayFadeSection() {
-    if (!uwagakikaisiji) {
-        uwagakialfa -= kFadeStep;
-        setOpacity(uwagaki, uwagakialfa);
-        if (uwagakialfa <= 0.0f) {
-            uwagakikaisiji = true;
+void Overlay::overlayFadeSection() {
+    if (!state.uwagakikaisiji) {
+        state.uwagakialfa -= kFadeStep;
+        setOpacity(uwagaki, state.uwagakialfa);
+        if (state.uwagakialfa <= 0.0f) {
+            state.uwagakikaisiji = true;
             releaseOverlay(Curtain);
         }
-    } else if (!uwagakiend) {
+    } else if (!state.uwagakiend) {
         // Nothing to fade.
-    } else if (!uwagakiendorikaesi && uwagakialfa < kEndingTop) {
-        uwagakialfa += kFadeStep;
-        setOpacity(uwagaki, uwagakialfa);
-        if (uwagakialfa >= kEndingTop) {
-            uwagakiendorikaesi = true;
+    } else if (!state.uwagakiendorikaesi && state.uwagakialfa < kEndingTop) {
+        state.uwagakialfa += kFadeStep;
+        setOpacity(uwagaki, state.uwagakialfa);
+        if (state.uwagakialfa >= kEndingTop) {
+            state.uwagakiendorikaesi = true;
             show(kuriagamen);
         }
-    } else if (uwagakiendorikaesi) {
-        uwagakialfa -= kFadeStep;
-        setOpacity(uwagaki, uwagakialfa);
-        if (uwagakialfa <= 0.0f) {
-            uwagakiend = false;
-            uwagakiendorikaesi = false;
+    } else if (state.uwagakiendorikaesi) {
+        state.uwagakialfa -= kFadeStep;
+        setOpacity(uwagaki, state.uwagakialfa);
+        if (state.uwagakialfa <= 0.0f) {
+            state.uwagakiend = false;
+            state.uwagakiendorikaesi = false;
             releaseOverlay(Curtain);
             startSequence(started::endiroiro);
         }
     }
 }
 
-void gloamvalehomescript::uwagakitap() {
+void Overlay::uwagakitap() {
     // Each pop-up is tested on its own, in this order; one tap can pick up more than one.
     using progress::PickupEffect;
     for (const progress::BarItem& item : progress::kBarItems) {
         if (item.popup == nullptr) continue;
-        Node* popup = this->*item.popup;
+        Node* popup = state.*item.popup;
         if (!popup->shownInScene()) continue;
         releaseOverlay(Action);
-        showItemPage(this->*item.page);
+        state.showItemPage(state.*item.page);
         hide(popup);
         switch (item.effect) {
-            case PickupEffect::ShowIcon: show(this->*item.icon); break;
-            case PickupEffect::Egg: joinOrShow(bekonaikon, tamagoaikon); break;
-            case PickupEffect::Bacon: joinOrShow(tamagoaikon, bekonaikon); break;
+            case PickupEffect::ShowIcon: show(state.*item.icon); break;
+            case PickupEffect::Egg: joinOrShow(state.bekonaikon, state.tamagoaikon); break;
+            case PickupEffect::Bacon: joinOrShow(state.tamagoaikon, state.bekonaikon); break;
             case PickupEffect::Dish:
-                hide(tamagotobekonaikon);
-                show(bekoneggaikon);
+                hide(state.tamagotobekonaikon);
+                show(state.bekoneggaikon);
                 break;
         }
     }
@@ -89,10 +84,10 @@ void gloamvalehomescript::uwagakitap() {
 }
 
 // The egg and the bacon become one item when the other half is already in the bar, on any page.
-void gloamvalehomescript::joinOrShow(Node* otherHalf, Node* found) {
+void Overlay::joinOrShow(Node* otherHalf, Node* found) {
     if (on(otherHalf)) {
         hide(otherHalf);
-        show(tamagotobekonaikon);
+        show(state.tamagotobekonaikon);
     } else {
         show(found);
     }

@@ -1,32 +1,34 @@
 // The ending: after the front door, the fade to the cleared screen, a chime, and fireworks until
 // the player leaves for the title.
-#include "game/controller/gloamvalehomescript.h"
+#include "game/ending/ending.h"
+
 #include "game/controller/started_sequences.h"
 
 namespace gloamvale {
 
-using G = gloamvalehomescript;
-
-// The front door stays open from the moment the ending starts until the scene ends.
-bool G::endingBegun() const { return on(genkandooropen); }
-
-Sequence G::endhinguhe() {
-    co_await wait(1.0);
-    uwagakiend = true;  // the overlay's ending fade takes it from here
+void Ending::bind(gv::Binder& binder) {
+    GV_NODE(kuriakaratitlehebotan); GV_NODE(hanabi1); GV_NODE(hanabi2); GV_NODE(hanabi3); GV_NODE(hanabi4);
+    GV_NODE(hanabi5); GV_NODE(hanabi6);
+    GV_SEQUENCE(endhinguhe); GV_SEQUENCE(endiroiro); GV_SEQUENCE(hanabirenpatu);
 }
 
-Sequence G::endiroiro() {
+Sequence Ending::endhinguhe() {
+    co_await wait(1.0);
+    state.uwagakiend = true;  // the overlay's ending fade takes it from here
+}
+
+Sequence Ending::endiroiro() {
     co_await wait(0.1);
-    audioSource->playOneShot(kirakirakaidan);
+    play(sounds.kirakirakaidan);
     co_await wait(3.5);
     show(kuriakaratitlehebotan);
     startSequence(started::hanabirenpatu);
 }
 
 // One cycle of 13.8 s; the last step starts the next, so exactly one cycle runs at a time.
-Sequence G::hanabirenpatu() {
+Sequence Ending::hanabirenpatu() {
     auto bang = [this](Node* firework) {
-        audioSource->playOneShot(hanabioto);
+        play(sounds.hanabioto);
         show(firework);
     };
     co_await wait(0.1);

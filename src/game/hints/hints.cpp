@@ -1,5 +1,7 @@
 // Hints: one for each stage of the game, Japanese and English, unlocked by a rewarded advert
 // and free again for the rest of the game scene; most also have an answer.
+#include "game/hints/hints.h"
+
 #include <array>
 
 #include "game/mechanics/shared_steps.h"
@@ -7,7 +9,33 @@
 
 namespace gloamvale {
 
-using G = gloamvalehomescript;
+void Hints::bind(gv::Binder& binder) {
+    GV_NODE(hintkakunin); GV_NODE(hintmadatext); GV_NODE(hint1); GV_NODE(hint2); GV_NODE(hint3); GV_NODE(hint4);
+    GV_NODE(hint5); GV_NODE(hint6); GV_NODE(hint7); GV_NODE(hint8); GV_NODE(hint9); GV_NODE(hint10); GV_NODE(hint11);
+    GV_NODE(hint12); GV_NODE(hint13); GV_NODE(hint14); GV_NODE(hint15); GV_NODE(hint16); GV_NODE(hint17);
+    GV_NODE(hint18); GV_NODE(hint19); GV_NODE(hint20); GV_NODE(hint21); GV_NODE(hint22); GV_NODE(hint23);
+    GV_NODE(hint24); GV_NODE(hint25); GV_NODE(hint26); GV_NODE(hint27); GV_NODE(hint1ja); GV_NODE(hint2ja);
+    GV_NODE(hint3ja); GV_NODE(hint4ja); GV_NODE(hint5ja); GV_NODE(hint6ja); GV_NODE(hint7ja); GV_NODE(hint8ja);
+    GV_NODE(hint9ja); GV_NODE(hint10ja); GV_NODE(hint11ja); GV_NODE(hint12ja); GV_NODE(hint13ja); GV_NODE(hint14ja);
+    GV_NODE(hint15ja); GV_NODE(hint16ja); GV_NODE(hint17ja); GV_NODE(hint18ja); GV_NODE(hint19ja); GV_NODE(hint20ja);
+    GV_NODE(hint21ja); GV_NODE(hint22ja); GV_NODE(hint23ja); GV_NODE(hint24ja); GV_NODE(hint25ja); GV_NODE(hint26ja);
+    GV_NODE(hint27ja); GV_NODE(hint1en); GV_NODE(hint2en); GV_NODE(hint3en); GV_NODE(hint4en); GV_NODE(hint5en);
+    GV_NODE(hint6en); GV_NODE(hint7en); GV_NODE(hint8en); GV_NODE(hint9en); GV_NODE(hint10en); GV_NODE(hint11en);
+    GV_NODE(hint12en); GV_NODE(hint13en); GV_NODE(hint14en); GV_NODE(hint15en); GV_NODE(hint16en); GV_NODE(hint17en);
+    GV_NODE(hint18en); GV_NODE(hint19en); GV_NODE(hint20en); GV_NODE(hint21en); GV_NODE(hint22en); GV_NODE(hint23en);
+    GV_NODE(hint24en); GV_NODE(hint25en); GV_NODE(hint26en); GV_NODE(hint27en); GV_NODE(tip1ja); GV_NODE(tip2ja);
+    GV_NODE(tip3ja); GV_NODE(tip4ja); GV_NODE(tip5ja); GV_NODE(tip6ja); GV_NODE(tip7ja); GV_NODE(tip8ja);
+    GV_NODE(tip9ja); GV_NODE(tip10ja); GV_NODE(tip11ja); GV_NODE(tip12ja); GV_NODE(tip15ja); GV_NODE(tip16ja);
+    GV_NODE(tip17ja); GV_NODE(tip19ja); GV_NODE(tip20ja); GV_NODE(tip21ja); GV_NODE(tip23ja); GV_NODE(tip24ja);
+    GV_NODE(tip25ja); GV_NODE(tip26ja); GV_NODE(tip1en); GV_NODE(tip2en); GV_NODE(tip3en); GV_NODE(tip4en);
+    GV_NODE(tip5en); GV_NODE(tip6en); GV_NODE(tip7en); GV_NODE(tip8en); GV_NODE(tip9en); GV_NODE(tip10en);
+    GV_NODE(tip11en); GV_NODE(tip12en); GV_NODE(tip15en); GV_NODE(tip16en); GV_NODE(tip17en); GV_NODE(tip19en);
+    GV_NODE(tip20en); GV_NODE(tip21en); GV_NODE(tip23en); GV_NODE(tip24en); GV_NODE(tip25en); GV_NODE(tip26en);
+    GV_NODE(hintkotaekirikaebotan); GV_NODE(nihongokotaebotan); GV_NODE(nihongohintbotan); GV_NODE(eigokotaebotan);
+    GV_NODE(eigohintbotan); GV_NODE(gengobotan); GV_NODE(eigobotan); GV_NODE(nihongobotan); GV_NODE(hintkesubotan);
+    GV_HANDLER(hintbotantap); GV_HANDLER(hintyes); GV_HANDLER(hintno); GV_HANDLER(hintkotaekirikaetap);
+    GV_HANDLER(gengobotantap); GV_HANDLER(hintkesu);
+}
 
 namespace {
 // Shows the counterpart of the first shown picture of `from`, in the given order.
@@ -22,7 +50,7 @@ void flipFirstShown(std::initializer_list<std::pair<Node*, Node*>> pairs) {
 }  // namespace
 
 // The texts of every hint: its card, Japanese, English, and the answer in both, when it has one.
-struct G::HintTexts {
+struct Hints::HintTexts {
     Node* card;
     Node* ja;
     Node* en;
@@ -30,7 +58,7 @@ struct G::HintTexts {
     Node* tipEn;
 };
 
-std::array<G::HintTexts, G::kHints> G::hintTexts() const {
+std::array<Hints::HintTexts, Hints::kHints> Hints::hintTexts() const {
     return {{{hint1, hint1ja, hint1en, tip1ja, tip1en},
             {hint2, hint2ja, hint2en, tip2ja, tip2en},
             {hint3, hint3ja, hint3en, tip3ja, tip3en},
@@ -61,24 +89,24 @@ std::array<G::HintTexts, G::kHints> G::hintTexts() const {
 }
 
 // The first step of the game's route not done yet picks the hint.
-int G::currentHintStage() const {
+int Hints::currentHintStage() const {
     // One hint for each stage of the route, and one for when the whole route is done.
     static_assert(kHints == progress::kHintCount);
     int stage = 1;
     for (const progress::HintStage& step : progress::kHintStages) {
-        if (!progress::stageDone(*this, step)) return stage;
+        if (!progress::stageDone(state, step)) return stage;
         ++stage;
     }
     return kHints;
 }
 
-bool& G::hintSeen(int hint) {
-    bool* seen[kHints] = {&hint1mita, &hint2mita, &hint3mita, &hint4mita, &hint5mita, &hint6mita, &hint7mita, &hint8mita, &hint9mita, &hint10mita, &hint11mita, &hint12mita, &hint13mita, &hint14mita, &hint15mita, &hint16mita, &hint17mita, &hint18mita, &hint19mita, &hint20mita, &hint21mita, &hint22mita, &hint23mita, &hint24mita, &hint25mita, &hint26mita, &hint27mita};
+bool& Hints::hintSeen(int hint) {
+    bool* seen[kHints] = {&state.hint1mita, &state.hint2mita, &state.hint3mita, &state.hint4mita, &state.hint5mita, &state.hint6mita, &state.hint7mita, &state.hint8mita, &state.hint9mita, &state.hint10mita, &state.hint11mita, &state.hint12mita, &state.hint13mita, &state.hint14mita, &state.hint15mita, &state.hint16mita, &state.hint17mita, &state.hint18mita, &state.hint19mita, &state.hint20mita, &state.hint21mita, &state.hint22mita, &state.hint23mita, &state.hint24mita, &state.hint25mita, &state.hint26mita, &state.hint27mita};
     return *seen[hint - 1];
 }
 
 // The panel always opens in Japanese and on the hint.
-void G::openHintPanel(int hint) {
+void Hints::openHintPanel(int hint) {
     const HintTexts texts = hintTexts()[static_cast<size_t>(hint - 1)];
     holdOverlay(Hint);
     if (texts.tipJa != nullptr) {
@@ -92,12 +120,12 @@ void G::openHintPanel(int hint) {
     show(texts.ja);
 }
 
-void G::hintbotantap() {
-    audioSource->playOneShot(ketteikuriaon);
+void Hints::hintbotantap() {
+    play(sounds.ketteikuriaon);
     const int stage = currentHintStage();
     if (hintSeen(stage)) {
         openHintPanel(stage);
-    } else if (rewardedAd && rewardedAd->isLoaded()) {
+    } else if (house.rewardedAd && house.rewardedAd->isLoaded()) {
         holdOverlay(Hint);
         show(hintkakunin);
     } else {
@@ -107,34 +135,34 @@ void G::hintbotantap() {
     }
 }
 
-void G::hintno() {
-    audioSource->playOneShot(ketteikuriaon);
+void Hints::hintno() {
+    play(sounds.ketteikuriaon);
     releaseOverlay(Hint);
     hide(hintkakunin);
 }
 
-void G::hintyes() {
-    audioSource->playOneShot(ketteikuriaon);
-    if (!rewardedAd || !rewardedAd->isLoaded()) return;
+void Hints::hintyes() {
+    play(sounds.ketteikuriaon);
+    if (!house.rewardedAd || !house.rewardedAd->isLoaded()) return;
     releaseOverlay(Hint);
     hide(hintkakunin);
-    rewardedAd->show();
+    house.rewardedAd->show();
 }
 
 // The last per-frame section: a reward unlocks and shows the hint of the stage the panel opens
 // in. A reward may come late, after its advert has closed and the player has gone on playing, so
 // it waits while anything holds the overlay (a scene playing, a pop-up waiting for its tap, a
 // dialog); once the ending has begun it is never shown.
-void G::hintSection() {
-    if (!hinthyouji || overlayHeld() || endingBegun()) return;
+void Hints::hintSection() {
+    if (!state.hinthyouji || overlayHeld() || house.endingBegun()) return;
     const int stage = currentHintStage();
     openHintPanel(stage);
     hintSeen(stage) = true;
-    hinthyouji = false;
+    state.hinthyouji = false;
 }
 
-void G::hintkotaekirikaetap() {
-    audioSource->playOneShot(ketteikuriaon);
+void Hints::hintkotaekirikaetap() {
+    play(sounds.ketteikuriaon);
     flipFirstShown({{nihongohintbotan, nihongokotaebotan}, {nihongokotaebotan, nihongohintbotan},
                     {eigohintbotan, eigokotaebotan}, {eigokotaebotan, eigohintbotan}});
     const auto all = hintTexts();
@@ -153,8 +181,8 @@ void G::hintkotaekirikaetap() {
 }
 
 // The side (hint or answer) stays across a change of language.
-void G::gengobotantap() {
-    audioSource->playOneShot(ketteikuriaon);
+void Hints::gengobotantap() {
+    play(sounds.ketteikuriaon);
     const bool toEnglish = eigobotan->shownInScene();
     if (!toEnglish && !nihongobotan->shownInScene()) return;
     hide(toEnglish ? eigobotan : nihongobotan);
@@ -194,7 +222,7 @@ void G::gengobotantap() {
     }
 }
 
-void G::hintkesu() {
+void Hints::hintkesu() {
     releaseOverlay(Hint);
     for (const HintTexts& t : hintTexts()) hide(t.card);
     for (const HintTexts& t : hintTexts()) hide(t.ja);

@@ -1,15 +1,14 @@
 // Code panels: rows of buttons whose answer is an order of taps (see ordered_code.h).
 #include "game/mechanics/ordered_code.h"
+#include "game/controller/house.h"
 #include "game/mechanics/shared_steps.h"
 
 namespace gloamvale {
 
-using G = gloamvalehomescript;
-
 // Every tap earns the tap sound; the tap that completes the code holds the overlay while the
 // sequence that opens the lock runs.
-void G::codePanelTap(OrderedCode code, char button, std::string_view opens) {
-    audioSource->playOneShot(selecton);
+void House::codePanelTap(OrderedCode code, char button, std::string_view opens) {
+    play(sounds.selecton);
     if (code.tap(button) != CodeTap::Opened) return;
     holdOverlay(Action);
     startSequence(opens);

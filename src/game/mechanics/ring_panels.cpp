@@ -1,17 +1,16 @@
 // Ring panels: rows of buttons that each step through a ring of pictures, used by every room
 // whose lock is a code of pictures.
+#include "game/controller/house.h"
 #include "game/mechanics/shared_steps.h"
 
 namespace gloamvale {
 
-using G = gloamvalehomescript;
-
 // A tap on one button of a ring panel: the tap sound, the next picture of its ring and — only on
 // the tap that has just brought this button to its answer — the check of the other buttons' answers
 // and of what the player must have seen first. Wrong input earns only the tap sound.
-void G::ringPanelTap(std::span<Node* const> ring, size_t answer, std::initializer_list<const Node*> otherAnswers,
+void House::ringPanelTap(std::span<Node* const> ring, size_t answer, std::initializer_list<const Node*> otherAnswers,
                      bool seenTheClue, std::string_view sequence) {
-    audioSource->playOneShot(selecton);
+    play(sounds.selecton);
     if (stepRing(ring) != answer || !allShown(otherAnswers) || !seenTheClue) return;
     holdOverlay(Action);
     startSequence(sequence);

@@ -3,7 +3,9 @@
 #include <initializer_list>
 #include <span>
 
-#include "game/controller/gloamvalehomescript.h"
+#include <utility>
+
+#include "game/state/game_state.h"
 
 namespace gloamvale {
 
@@ -17,6 +19,20 @@ inline bool found(const Node* icon, const Node* usedMarker) { return on(icon) ||
 inline void use(Node* icon, Node* usedMarker) {
     hide(icon);
     show(usedMarker);
+}
+
+inline void hideAll(std::initializer_list<Node*> nodes) {
+    for (Node* node : nodes) hide(node);
+}
+
+// Shows the first variant whose condition holds, the last one otherwise.
+inline void showFirst(std::initializer_list<std::pair<bool, Node*>> choices, Node* otherwise) {
+    for (const auto& [holds, variant] : choices)
+        if (holds) {
+            show(variant);
+            return;
+        }
+    show(otherwise);
 }
 
 inline bool allShown(std::initializer_list<const Node*> nodes) {

@@ -4,26 +4,26 @@
 
 namespace gloamvale::progress {
 
-Node* formOf(const G& game, const SavedItem& item, int code) {
+Node* formOf(const S& game, const SavedItem& item, int code) {
     if (code >= 1 && code <= item.formCount) return game.*kBarItems[item.firstForm + code - 1].icon;
     if (code == item.formCount + 1) return game.*item.used;
     return nullptr;
 }
 
-int codeOf(const G& game, const SavedItem& item) {
+int codeOf(const S& game, const SavedItem& item) {
     for (int code = 1; code <= item.formCount + 1; ++code)
         if (on(formOf(game, item, code))) return code;
     return 0;
 }
 
-bool anyOn(const G& game, SavedItemId item, Codes set) {
+bool anyOn(const S& game, SavedItemId item, Codes set) {
     const SavedItem& saved = kSavedItems[item];
     for (int code = 1; code <= saved.formCount + 1; ++code)
         if ((set & (1u << code)) != 0 && on(formOf(game, saved, code))) return true;
     return false;
 }
 
-bool stageDone(const G& game, const HintStage& stage) {
+bool stageDone(const S& game, const HintStage& stage) {
     if (stage.flag != nullptr) return game.*stage.flag;
     return anyOn(game, stage.item, stage.codes);
 }

@@ -8,11 +8,11 @@
 #include <span>
 #include <string>
 
-#include "game/controller/gloamvalehomescript.h"
+#include "game/state/game_state.h"
 
 namespace gloamvale::progress {
 
-using G = gloamvalehomescript;
+using S = GameState;
 
 // ---- The item bar: twenty-one pictures on three pages ----
 
@@ -25,11 +25,11 @@ enum class PickupEffect {
 };
 
 struct BarItem {
-    Node* G::*icon;
-    Node* G::*toggle;
-    Node* G::*enlarged;
-    Node* G::*popup;  // the pop-up that gives it; null for a form only made in the bar
-    Node* G::*page;
+    Node* S::*icon;
+    Node* S::*toggle;
+    Node* S::*enlarged;
+    Node* S::*popup;  // the pop-up that gives it; null for a form only made in the bar
+    Node* S::*page;
     PickupEffect effect = PickupEffect::ShowIcon;
 };
 
@@ -41,27 +41,27 @@ enum BarItemId {
 };
 
 inline constexpr std::array<BarItem, kBarItemCount> kBarItems = {{
-    {&G::kuropenaikon, &G::kuropentoggle, &G::kuropenkakudai, &G::kuropenget, &G::item1page},
-    {&G::gosyokupenaikon, &G::gosyokupentoggle, &G::gosyokupenkakudai, &G::gosyokupenget, &G::item1page},
-    {&G::zoukinaikon, &G::zoukintoggle, &G::zoukinkakudai, &G::zoukinget, &G::item1page},
-    {&G::kulackeraikon, &G::kulackertoggle, &G::kulackerkakudai, &G::kulackerget, &G::item1page},
-    {&G::tamagoaikon, &G::tamagotoggle, &G::tamagokakudai, &G::tamagoget, &G::item1page, PickupEffect::Egg},
-    {&G::bekonaikon, &G::bekontoggle, &G::bekonkakudai, &G::bekonget, &G::item1page, PickupEffect::Bacon},
-    {&G::tamagotobekonaikon, &G::tamagotobekontoggle, &G::tamagotobekonkakudai, nullptr, &G::item1page},
-    {&G::bekoneggaikon, &G::bekoneggtoggle, &G::bekoneggkakudai, &G::bekoneggget, &G::item1page, PickupEffect::Dish},
-    {&G::flypanaikon, &G::flypantoggle, &G::flypankakudai, &G::flypanget, &G::item1page},
-    {&G::hasigoaikon, &G::hasigotoggle, &G::hasigokakudai, &G::hasigoget, &G::item1page},
-    {&G::kaigaaikon, &G::kaigatoggle, &G::kaigakakudai, &G::kaigaget, &G::item1page},
-    {&G::hasamiaikon, &G::hasamitoggle, &G::hasamikakudai, &G::hasamiget, &G::item2page},
-    {&G::happaaikon, &G::happatoggle, &G::happakakudai, &G::happaget, &G::item2page},
-    {&G::rimokonaikon, &G::rimokontoggle, &G::rimokonkakudai, &G::rimokonget, &G::item2page},
-    {&G::driveraikon, &G::drivertoggle, &G::driverkakudai, &G::driverget, &G::item2page},
-    {&G::kagamiaikon, &G::kagamitoggle, &G::kagamikakudai, &G::kagamiget, &G::item2page},
-    {&G::marumetakamiaikon, &G::marumetakamitoggle, &G::marumetakamikakudai, &G::marumetakamiget, &G::item2page},
-    {&G::angoukamiaikon, &G::angoukamitoggle, &G::angoukamikakudai, nullptr, &G::item2page},
-    {&G::mattiaikon, &G::mattitoggle, &G::mattikakudai, &G::mattiget, &G::item3page},
-    {&G::kagiaikon, &G::kagitoggle, &G::kagikakudai, &G::kagiget, &G::item3page},
-    {&G::mameaikon, &G::mametoggle, &G::mamekakudai, &G::mameget, &G::item3page},
+    {&S::kuropenaikon, &S::kuropentoggle, &S::kuropenkakudai, &S::kuropenget, &S::item1page},
+    {&S::gosyokupenaikon, &S::gosyokupentoggle, &S::gosyokupenkakudai, &S::gosyokupenget, &S::item1page},
+    {&S::zoukinaikon, &S::zoukintoggle, &S::zoukinkakudai, &S::zoukinget, &S::item1page},
+    {&S::kulackeraikon, &S::kulackertoggle, &S::kulackerkakudai, &S::kulackerget, &S::item1page},
+    {&S::tamagoaikon, &S::tamagotoggle, &S::tamagokakudai, &S::tamagoget, &S::item1page, PickupEffect::Egg},
+    {&S::bekonaikon, &S::bekontoggle, &S::bekonkakudai, &S::bekonget, &S::item1page, PickupEffect::Bacon},
+    {&S::tamagotobekonaikon, &S::tamagotobekontoggle, &S::tamagotobekonkakudai, nullptr, &S::item1page},
+    {&S::bekoneggaikon, &S::bekoneggtoggle, &S::bekoneggkakudai, &S::bekoneggget, &S::item1page, PickupEffect::Dish},
+    {&S::flypanaikon, &S::flypantoggle, &S::flypankakudai, &S::flypanget, &S::item1page},
+    {&S::hasigoaikon, &S::hasigotoggle, &S::hasigokakudai, &S::hasigoget, &S::item1page},
+    {&S::kaigaaikon, &S::kaigatoggle, &S::kaigakakudai, &S::kaigaget, &S::item1page},
+    {&S::hasamiaikon, &S::hasamitoggle, &S::hasamikakudai, &S::hasamiget, &S::item2page},
+    {&S::happaaikon, &S::happatoggle, &S::happakakudai, &S::happaget, &S::item2page},
+    {&S::rimokonaikon, &S::rimokontoggle, &S::rimokonkakudai, &S::rimokonget, &S::item2page},
+    {&S::driveraikon, &S::drivertoggle, &S::driverkakudai, &S::driverget, &S::item2page},
+    {&S::kagamiaikon, &S::kagamitoggle, &S::kagamikakudai, &S::kagamiget, &S::item2page},
+    {&S::marumetakamiaikon, &S::marumetakamitoggle, &S::marumetakamikakudai, &S::marumetakamiget, &S::item2page},
+    {&S::angoukamiaikon, &S::angoukamitoggle, &S::angoukamikakudai, nullptr, &S::item2page},
+    {&S::mattiaikon, &S::mattitoggle, &S::mattikakudai, &S::mattiget, &S::item3page},
+    {&S::kagiaikon, &S::kagitoggle, &S::kagikakudai, &S::kagiget, &S::item3page},
+    {&S::mameaikon, &S::mametoggle, &S::mamekakudai, &S::mameget, &S::item3page},
 }};
 
 // ---- Saved items: "saved1" to "saved17" ----
@@ -69,11 +69,11 @@ inline constexpr std::array<BarItem, kBarItemCount> kBarItems = {{
 // A saved item's code is the place (1-based) of the first of its pictures that is on: its bar
 // forms in order, then its used marker; 0 when none is.
 struct SavedItem {
-    std::string G::*key;
-    int G::*mirror;
+    std::string S::*key;
+    int S::*mirror;
     BarItemId firstForm;
     int formCount;  // bar forms, from firstForm on
-    Node* G::*used;
+    Node* S::*used;
 };
 
 enum SavedItemId {
@@ -83,30 +83,30 @@ enum SavedItemId {
 };
 
 inline constexpr std::array<SavedItem, kSavedItemCount> kSavedItems = {{
-    {&G::velmar1, &G::kuropenaikon1, kKuropen, 1, &G::siyougokuropen},
-    {&G::velmar2, &G::gosyokupenaikon1, kGosyokupen, 1, &G::siyougogosyokupen},
-    {&G::velmar3, &G::zoukinaikon1, kZoukin, 1, &G::siyougozoukin},
-    {&G::velmar4, &G::kulackeraikon1, kKulacker, 1, &G::siyougokulacker},
+    {&S::velmar1, &S::kuropenaikon1, kKuropen, 1, &S::siyougokuropen},
+    {&S::velmar2, &S::gosyokupenaikon1, kGosyokupen, 1, &S::siyougogosyokupen},
+    {&S::velmar3, &S::zoukinaikon1, kZoukin, 1, &S::siyougozoukin},
+    {&S::velmar4, &S::kulackeraikon1, kKulacker, 1, &S::siyougokulacker},
     // Egg, bacon, both raw, fried, fed to the ghost.
-    {&G::velmar5, &G::bekoneggaikon1, kTamago, 4, &G::siyougobekonegg},
-    {&G::velmar6, &G::flypanaikon1, kFlypan, 1, &G::siyougoflypan},
-    {&G::velmar7, &G::hasigoaikon1, kHasigo, 1, &G::siyougohasigo},
-    {&G::velmar8, &G::kaigaaikon1, kKaiga, 1, &G::siyougokaiga},
-    {&G::velmar9, &G::hasamiaikon1, kHasami, 1, &G::siyougohasami},
-    {&G::velmar10, &G::happaaikon1, kHappa, 1, &G::siyougohappa},
-    {&G::velmar11, &G::rimokonaikon1, kRimokon, 1, &G::siyougorimokon},
-    {&G::velmar12, &G::driveraikon1, kDriver, 1, &G::siyougodriver},
-    {&G::velmar13, &G::kagamiaikon1, kKagami, 1, &G::siyougokagami},
+    {&S::velmar5, &S::bekoneggaikon1, kTamago, 4, &S::siyougobekonegg},
+    {&S::velmar6, &S::flypanaikon1, kFlypan, 1, &S::siyougoflypan},
+    {&S::velmar7, &S::hasigoaikon1, kHasigo, 1, &S::siyougohasigo},
+    {&S::velmar8, &S::kaigaaikon1, kKaiga, 1, &S::siyougokaiga},
+    {&S::velmar9, &S::hasamiaikon1, kHasami, 1, &S::siyougohasami},
+    {&S::velmar10, &S::happaaikon1, kHappa, 1, &S::siyougohappa},
+    {&S::velmar11, &S::rimokonaikon1, kRimokon, 1, &S::siyougorimokon},
+    {&S::velmar12, &S::driveraikon1, kDriver, 1, &S::siyougodriver},
+    {&S::velmar13, &S::kagamiaikon1, kKagami, 1, &S::siyougokagami},
     // Crumpled, opened into the coded message, used.
-    {&G::velmar14, &G::angoukamiaikon1, kMarumetakami, 2, &G::siyougoangoukami},
-    {&G::velmar15, &G::mattiaikon1, kMatti, 1, &G::siyougomatti},
-    {&G::velmar16, &G::kagiaikon1, kKagi, 1, &G::siyougokagi},
-    {&G::velmar17, &G::mameaikon1, kMame, 1, &G::siyougomame},
+    {&S::velmar14, &S::angoukamiaikon1, kMarumetakami, 2, &S::siyougoangoukami},
+    {&S::velmar15, &S::mattiaikon1, kMatti, 1, &S::siyougomatti},
+    {&S::velmar16, &S::kagiaikon1, kKagi, 1, &S::siyougokagi},
+    {&S::velmar17, &S::mameaikon1, kMame, 1, &S::siyougomame},
 }};
 
 // The picture that carries `code` (1 to formCount + 1); null for any other code.
-Node* formOf(const G& game, const SavedItem& item, int code);
-int codeOf(const G& game, const SavedItem& item);
+Node* formOf(const S& game, const SavedItem& item, int code);
+int codeOf(const S& game, const SavedItem& item);
 
 // A set of codes, one bit per code.
 using Codes = unsigned;
@@ -125,62 +125,62 @@ inline constexpr Codes kBaconFound = codes({2, 3, 4, 5});
 
 // Whether any picture of the item whose code is in the set is on (not only the first one on,
 // so a used marker counts even while a stale icon is still shown).
-bool anyOn(const G& game, SavedItemId item, Codes set);
-inline bool eggFound(const G& game) { return anyOn(game, kSavedBekonegg, kEggFound); }
-inline bool baconFound(const G& game) { return anyOn(game, kSavedBekonegg, kBaconFound); }
+bool anyOn(const S& game, SavedItemId item, Codes set);
+inline bool eggFound(const S& game) { return anyOn(game, kSavedBekonegg, kEggFound); }
+inline bool baconFound(const S& game) { return anyOn(game, kSavedBekonegg, kBaconFound); }
 
 // ---- Saved flags: "saved18" to "saved40", 1 when set ----
 
 struct SavedFlag {
-    std::string G::*key;
-    int G::*mirror;
-    bool G::*flag;
+    std::string S::*key;
+    int S::*mirror;
+    bool S::*flag;
 };
 
 inline constexpr SavedFlag kSavedFlags[] = {
-    {&G::velmar18, &G::kyonsymita1, &G::kyonsymita},
-    {&G::velmar19, &G::heya1dooraketa1, &G::heya1dooraketa},
-    {&G::velmar20, &G::obakenomemita1, &G::obakenomemita},
-    {&G::velmar21, &G::heya1kartenaketa1, &G::heya1kartenaketa},
-    {&G::velmar22, &G::hitodamaugokimita1, &G::hitodamaugokimita},
-    {&G::velmar23, &G::marujyunmita1, &G::marujyunmita},
-    {&G::velmar24, &G::heya2dooraketa1, &G::heya2dooraketa},
-    {&G::velmar25, &G::kabotyabousimita1, &G::kabotyabousimita},
-    {&G::velmar26, &G::heya2kartenaketa1, &G::heya2kartenaketa},
-    {&G::velmar27, &G::akumamotimonomita1, &G::akumamotimonomita},
-    {&G::velmar28, &G::tablenaihunadomita1, &G::tablenaihunadomita},
-    {&G::velmar29, &G::dartsbordmita1, &G::dartsbordmita},
-    {&G::velmar30, &G::toritobuhoukoumita1, &G::toritobuhoukoumita},
-    {&G::velmar31, &G::hukuroumemita1, &G::hukuroumemita},
-    {&G::velmar32, &G::kabotyapaneruuramita1, &G::kabotyapaneruuramita},
-    {&G::velmar33, &G::sekizouugokimita1, &G::sekizouugokimita},
-    {&G::velmar34, &G::heya4dooraketa1, &G::heya4dooraketa},
-    {&G::velmar35, &G::hikidasiobakehidariberomita1, &G::hikidasiobakehidariberomita},
-    {&G::velmar36, &G::hikidasiobakemigiberomita1, &G::hikidasiobakemigiberomita},
-    {&G::velmar37, &G::roukakagamimita1, &G::roukakagamimita},
-    {&G::velmar38, &G::asiatodeta1, &G::asiatodeta},
-    {&G::velmar39, &G::asiatomita1, &G::asiatomita},
-    {&G::velmar40, &G::dorakyurakanokeaketa1, &G::dorakyurakanokeaketa},
+    {&S::velmar18, &S::kyonsymita1, &S::kyonsymita},
+    {&S::velmar19, &S::heya1dooraketa1, &S::heya1dooraketa},
+    {&S::velmar20, &S::obakenomemita1, &S::obakenomemita},
+    {&S::velmar21, &S::heya1kartenaketa1, &S::heya1kartenaketa},
+    {&S::velmar22, &S::hitodamaugokimita1, &S::hitodamaugokimita},
+    {&S::velmar23, &S::marujyunmita1, &S::marujyunmita},
+    {&S::velmar24, &S::heya2dooraketa1, &S::heya2dooraketa},
+    {&S::velmar25, &S::kabotyabousimita1, &S::kabotyabousimita},
+    {&S::velmar26, &S::heya2kartenaketa1, &S::heya2kartenaketa},
+    {&S::velmar27, &S::akumamotimonomita1, &S::akumamotimonomita},
+    {&S::velmar28, &S::tablenaihunadomita1, &S::tablenaihunadomita},
+    {&S::velmar29, &S::dartsbordmita1, &S::dartsbordmita},
+    {&S::velmar30, &S::toritobuhoukoumita1, &S::toritobuhoukoumita},
+    {&S::velmar31, &S::hukuroumemita1, &S::hukuroumemita},
+    {&S::velmar32, &S::kabotyapaneruuramita1, &S::kabotyapaneruuramita},
+    {&S::velmar33, &S::sekizouugokimita1, &S::sekizouugokimita},
+    {&S::velmar34, &S::heya4dooraketa1, &S::heya4dooraketa},
+    {&S::velmar35, &S::hikidasiobakehidariberomita1, &S::hikidasiobakehidariberomita},
+    {&S::velmar36, &S::hikidasiobakemigiberomita1, &S::hikidasiobakemigiberomita},
+    {&S::velmar37, &S::roukakagamimita1, &S::roukakagamimita},
+    {&S::velmar38, &S::asiatodeta1, &S::asiatodeta},
+    {&S::velmar39, &S::asiatomita1, &S::asiatomita},
+    {&S::velmar40, &S::dorakyurakanokeaketa1, &S::dorakyurakanokeaketa},
 };
 
 // ---- The hints' route: the first stage not done picks the hint (27 when all are) ----
 
 // Done when its flag is set, or else when a picture of its item with a code in the set is on.
 struct HintStage {
-    bool G::*flag;
+    bool S::*flag;
     SavedItemId item;
     Codes codes;
 };
-constexpr HintStage stageFlag(bool G::*flag) { return {flag, kSavedItemCount, 0}; }
+constexpr HintStage stageFlag(bool S::*flag) { return {flag, kSavedItemCount, 0}; }
 constexpr HintStage stageItem(SavedItemId item, Codes set) { return {nullptr, item, set}; }
 
 inline constexpr HintStage kHintStages[] = {
-    stageFlag(&G::heya1dooraketa),
-    stageFlag(&G::heya1kartenaketa),
+    stageFlag(&S::heya1dooraketa),
+    stageFlag(&S::heya1kartenaketa),
     stageItem(kSavedKuropen, found(kSavedKuropen)),
     stageItem(kSavedGosyokupen, found(kSavedGosyokupen)),
-    stageFlag(&G::heya2dooraketa),
-    stageFlag(&G::heya2kartenaketa),
+    stageFlag(&S::heya2dooraketa),
+    stageFlag(&S::heya2kartenaketa),
     stageItem(kSavedZoukin, found(kSavedZoukin)),
     stageItem(kSavedKulacker, found(kSavedKulacker)),
     stageItem(kSavedKulacker, used(kSavedKulacker)),
@@ -190,7 +190,7 @@ inline constexpr HintStage kHintStages[] = {
     stageItem(kSavedHasigo, found(kSavedHasigo)),
     stageItem(kSavedHasigo, used(kSavedHasigo)),
     stageItem(kSavedKaiga, found(kSavedKaiga)),
-    stageFlag(&G::sekizouugokimita),
+    stageFlag(&S::sekizouugokimita),
     stageItem(kSavedHasami, found(kSavedHasami)),
     stageItem(kSavedHasami, used(kSavedHasami)),
     stageItem(kSavedRimokon, found(kSavedRimokon)),
@@ -199,11 +199,11 @@ inline constexpr HintStage kHintStages[] = {
     stageItem(kSavedAngoukami, codes({2, 3})),  // opened into the coded message
     stageItem(kSavedAngoukami, used(kSavedAngoukami)),
     stageItem(kSavedMatti, found(kSavedMatti)),
-    stageFlag(&G::dorakyurakanokeaketa),
+    stageFlag(&S::dorakyurakanokeaketa),
     stageItem(kSavedKagi, found(kSavedKagi)),
 };
 inline constexpr int kHintCount = static_cast<int>(std::size(kHintStages)) + 1;
 
-bool stageDone(const G& game, const HintStage& stage);
+bool stageDone(const S& game, const HintStage& stage);
 
 }  // namespace gloamvale::progress

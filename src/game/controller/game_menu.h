@@ -1,0 +1,26 @@
+#pragma once
+
+// The game menu: the music switch and the way back to the title.
+#include "game/controller/house.h"
+
+namespace gloamvale {
+
+class GameMenu : public HouseUnit {
+public:
+    using HouseUnit::HouseUnit;
+
+    void bind(gv::Binder& binder);
+
+private:
+    // Called by name from the scene's buttons, and the timed sequences.
+    void bgmbotantap();
+    void gototitletap();
+    void titleheyes();
+    void titleheno();
+    Sequence ikoumatu();
+
+    // The scene objects this unit shows, hides and moves.
+    Node *bgmon = nullptr, *bgmoff = nullptr, *taitlehekakunin = nullptr, *taitlehekakuninfuta = nullptr;
+};
+
+}  // namespace gloamvale

@@ -1,0 +1,147 @@
+#pragma once
+
+// What every area of the house shares, reached through one object passed by reference: the
+// game state, the sounds, the overlay's holds, the engine's verbs, the views every move chooses
+// between, and the shared mechanics of the puzzles. An area includes this, never another area.
+#include <initializer_list>
+#include <memory>
+#include <span>
+#include <string_view>
+
+#include "game/mechanics/ordered_code.h"
+#include "game/navigation/views.h"
+#include "game/state/game_state.h"
+#include "platform/adverts.h"
+#include "platform/audio.h"
+#include "platform/script.h"
+
+namespace gv {
+class KeyValueStore;
+class AdvertService;
+class Settings;
+}  // namespace gv
+
+namespace gloamvale {
+
+// The engine's verbs, given by the game scene's controller: only a script may call them.
+class EngineVerbs {
+public:
+    virtual void startSequence(std::string_view name) = 0;
+    virtual void stopSequence(std::string_view name) = 0;
+    virtual void loadScene(std::string_view name) = 0;
+    virtual gv::KeyValueStore& store() const = 0;
+    virtual gv::AdvertService& adverts() const = 0;
+    virtual const gv::Settings& settings() const = 0;
+    virtual int framesPerSecond() const = 0;
+
+protected:
+    ~EngineVerbs() = default;
+};
+
+// The sound player and every clip, bound once and played by any area.
+struct Sounds {
+    gv::SoundPlayer* audioSource = nullptr;
+    gv::Clip selecton, ketteikuriaon, itemgetnado, dooropen, doorclose, karuimonookuoto, tiisaioto, kirakirakaidan,
+        kagiakeruoto, hikidasioto, todanaakeruoto, kati, reizoukoakeruoto, kinzokuon, kamihirakuoto, onisakebigoe,
+        mamemakuoto, kartenakeruoto, pendekakuoto, yuureinooto, haretuon, bikkurioto, torihabatakioto, hukurounakigoe,
+        tamagoyakuoto, jumpon, karuibakuhatuon, hasamioto, happanoseoto, biron, kamiotiruoto, hanabioto, higatukuoto;
+
+    void bind(gv::Binder& binder);
+};
+
+// Who keeps the overlay `uwagaki` up. It is shown while anyone holds it, and each holder lets go
+// only of its own hold, so none can take it away from under another: closing the hint panel
+// leaves a running scene blocked, and a scene that ends under the open panel leaves the panel
+// modal. The house's long actions share one hold: each starts from a tap the overlay of the one
+// before would have swallowed, so they never overlap.
+enum class OverlayHolder : unsigned {
+    Curtain,      // the start fade; the ending, from the front door to the end of its fade
+    Action,       // a timed sequence or a motion of the house, and the pop-up or notice it ends on
+    TitleDialog,  // the way back to the title, until the title scene is loaded
+    Hint,         // the hint confirmation and the hint panel
+};
+
+class House {
+public:
+    // Out of line: building the state and the sounds is house.cpp's work, not every includer's.
+    explicit House(EngineVerbs& engine);
+    ~House();
+    House(const House&) = delete;
+    House& operator=(const House&) = delete;
+
+    void bind(gv::Binder& binder);
+
+    GameState state;
+    Sounds sounds;
+    Views views{state};
+    // The game scene's adverts, one of each kept loaded (adverts/); the menu and the hints show them.
+    std::shared_ptr<gv::Advert> interstitial;
+    std::shared_ptr<gv::Advert> rewardedAd;
+
+    // ---- The engine's verbs ----
+    void startSequence(std::string_view name) { engine_.startSequence(name); }
+    void stopSequence(std::string_view name) { engine_.stopSequence(name); }
+    void loadScene(std::string_view name) { engine_.loadScene(name); }
+    gv::KeyValueStore& store() const { return engine_.store(); }
+    gv::AdvertService& adverts() const { return engine_.adverts(); }
+    const gv::Settings& settings() const { return engine_.settings(); }
+    int framesPerSecond() const { return engine_.framesPerSecond(); }
+
+    void play(const gv::Clip& clip) { sounds.audioSource->playOneShot(clip); }
+
+    // ---- The overlay's holds (controller/house.cpp) ----
+    void holdOverlay(OverlayHolder holder);
+    void releaseOverlay(OverlayHolder holder);
+    bool overlayHeld() const { return overlayHolders_ != 0; }
+
+    // The front door stays open from the moment the ending starts until the scene ends.
+    bool endingBegun() const { return on(genkandooropen_); }
+
+    // ---- Shared mechanics (mechanics/) ----
+    // Panels whose buttons each step through a ring of pictures (mechanics/ring_panels.cpp).
+    void ringPanelTap(std::span<Node* const> ring, size_t answer, std::initializer_list<const Node*> otherAnswers,
+                      bool seenTheClue, std::string_view sequence);
+    // Panels whose answer is an order of taps (mechanics/code_panels.cpp).
+    void codePanelTap(OrderedCode code, char button, std::string_view opens);
+    // Containers open in steps and end on the item's pop-up; a lock gives way with a chime
+    // (mechanics/containers.cpp).
+    void containerOpens(Node* panel, Node* openWithItem);
+    void itemTakenOut(Node* openWithItem, Node* openEmpty, Node* popup);
+    void lockGivesWay(bool& opened);
+
+private:
+    using enum OverlayHolder;
+
+    void showBarsInactive();
+
+    EngineVerbs& engine_;
+    unsigned overlayHolders_ = 0;  // one bit per holder
+    Node* uwagaki_ = nullptr;
+    Node* barmukou_ = nullptr;
+    Node* genkandooropen_ = nullptr;
+};
+
+// An area of the house, or a part every area uses (the item bar, the hints, saving...): it holds
+// the scene objects it uses as its own fields, binds them and its handlers itself, and reaches
+// everything shared through the house.
+class HouseUnit {
+public:
+    explicit HouseUnit(House& home) : house(home), state(home.state), sounds(home.sounds) {}
+
+protected:
+    using enum OverlayHolder;
+
+    void startSequence(std::string_view name) { house.startSequence(name); }
+    void stopSequence(std::string_view name) { house.stopSequence(name); }
+    void holdOverlay(OverlayHolder holder) { house.holdOverlay(holder); }
+    void releaseOverlay(OverlayHolder holder) { house.releaseOverlay(holder); }
+    bool overlayHeld() const { return house.overlayHeld(); }
+    void play(const gv::Clip& clip) { house.play(clip); }
+    static gv::WaitSeconds wait(double seconds) { return gv::WaitSeconds{seconds}; }
+
+    House& house;
+    GameState& state;
+    Sounds& sounds;
+};
+
+}  // namespace gloamvale
