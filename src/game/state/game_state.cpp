@@ -34,6 +34,9 @@ template <typename... Binds>
 struct Overloaded : Binds... {
     using Binds::operator()...;
 };
+// Spelled out for compilers without deduction from aggregate initialisers (clang 14).
+template <typename... Binds>
+Overloaded(Binds...) -> Overloaded<Binds...>;
 }  // namespace
 
 GameState::GameState() = default;
