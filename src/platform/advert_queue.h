@@ -3,6 +3,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "platform/adverts.h"
@@ -44,6 +45,32 @@ private:
         std::function<void()> plain;
     };
     std::deque<Item> items_;
+};
+
+// What each of our advert services does alike: its adverts come from make(), and every answer,
+// the start-up's included, waits in one queue for the engine's deliverNotifications().
+template <typename Interface>
+class QueuedAdvertService : public Interface {
+public:
+    void initialise(std::function<void()> onComplete) override {
+        if (onComplete) queue_.push(std::move(onComplete));
+    }
+    std::shared_ptr<Advert> createBanner(const std::string& unitId, AdSize size, AdPosition) override {
+        if (size.width <= 0 || size.height <= 0) size = this->adaptiveBannerSizeFullWidth();
+        return make(AdvertKind::Banner, unitId, size, {});
+    }
+    std::shared_ptr<Advert> createInterstitial(const std::string& unitId) override {
+        return make(AdvertKind::Interstitial, unitId, {}, {});
+    }
+    std::shared_ptr<Advert> createRewarded(const std::string& unitId, Reward reward) override {
+        return make(AdvertKind::Rewarded, unitId, {}, std::move(reward));
+    }
+    void deliverNotifications() override { queue_.deliver(); }
+
+protected:
+    virtual std::shared_ptr<Advert> make(AdvertKind kind, const std::string& unitId, AdSize size, Reward reward) = 0;
+
+    NotificationQueue queue_;
 };
 
 }  // namespace gv

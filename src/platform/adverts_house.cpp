@@ -76,7 +76,7 @@ private:
     bool destroyed_ = false;
 };
 
-class HouseService : public AdvertService {
+class HouseService : public QueuedAdvertService<AdvertService> {
 public:
     HouseService(const Settings& settings, const std::string& artDir, const Stage& stage)
         : config_(readConfig(settings, stage.framesPerSecond)),
@@ -91,29 +91,12 @@ public:
             if (auto advert = weak.lock()) advert->detach();
     }
 
-    void initialise(std::function<void()> onComplete) override {
-        if (onComplete) queue_.push(std::move(onComplete));
-    }
-
     AdSize adaptiveBannerSizeFullWidth() const override {
         const float density = pixelsPerUnit();
         const int width = static_cast<int>(std::lround(screenWidth_ / density));
         const int height = std::clamp(static_cast<int>(std::lround(width * 0.15)), 50, 90);
         return {width, height};
     }
-
-    std::shared_ptr<Advert> createBanner(const std::string& unitId, AdSize size, AdPosition) override {
-        if (size.width <= 0 || size.height <= 0) size = adaptiveBannerSizeFullWidth();
-        return make(AdvertKind::Banner, unitId, size);
-    }
-    std::shared_ptr<Advert> createInterstitial(const std::string& unitId) override {
-        return make(AdvertKind::Interstitial, unitId, {});
-    }
-    std::shared_ptr<Advert> createRewarded(const std::string& unitId, Reward reward) override {
-        return make(AdvertKind::Rewarded, unitId, {}, std::move(reward));
-    }
-
-    void deliverNotifications() override { queue_.deliver(); }
 
     void update() override {
         std::erase_if(adverts_, [](const auto& weak) { return weak.expired(); });
@@ -187,7 +170,7 @@ public:
     const HouseCards& cards() const { return cards_; }
 
 private:
-    std::shared_ptr<Advert> make(AdvertKind kind, const std::string& unitId, AdSize size, Reward reward = {}) {
+    std::shared_ptr<Advert> make(AdvertKind kind, const std::string& unitId, AdSize size, Reward reward) override {
         auto advert = std::make_shared<HouseAdvert>(this, kind, unitId, size, std::move(reward));
         adverts_.push_back(advert);
         return advert;
@@ -244,7 +227,6 @@ private:
     HouseConfig config_;
     std::mt19937 random_;
     HouseCards cards_;
-    NotificationQueue queue_;
     std::vector<std::weak_ptr<HouseAdvert>> adverts_;
     HouseAdvert* cardOwner_ = nullptr;    // cleared by the advert when it is destroyed or freed
     std::shared_ptr<HouseAdvert> cardHold_;  // keeps the advert of the card on screen alive

@@ -45,30 +45,14 @@ private:
     bool destroyed_ = false;
 };
 
-class ScriptedService : public ScriptedAdvertService {
+class ScriptedService : public QueuedAdvertService<ScriptedAdvertService> {
 public:
     ~ScriptedService() override {
         for (auto& weak : adverts_)
             if (auto advert = weak.lock()) advert->detach();
     }
 
-    void initialise(std::function<void()> onComplete) override {
-        if (onComplete) queue_.push(std::move(onComplete));
-    }
     AdSize adaptiveBannerSizeFullWidth() const override { return kScriptedBannerSize; }
-
-    std::shared_ptr<Advert> createBanner(const std::string& unitId, AdSize size, AdPosition) override {
-        if (size.width <= 0 || size.height <= 0) size = kScriptedBannerSize;
-        return make(AdvertKind::Banner, unitId, size);
-    }
-    std::shared_ptr<Advert> createInterstitial(const std::string& unitId) override {
-        return make(AdvertKind::Interstitial, unitId, {});
-    }
-    std::shared_ptr<Advert> createRewarded(const std::string& unitId, Reward reward) override {
-        return make(AdvertKind::Rewarded, unitId, {}, std::move(reward));
-    }
-
-    void deliverNotifications() override { queue_.deliver(); }
 
     bool answer(AdvertKind kind, std::string_view what, std::string& error) override {
         enum class Word { Loaded, Failed, Closed, Reward };
@@ -133,7 +117,7 @@ protected:
     void countsReset() override { shows_ = {}; }
 
 private:
-    std::shared_ptr<Advert> make(AdvertKind kind, const std::string& unitId, AdSize size, Reward reward = {}) {
+    std::shared_ptr<Advert> make(AdvertKind kind, const std::string& unitId, AdSize size, Reward reward) override {
         auto advert = std::make_shared<ScriptedAdvert>(this, kind, unitId, size, std::move(reward));
         std::erase_if(adverts_, [](const auto& weak) { return weak.expired(); });
         adverts_.push_back(advert);
@@ -148,7 +132,6 @@ private:
         return nullptr;
     }
 
-    NotificationQueue queue_;
     std::vector<std::weak_ptr<ScriptedAdvert>> adverts_;
     std::vector<std::shared_ptr<ScriptedAdvert>> onScreen_;
     std::array<int, kAdvertKindCount> shows_{};
