@@ -2,7 +2,7 @@
 
 #include "behaviours/register_behaviours.h"
 #include "game/adverts/adaptivebaner.h"
-#include "game/controller/gloamvalehomescript.h"
+#include "game/controller/game_controller.h"
 #include "game/saved_game.h"
 #include "platform/engine.h"
 #include "title/startscript.h"
@@ -10,7 +10,7 @@
 namespace gloamvale {
 
 void registerGameScripts(gv::Engine& engine) {
-    engine.registerScript("gloamvalehomescript", [] { return std::make_unique<gloamvalehomescript>(); });
+    engine.registerScript("gloamvalehomescript", makeGameController);
     engine.registerScript("startscript", [] { return std::make_unique<startscript>(); });
     engine.registerScript("adaptivebaner", [] { return std::make_unique<adaptivebaner>(); });
     registerBehaviours(engine);

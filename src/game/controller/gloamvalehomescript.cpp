@@ -1,4 +1,5 @@
 #include "game/controller/gloamvalehomescript.h"
+#include "game/controller/game_controller.h"
 
 #include "game/saved_game.h"
 
@@ -67,5 +68,7 @@ void gloamvalehomescript::update() {
 }
 
 void gloamvalehomescript::end() { sceneAdverts_.disconnectAdverts(); }
+
+std::unique_ptr<gv::Script> makeGameController() { return std::make_unique<gloamvalehomescript>(); }
 
 }  // namespace gloamvale
