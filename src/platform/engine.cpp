@@ -5,6 +5,7 @@
 
 #include "platform/adverts.h"
 #include "platform/loaded_scene.h"
+#include "platform/pixel_memory.h"
 #include "platform/scene.h"
 #include "platform/scene_file_cache.h"
 #include "platform/scene_preparation.h"
@@ -15,6 +16,7 @@ Engine::Engine(EngineServices services) : services_(std::move(services)), files_
 
 Engine::~Engine() {
     awaitPreparation();
+    awaitTidying();
     endCurrentScene();
 }
 
@@ -36,6 +38,19 @@ void Engine::prepareScene(std::string_view name) {
     }
 }
 
+void Engine::tidyAfterSwitch() {
+    awaitTidying();
+    try {
+        tidying_ = std::async(std::launch::async, [] { returnFreedPages(); });
+    } catch (const std::system_error&) {
+        // No thread to be had: the pages stay with the process until the next switch.
+    }
+}
+
+void Engine::awaitTidying() {
+    if (tidying_.valid()) tidying_.wait();
+}
+
 void Engine::awaitPreparation() {
     if (!preparation_.valid()) return;
     try {
@@ -49,9 +64,11 @@ void Engine::loadScene(std::string_view name) {
     awaitPreparation();
     SceneSources sources{services_.sceneDir, services_.audioDir, &factories_, services_.audio, services_.art, files_.get()};
     std::unique_ptr<LoadedScene> next = readScene(std::string(name), sources);
+    files_->dropAll();
     pendingScene_.reset();
     endCurrentScene();
     current_ = std::move(next);
+    tidyAfterSwitch();
     for (auto* list : {&current_->controllers, &current_->behaviours})
         for (ScriptSlot& slot : *list) slot.script->attach(this, slot.script->node());
     if (services_.adverts != nullptr) services_.adverts->resetRequestCounts();

@@ -116,16 +116,19 @@ private:
     void endCurrentScene();
     void runUpdates();
     void awaitPreparation();
+    // Hands the pages the switch freed back to the system, on a thread of its own.
+    void tidyAfterSwitch();
+    void awaitTidying();
     void showPress(const Node* button);
 
     // How long a pressed button is drawn pressed: long enough to see, short enough not to linger.
     static constexpr int kPressFrames = 5;
 
     EngineServices services_;
-    // Parsed scene files, kept for the engine's life: every load of a scene after its first, and
-    // the first after a preparation, skips parsing it.
+    // Scene files parsed by a preparation, held until the load that uses them.
     std::unique_ptr<SceneFileCache> files_;
     std::future<void> preparation_;
+    std::future<void> tidying_;
     StringMap<ScriptFactory> factories_;
     std::unique_ptr<LoadedScene> current_;
     std::optional<std::string> pendingScene_;

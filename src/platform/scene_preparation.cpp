@@ -25,7 +25,7 @@ public:
 
     std::vector<std::string> prepare(const std::string& path) {
         try {
-            const YAML::Node document = files_.load(path);
+            const YAML::Node document = files_.prepare(path);
             nodes(document.IsMap() ? document["nodes"] : document);
         } catch (const std::exception&) {
             // Unreadable, not YAML or a tree of the wrong shape: the load will say where.
