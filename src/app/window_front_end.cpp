@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -51,6 +52,7 @@ struct Window::Impl {
     std::uint64_t lastRevision = 0;
     std::uint64_t lastOverlayRevision = 0;
     Uint64 nextFrameAt = 0;
+    const Engine* presentingLoadsOf = nullptr;
 
     ~Impl() {
         renderer.reset();
@@ -118,14 +120,26 @@ struct Window::Impl {
         renderer->present();
     }
 
-    void pace(const Engine& engine) {
+    // A load waiting for its scene to be prepared keeps the window showing the scene it replaces,
+    // a frame at a time, instead of holding one frame until the preparation ends.
+    void keepPresentingDuringLoads(Engine& engine, const AdvertService& adverts) {
+        if (presentingLoadsOf == &engine) return;
+        presentingLoadsOf = &engine;
+        engine.whileLoadWaits([this, &engine, &adverts](const std::function<bool()>& ready) {
+            redraw = true;
+            draw(engine, adverts);
+            pace(engine, ready);
+        });
+    }
+
+    void pace(const Engine& engine, const std::function<bool()>& stopEarly = {}) {
         const Uint64 frequency = SDL_GetPerformanceFrequency();
         const int fps = engine.targetFrameRate() > 0 ? engine.targetFrameRate() : kFramesPerSecond;
         const Uint64 step = frequency / static_cast<Uint64>(fps);
         Uint64 now = SDL_GetPerformanceCounter();
         if (nextFrameAt == 0 || now > nextFrameAt + step * 4) nextFrameAt = now;  // after a stall, don't race to catch up
         nextFrameAt += step;
-        while ((now = SDL_GetPerformanceCounter()) < nextFrameAt) {
+        while ((now = SDL_GetPerformanceCounter()) < nextFrameAt && !(stopEarly && stopEarly())) {
             const Uint64 left = nextFrameAt - now;
             const Uint32 ms = static_cast<Uint32>(left * 1000 / frequency);
             SDL_Delay(ms > 1 ? ms - 1 : 0);
@@ -185,6 +199,7 @@ std::optional<Window> Window::open(const WindowOptions& options, ArtLibrary& art
 }
 
 int Window::run(Engine& engine, AdvertService& adverts) {
+    impl_->keepPresentingDuringLoads(engine, adverts);
     int pw = 0, ph = 0;
     SDL_GetRendererOutputSize(impl_->sdl, &pw, &ph);
     adverts.setScreenSize(pw, ph);
@@ -200,6 +215,7 @@ int Window::run(Engine& engine, AdvertService& adverts) {
 }
 
 bool Window::presentDriven(Engine& engine, AdvertService& adverts) {
+    impl_->keepPresentingDuringLoads(engine, adverts);
     impl_->handleEvents(nullptr, adverts);
     if (impl_->quit) return false;
     impl_->draw(engine, adverts);

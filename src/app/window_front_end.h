@@ -26,6 +26,8 @@ public:
     ~Window();
 
     // Runs the game until the window is closed, Escape is pressed or the frame budget is spent.
+    // Both this and presentDriven also keep the window presenting, frame by frame, while one of
+    // the engine's loads waits for its scene to be prepared: the window must outlive the engine.
     int run(Engine& engine, AdvertService& adverts);
     // One paced frame of a driven run (the demo): handle window events, draw, present.
     // Returns false once the window wants to close.

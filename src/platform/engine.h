@@ -105,6 +105,16 @@ public:
 
     int targetFrameRate() const { return targetFrameRate_; }
 
+    // What a front end that draws does between the steps of a load: shows the current scene's
+    // frame again and waits for the next frame to be due, or less once `ready()` turns true. A
+    // load waiting for a preparation still running takes such steps until it ends, so it never
+    // holds one frame for the whole preparation however soon the load comes; and the new scene is
+    // built in a step of its own, so building it and drawing its first frame are never one frame.
+    // Without one a load simply runs through: the game sees the same frames either way, since no
+    // game frame runs between the steps.
+    using WaitingStep = std::function<void(const std::function<bool()>& ready)>;
+    void whileLoadWaits(WaitingStep step) { whileLoadWaits_ = std::move(step); }
+
     const EngineServices& services() const { return services_; }
 
 private:
@@ -116,6 +126,10 @@ private:
     void endCurrentScene();
     void runUpdates();
     void awaitPreparation();
+    // Before a load: a preparation still running is waited for frame by frame (whileLoadWaits).
+    void awaitPreparationPresenting();
+    // Within a load: the frame shown again, at once (whileLoadWaits).
+    void presentBetweenLoadSteps();
     // Hands the pages the switch freed back to the system, on a thread of its own.
     void tidyAfterSwitch();
     void awaitTidying();
@@ -129,6 +143,7 @@ private:
     std::unique_ptr<SceneFileCache> files_;
     std::future<void> preparation_;
     std::future<void> tidying_;
+    WaitingStep whileLoadWaits_;
     StringMap<ScriptFactory> factories_;
     std::unique_ptr<LoadedScene> current_;
     std::optional<std::string> pendingScene_;
