@@ -174,6 +174,7 @@ struct Renderer::Impl {
     int largestTexture = kLargestTexture;
     bool software = false;
     size_t picturesMade = 0;
+    size_t rasterisedHereAtLastPresent = 0;  // picturesMade less picturesAhead
     size_t textsMade = 0;
     std::unordered_set<std::string> reported;  // problems already in the debug log
 
@@ -457,6 +458,15 @@ struct Renderer::Impl {
             if (child->activeSelf()) addAhead(*child);
     }
 
+    // A frame that rasterised pictures itself leaves their scraps in the heaps of the threads that
+    // made them; the worker hands the freed pages back once it has nothing else to do.
+    void returnFreedPagesAfterRasterising() {
+        const size_t rasterisedHere = picturesMade - picturesAhead;
+        if (worker == nullptr || rasterisedHere == rasterisedHereAtLastPresent) return;
+        rasterisedHereAtLastPresent = rasterisedHere;
+        worker->returnFreedPagesWhenIdle();
+    }
+
     void sendAhead() {
         if (worker == nullptr) return;
         std::vector<std::string> keys;
@@ -549,6 +559,7 @@ void Renderer::present() {
     if (sdl_ != nullptr) SDL_RenderPresent(sdl_);
     // After the frame is out: the worker uses the time to the next one.
     impl_->sendAhead();
+    impl_->returnFreedPagesAfterRasterising();
 }
 
 void Renderer::lookAhead(bool on) {

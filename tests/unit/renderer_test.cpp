@@ -804,6 +804,25 @@ TEST(RasterWorker, StopsOnceItsBudgetIsFull) {
     EXPECT_EQ(worker.heldBytes(), 200u * 200u * 4u);
 }
 
+// Rasterising leaves freed scraps in the heaps of the threads that helped; the worker hands their
+// pages back when asked, and after its own rasters, but only once nothing else can be started,
+// and once for a run of rasters rather than after each.
+TEST(RasterWorker, HandsFreedPagesBackOnceIdle) {
+    ArtFolder folder;
+    folder.write("green.svg", kOpaqueGreenSvg);
+    RasterWorker worker(64u * 1024u * 1024u);
+    worker.waitUntilIdle();
+    EXPECT_EQ(worker.pagesReturned(), 0u) << "nothing was asked for";
+    worker.returnFreedPagesWhenIdle();
+    worker.waitUntilIdle();
+    EXPECT_EQ(worker.pagesReturned(), 1u);
+    worker.want({{"a", svgRequest(folder.path() + "/green.svg", 300, 300)}, {"b", svgRequest(folder.path() + "/green.svg", 200, 200)}});
+    worker.waitUntilIdle();
+    EXPECT_EQ(worker.made(), 2u);
+    EXPECT_EQ(worker.pagesReturned(), 2u);
+    for (const char* key : {"a", "b"}) SDL_FreeSurface(worker.take(key).surface);
+}
+
 // The renderer hands the hidden pictures beside what it draws to the worker; showing one then
 // rasterises nothing in the frame, and looks the same as when it is made on the spot.
 TEST_F(Drawing, PicturesBesideWhatIsDrawnAreRasterisedAhead) {
