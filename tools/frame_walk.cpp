@@ -164,8 +164,12 @@ int main(int argc, char** argv) {
             presentFrame({});
             return true;
         };
-        // A load waiting for its preparation shows the old scene frame by frame, as the window does.
-        engine.whileLoadWaits(presentFrame);
+        // A load shows the old scene frame by frame while it waits for its preparation and while
+        // the new scene's pictures are made, as the window does.
+        engine.whileLoadWaits([&](const gv::Scene* coming, const std::function<bool()>& ready) {
+            presentFrame(ready);
+            while (coming != nullptr && !renderer->makeAhead(*coming, 0.5 / gv::kFramesPerSecond)) presentFrame(ready);
+        });
         for (round = 1; round <= rounds; ++round) {
             const int status = gv::runScript(script, context);
             if (status != 0) std::fprintf(stderr, "frame-walk: round %d ended with status %d\n", round, status);

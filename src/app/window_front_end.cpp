@@ -23,6 +23,10 @@ bool userNamedVideoDriver() {
     return named != nullptr && *named != '\0';
 }
 
+// How much of a frame of a load goes to making the new scene's pictures, leaving the rest for
+// drawing the scene still shown.
+constexpr double kMakingAheadShareOfFrame = 0.5;
+
 bool drawsNowhere(const char* driver) {
     if (driver == nullptr) return true;
     const std::string_view name(driver);
@@ -120,22 +124,29 @@ struct Window::Impl {
         renderer->present();
     }
 
-    // A load waiting for its scene to be prepared keeps the window showing the scene it replaces,
-    // a frame at a time, instead of holding one frame until the preparation ends.
+    // A load keeps the window showing the scene it replaces, a frame at a time: while it waits
+    // for its scene to be prepared, and while the new scene's pictures are made, some in each
+    // frame, instead of holding one frame for all of that.
     void keepPresentingDuringLoads(Engine& engine, const AdvertService& adverts) {
         if (presentingLoadsOf == &engine) return;
         presentingLoadsOf = &engine;
-        engine.whileLoadWaits([this, &engine, &adverts](const std::function<bool()>& ready) {
-            redraw = true;
-            draw(engine, adverts);
-            pace(engine, ready);
+        engine.whileLoadWaits([this, &engine, &adverts](const Scene* coming, const std::function<bool()>& ready) {
+            auto showAgain = [&] {
+                redraw = true;
+                draw(engine, adverts);
+                pace(engine, ready);
+            };
+            showAgain();
+            // The last pictures made share their frame with the switch: it draws only what is made.
+            while (coming != nullptr && !renderer->makeAhead(*coming, kMakingAheadShareOfFrame / framesPerSecond(engine))) showAgain();
         });
     }
 
+    static int framesPerSecond(const Engine& engine) { return engine.targetFrameRate() > 0 ? engine.targetFrameRate() : kFramesPerSecond; }
+
     void pace(const Engine& engine, const std::function<bool()>& stopEarly = {}) {
         const Uint64 frequency = SDL_GetPerformanceFrequency();
-        const int fps = engine.targetFrameRate() > 0 ? engine.targetFrameRate() : kFramesPerSecond;
-        const Uint64 step = frequency / static_cast<Uint64>(fps);
+        const Uint64 step = frequency / static_cast<Uint64>(framesPerSecond(engine));
         Uint64 now = SDL_GetPerformanceCounter();
         if (nextFrameAt == 0 || now > nextFrameAt + step * 4) nextFrameAt = now;  // after a stall, don't race to catch up
         nextFrameAt += step;

@@ -64,13 +64,13 @@ void Engine::awaitPreparation() {
 void Engine::awaitPreparationPresenting() {
     if (whileLoadWaits_ && preparation_.valid()) {
         const std::function<bool()> ready = [this] { return preparation_.wait_for(std::chrono::seconds(0)) == std::future_status::ready; };
-        while (!ready()) whileLoadWaits_(ready);
+        while (!ready()) whileLoadWaits_(nullptr, ready);
     }
     awaitPreparation();
 }
 
-void Engine::presentBetweenLoadSteps() {
-    if (whileLoadWaits_) whileLoadWaits_([] { return true; });
+void Engine::presentBeforeSwitching(const Scene& coming) {
+    if (whileLoadWaits_) whileLoadWaits_(&coming, [] { return true; });
 }
 
 void Engine::loadScene(std::string_view name) {
@@ -78,8 +78,9 @@ void Engine::loadScene(std::string_view name) {
     SceneSources sources{services_.sceneDir, services_.audioDir, &factories_, services_.audio, services_.art, files_.get()};
     std::unique_ptr<LoadedScene> next = readScene(std::string(name), sources);
     files_->dropAll();
-    // Building the scene and drawing its first frame would together take most of a frame.
-    presentBetweenLoadSteps();
+    // Building the scene, making its pictures and drawing its first frame would together take
+    // more than a frame.
+    presentBeforeSwitching(*next->scene);
     pendingScene_.reset();
     endCurrentScene();
     current_ = std::move(next);

@@ -107,12 +107,14 @@ public:
 
     // What a front end that draws does between the steps of a load: shows the current scene's
     // frame again and waits for the next frame to be due, or less once `ready()` turns true. A
-    // load waiting for a preparation still running takes such steps until it ends, so it never
-    // holds one frame for the whole preparation however soon the load comes; and the new scene is
-    // built in a step of its own, so building it and drawing its first frame are never one frame.
-    // Without one a load simply runs through: the game sees the same frames either way, since no
-    // game frame runs between the steps.
-    using WaitingStep = std::function<void(const std::function<bool()>& ready)>;
+    // load waiting for a preparation still running takes such steps until it ends (`coming` is
+    // null), so it never holds one frame for the whole preparation however soon the load comes.
+    // Then one more step with the new scene built but not yet started as `coming`, whose pictures
+    // the front end may make meanwhile, over as many frames as it needs: building the scene,
+    // making its pictures and drawing its first frame are never one frame. Without a step a load
+    // simply runs through: the game sees the same frames either way, since no game frame runs
+    // between the steps.
+    using WaitingStep = std::function<void(const Scene* coming, const std::function<bool()>& ready)>;
     void whileLoadWaits(WaitingStep step) { whileLoadWaits_ = std::move(step); }
 
     const EngineServices& services() const { return services_; }
@@ -128,8 +130,9 @@ private:
     void awaitPreparation();
     // Before a load: a preparation still running is waited for frame by frame (whileLoadWaits).
     void awaitPreparationPresenting();
-    // Within a load: the frame shown again, at once (whileLoadWaits).
-    void presentBetweenLoadSteps();
+    // Within a load, the new scene built: the frame shown again while the front end makes the
+    // new scene's pictures (whileLoadWaits).
+    void presentBeforeSwitching(const Scene& coming);
     // Hands the pages the switch freed back to the system, on a thread of its own.
     void tidyAfterSwitch();
     void awaitTidying();

@@ -5,6 +5,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -479,6 +480,39 @@ struct Renderer::Impl {
         ahead.clear();
     }
 
+    // A few screens of the target, so a larger window keeps pictures as sharp without thrashing
+    // and a small one holds little.
+    void sizeBudgetsTo(int width, int height) {
+        if (budgetFollowsTarget) cache.setBudget(kScreensCached * screenBytes(width, height));
+        if (worker != nullptr) worker->setBudget(kScreensAhead * screenBytes(width, height));
+    }
+
+    bool makeAhead(const Scene& scene, double seconds) {
+        const auto started = std::chrono::steady_clock::now();
+        std::vector<const Node*> pictures;
+        scene.forEachShown([&pictures](Node& node) {
+            if (node.colour().a > 0.0f && !shownArt(node).empty()) pictures.push_back(&node);
+        });
+        size_t bytes = 0;
+        bool madeOne = false;
+        for (const Node* node : pictures) {
+            const std::string& path = shownArt(*node);
+            const ArtLibrary::Impl::Picture& info = art.inspect(path);
+            Placement p;
+            if (!info.ok || !place(*node, p)) continue;
+            // Found again in every call, so what earlier calls made stays among the most recently drawn.
+            const TextureCache::Texture* texture = cache.find(pictureKey(path, info.svg, p.pixelWidth, p.pixelHeight));
+            if (texture == nullptr) {
+                if (bytes >= cache.budget()) return true;
+                if (madeOne && std::chrono::steady_clock::now() - started > std::chrono::duration<double>(seconds)) return false;
+                texture = picture(path, p.pixelWidth, p.pixelHeight);
+                madeOne = true;
+            }
+            if (texture != nullptr) bytes += static_cast<size_t>(texture->width) * static_cast<size_t>(texture->height) * 4;
+        }
+        return true;
+    }
+
     void drawScene(const Scene& scene, const Letterbox& box) {
         findHidden(scene);
         std::vector<const Node*> drawn;
@@ -527,10 +561,7 @@ void Renderer::beginFrame() {
     Impl& d = *impl_;
     int w = 0, h = 0;
     if (sdl_ != nullptr) SDL_GetRendererOutputSize(sdl_, &w, &h);
-    // A few screens of the target, so a larger window keeps pictures as sharp without thrashing
-    // and a small one holds little.
-    if (d.budgetFollowsTarget) d.cache.setBudget(kScreensCached * screenBytes(w, h));
-    if (d.worker != nullptr) d.worker->setBudget(kScreensAhead * screenBytes(w, h));
+    d.sizeBudgetsTo(w, h);
     d.cache.beginFrame();
     if (sdl_ == nullptr) return;
     letterbox_ = Letterbox::fit(w, h);
@@ -539,8 +570,7 @@ void Renderer::beginFrame() {
     SDL_RenderClear(sdl_);
 }
 
-void Renderer::drawScene(const Scene& scene) {
-    if (sdl_ == nullptr) return;
+void Renderer::fitCanvas() {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(sdl_, &w, &h);
     letterbox_ = Letterbox::fit(w, h);
@@ -550,6 +580,12 @@ void Renderer::drawScene(const Scene& scene) {
     const Vec2 bottomRight = letterbox_.toPixels({kCanvasWidth * 0.5f, -kCanvasHeight * 0.5f});
     const int x0 = static_cast<int>(std::lround(topLeft.x)), y0 = static_cast<int>(std::lround(topLeft.y));
     d.clip = {x0, y0, static_cast<int>(std::lround(bottomRight.x)) - x0, static_cast<int>(std::lround(bottomRight.y)) - y0};
+}
+
+void Renderer::drawScene(const Scene& scene) {
+    if (sdl_ == nullptr) return;
+    fitCanvas();
+    Impl& d = *impl_;
     SDL_RenderSetClipRect(sdl_, &d.clip);
     SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
     d.drawScene(scene, letterbox_);
@@ -573,6 +609,15 @@ void Renderer::lookAhead(bool on) {
         d.aheadSent.clear();
         d.ahead.clear();
     }
+}
+
+bool Renderer::makeAhead(const Scene& coming, double seconds) {
+    if (sdl_ == nullptr) return true;
+    fitCanvas();
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(sdl_, &w, &h);
+    impl_->sizeBudgetsTo(w, h);
+    return impl_->makeAhead(coming, seconds);
 }
 
 void Renderer::waitForLookAhead() {

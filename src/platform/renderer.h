@@ -70,6 +70,13 @@ public:
     void lookAhead(bool on);
     // Blocks until the look-ahead worker has made all it can (for tests).
     void waitForLookAhead();
+    // Makes, before a scene's first frame, the textures of every picture it shows as it stands,
+    // covered ones too (a new scene opens under a curtain that lifts within frames), so that the
+    // window can go on showing the scene before it meanwhile. Works for about `seconds` a call, at
+    // least one picture, and keeps what earlier calls made: call it again, with no frame drawn in
+    // between other than of the scene before, until it returns true. Stops there once the
+    // pictures would fill the cache's budget; the rest are made as the scene draws them.
+    bool makeAhead(const Scene& coming, double seconds);
     // Saves what was drawn last as PNG, at the target's pixel size.
     bool saveScreenshot(const std::string& path, std::string& error);
 
@@ -93,6 +100,9 @@ public:
     void setCacheBudget(size_t bytes);
 
 private:
+    // Fits the canvas into the target as it is now: the letterbox, the map to pixels, the clip.
+    void fitCanvas();
+
     struct Impl;
     std::unique_ptr<Impl> impl_;
     ArtLibrary& art_;

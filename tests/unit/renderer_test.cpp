@@ -804,6 +804,34 @@ TEST(RasterWorker, StopsOnceItsBudgetIsFull) {
     EXPECT_EQ(worker.heldBytes(), 200u * 200u * 4u);
 }
 
+// A scene about to be shown has every picture it shows made ahead, covered ones too, a picture a
+// call when given no time: its first frame, and the frame its curtain lifts, make none. With a
+// cache budget that one picture fills, making ahead stops there and the rest are made as drawn.
+TEST_F(Drawing, AComingScenesPicturesAreMadeAheadOfItsFirstFrame) {
+    folder_.write("curtain.svg", kOpaqueGreenSvg);
+    folder_.write("view.svg", kTriangleSvg);
+    folder_.write("mark.svg", kLeftHalfBlueSvg);
+    Scene scene("coming");
+    scene.add(pictureNode("view", "view.svg", {0, 90}, {720, 900}));
+    scene.add(pictureNode("mark", "mark.svg", {-100, 0}, {200, 100}));
+    Node& curtain = scene.add(pictureNode("curtain", "curtain.svg", {0, 0}, {720, 1280}));
+    int calls = 1;
+    while (!renderer_.makeAhead(scene, 0)) ++calls;
+    EXPECT_EQ(calls, 3) << "one picture a call";
+    EXPECT_EQ(renderer_.cacheStats().picturesMade, 3u);
+    draw(scene);
+    EXPECT_EQ(renderer_.cacheStats().nodesHidden, 2u) << "the curtain covers the view and the mark";
+    curtain.setActive(false);
+    draw(scene);
+    EXPECT_EQ(renderer_.cacheStats().picturesMade, 3u);
+    EXPECT_FALSE(isBlack(atCanvas(-100, 0)));
+
+    Renderer small(target_.renderer(), art_);
+    small.setCacheBudget(1);
+    EXPECT_TRUE(small.makeAhead(scene, 10));
+    EXPECT_EQ(small.cacheStats().picturesMade, 1u);
+}
+
 // Rasterising leaves freed scraps in the heaps of the threads that helped; the worker hands their
 // pages back when asked, and after its own rasters, but only once nothing else can be started,
 // and once for a run of rasters rather than after each.

@@ -274,10 +274,12 @@ TEST_F(LoaderFixture, ALoadShowsTheOldSceneBetweenItsStepsAndRunsNoFrameMeanwhil
         std::int64_t frame;
         bool ready;
         bool whole;  // the old scene's nodes are all there
+        std::string coming;
     };
     std::vector<Step> steps;
-    headless->engine().whileLoadWaits([&](const std::function<bool()>& ready) {
-        steps.push_back({headless->engine().sceneName(), headless->engine().frame(), ready(), headless->engine().scene()->find("door") != nullptr});
+    headless->engine().whileLoadWaits([&](const Scene* coming, const std::function<bool()>& ready) {
+        steps.push_back({headless->engine().sceneName(), headless->engine().frame(), ready(), headless->engine().scene()->find("door") != nullptr,
+                         coming != nullptr ? coming->name() : ""});
     });
     headless->engine().prepareScene("t");
     headless->engine().loadScene("t");
@@ -285,10 +287,14 @@ TEST_F(LoaderFixture, ALoadShowsTheOldSceneBetweenItsStepsAndRunsNoFrameMeanwhil
     ASSERT_GE(steps.size(), 2u);
     EXPECT_FALSE(steps.front().ready) << "the load did not wait for its preparation frame by frame";
     EXPECT_TRUE(steps.back().ready);
+    EXPECT_EQ(steps.back().coming, "t") << "the last step is given the new scene, built";
     for (const Step& step : steps) {
         EXPECT_EQ(step.scene, "s");
         EXPECT_TRUE(step.whole);
         EXPECT_EQ(step.frame, 3);
+        if (&step != &steps.back()) {
+            EXPECT_EQ(step.coming, "") << "no scene is coming while the preparation runs";
+        }
     }
 
     ASSERT_EQ(load(kGood), "");
@@ -296,7 +302,7 @@ TEST_F(LoaderFixture, ALoadShowsTheOldSceneBetweenItsStepsAndRunsNoFrameMeanwhil
     headless->engine().prepareScene("broken");
     EXPECT_THROW(headless->engine().loadScene("broken"), SceneError);
     EXPECT_EQ(headless->engine().sceneName(), "s");
-    for (const Step& step : steps) EXPECT_TRUE(step.scene == "s" && step.whole);
+    for (const Step& step : steps) EXPECT_TRUE(step.scene == "s" && step.whole && step.coming.empty());
 }
 
 }  // namespace
