@@ -6,7 +6,6 @@
 
 #include "platform/adverts.h"
 #include "platform/loaded_scene.h"
-#include "platform/pixel_memory.h"
 #include "platform/scene.h"
 #include "platform/scene_file_cache.h"
 #include "platform/scene_preparation.h"
@@ -17,7 +16,6 @@ Engine::Engine(EngineServices services) : services_(std::move(services)), files_
 
 Engine::~Engine() {
     awaitPreparation();
-    awaitTidying();
     endCurrentScene();
 }
 
@@ -37,19 +35,6 @@ void Engine::prepareScene(std::string_view name) {
     } catch (const std::system_error&) {
         // No thread to be had: the load reads the scene itself.
     }
-}
-
-void Engine::tidyAfterSwitch() {
-    awaitTidying();
-    try {
-        tidying_ = std::async(std::launch::async, [] { returnFreedPages(); });
-    } catch (const std::system_error&) {
-        // No thread to be had: the pages stay with the process until the next switch.
-    }
-}
-
-void Engine::awaitTidying() {
-    if (tidying_.valid()) tidying_.wait();
 }
 
 void Engine::awaitPreparation() {
@@ -84,7 +69,6 @@ void Engine::loadScene(std::string_view name) {
     pendingScene_.reset();
     endCurrentScene();
     current_ = std::move(next);
-    tidyAfterSwitch();
     for (auto* list : {&current_->controllers, &current_->behaviours})
         for (ScriptSlot& slot : *list) slot.script->attach(this, slot.script->node());
     if (services_.adverts != nullptr) services_.adverts->resetRequestCounts();

@@ -133,9 +133,6 @@ private:
     // Within a load, the new scene built: the frame shown again while the front end makes the
     // new scene's pictures (whileLoadWaits).
     void presentBeforeSwitching(const Scene& coming);
-    // Hands the pages the switch freed back to the system, on a thread of its own.
-    void tidyAfterSwitch();
-    void awaitTidying();
     void showPress(const Node* button);
 
     // How long a pressed button is drawn pressed: long enough to see, short enough not to linger.
@@ -145,7 +142,6 @@ private:
     // Scene files parsed by a preparation, held until the load that uses them.
     std::unique_ptr<SceneFileCache> files_;
     std::future<void> preparation_;
-    std::future<void> tidying_;
     WaitingStep whileLoadWaits_;
     StringMap<ScriptFactory> factories_;
     std::unique_ptr<LoadedScene> current_;
