@@ -168,7 +168,7 @@ int main(int argc, char** argv) {
         // the new scene's pictures are made, as the window does.
         engine.whileLoadWaits([&](const gv::Scene* coming, const std::function<bool()>& ready) {
             presentFrame(ready);
-            while (coming != nullptr && !renderer->makeAhead(*coming, 0.5 / gv::kFramesPerSecond)) presentFrame(ready);
+            while (coming != nullptr && !renderer->makeAhead(*coming, 0.5 / gv::kFramesPerSecond)) presentFrame({});
         });
         for (round = 1; round <= rounds; ++round) {
             const int status = gv::runScript(script, context);

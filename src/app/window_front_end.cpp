@@ -131,14 +131,15 @@ struct Window::Impl {
         if (presentingLoadsOf == &engine) return;
         presentingLoadsOf = &engine;
         engine.whileLoadWaits([this, &engine, &adverts](const Scene* coming, const std::function<bool()>& ready) {
-            auto showAgain = [&] {
+            auto showAgain = [&](const std::function<bool()>& stopEarly) {
                 redraw = true;
                 draw(engine, adverts);
-                pace(engine, ready);
+                pace(engine, stopEarly);
             };
-            showAgain();
-            // The last pictures made share their frame with the switch: it draws only what is made.
-            while (coming != nullptr && !renderer->makeAhead(*coming, kMakingAheadShareOfFrame / framesPerSecond(engine))) showAgain();
+            showAgain(ready);
+            // Whole frames between, for the worker to rasterise in. The last textures made share
+            // their frame with the switch, which then draws only what is made.
+            while (coming != nullptr && !renderer->makeAhead(*coming, kMakingAheadShareOfFrame / framesPerSecond(engine))) showAgain({});
         });
     }
 

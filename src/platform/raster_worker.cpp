@@ -117,6 +117,19 @@ RasterWorker::Raster RasterWorker::take(const std::string& key) {
     return raster;
 }
 
+bool RasterWorker::holds(const std::string& key) const {
+    std::lock_guard lock(mutex_);
+    return finished_.count(key) != 0;
+}
+
+bool RasterWorker::busyWith(const std::string& key) const {
+    std::lock_guard lock(mutex_);
+    if (inProgress_ == key) return true;
+    for (const Job& job : pending_)
+        if (job.key == key) return true;
+    return false;
+}
+
 void RasterWorker::setBudget(size_t bytes) {
     {
         std::lock_guard lock(mutex_);

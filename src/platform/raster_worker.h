@@ -43,6 +43,10 @@ public:
     // Takes the raster made for `key`, waiting for it when it is being made right now. The caller
     // owns the surface. Null when it was not made ahead; it is then no longer wanted.
     Raster take(const std::string& key);
+    // Whether the raster for `key` is made and waiting to be taken; whether it is still to be made
+    // or being made. Neither, once asked for: it failed, and the caller makes it to say why.
+    bool holds(const std::string& key) const;
+    bool busyWith(const std::string& key) const;
     void setBudget(size_t bytes);
     // Blocks until nothing more can be started (all wanted are made, or the budget is full) and
     // freed pages asked to be handed back have been.

@@ -164,6 +164,8 @@ struct Renderer::Impl {
     std::unique_ptr<RasterWorker> worker;  // while looking ahead
     std::vector<RasterWorker::Job> ahead;  // what this frame's pictures lead to, most likely first
     std::vector<std::string> aheadSent;    // the keys last handed to the worker
+    bool makingAhead = false;              // the worker is making a coming scene's pictures
+    std::unordered_set<std::string> handedToWorker;  // of them, the keys it was given
     std::vector<PixelBox> hiding;          // opaque pictures drawn later in this frame
     std::vector<const Node*> shown;
     std::vector<char> hidden;              // per entry of `shown`: covered, not drawn
@@ -470,6 +472,10 @@ struct Renderer::Impl {
 
     void sendAhead() {
         if (worker == nullptr) return;
+        if (makingAhead) {
+            ahead.clear();
+            return;
+        }
         std::vector<std::string> keys;
         keys.reserve(ahead.size());
         for (const RasterWorker::Job& job : ahead) keys.push_back(job.key);
@@ -494,7 +500,8 @@ struct Renderer::Impl {
             if (node.colour().a > 0.0f && !shownArt(node).empty()) pictures.push_back(&node);
         });
         size_t bytes = 0;
-        bool madeOne = false;
+        bool madeOne = false, done = true;
+        std::vector<RasterWorker::Job> forWorker;
         for (const Node* node : pictures) {
             const std::string& path = shownArt(*node);
             const ArtLibrary::Impl::Picture& info = art.inspect(path);
@@ -503,14 +510,35 @@ struct Renderer::Impl {
             // Found again in every call, so what earlier calls made stays among the most recently drawn.
             const TextureCache::Texture* texture = cache.find(pictureKey(path, info.svg, p.pixelWidth, p.pixelHeight));
             if (texture == nullptr) {
-                if (bytes >= cache.budget()) return true;
-                if (madeOne && std::chrono::steady_clock::now() - started > std::chrono::duration<double>(seconds)) return false;
+                if (bytes >= cache.budget()) break;
+                const std::string key = rasterKey(path, p.pixelWidth, p.pixelHeight);
+                // Rasterised on the worker between frames, its texture made in a later call; one
+                // the worker is done with but does not hold failed, and is made here to say why.
+                if (worker != nullptr && info.svg && !worker->holds(key) && (handedToWorker.insert(key).second || worker->busyWith(key))) {
+                    forWorker.push_back({key, {art.fullPath(path), true, p.pixelWidth, p.pixelHeight, largestTexture, info.natural, info.frame}});
+                    bytes += static_cast<size_t>(p.pixelWidth) * static_cast<size_t>(p.pixelHeight) * 4;
+                    done = false;
+                    continue;
+                }
+                if (madeOne && std::chrono::steady_clock::now() - started > std::chrono::duration<double>(seconds)) {
+                    // Out of time: the worker goes on with what it was given.
+                    makingAhead = worker != nullptr;
+                    return false;
+                }
                 texture = picture(path, p.pixelWidth, p.pixelHeight);
                 madeOne = true;
             }
             if (texture != nullptr) bytes += static_cast<size_t>(texture->width) * static_cast<size_t>(texture->height) * 4;
         }
-        return true;
+        makingAhead = !done;
+        if (done) handedToWorker.clear();
+        if (worker != nullptr) {
+            // What the scene shown now leads to waits until the coming scene's pictures are made.
+            worker->want(forWorker);
+            aheadSent.clear();
+            ahead.clear();
+        }
+        return done;
     }
 
     void drawScene(const Scene& scene, const Letterbox& box) {

@@ -832,6 +832,36 @@ TEST_F(Drawing, AComingScenesPicturesAreMadeAheadOfItsFirstFrame) {
     EXPECT_EQ(small.cacheStats().picturesMade, 1u);
 }
 
+// Looking ahead, the worker rasterises a coming scene's pictures between calls and each call makes
+// the textures of those finished. A picture the worker cannot make (its file gone since it was
+// checked) does not hold the making up for ever: it is made on the spot, which says why.
+TEST_F(Drawing, AComingScenesPicturesAreRasterisedOnTheWorkerAndAFailureEndsTheWait) {
+    folder_.write("curtain.svg", kOpaqueGreenSvg);
+    folder_.write("view.svg", kTriangleSvg);
+    folder_.write("gone.svg", kLeftHalfBlueSvg);
+    Scene scene("coming");
+    scene.add(pictureNode("view", "view.svg", {0, 90}, {720, 900}));
+    scene.add(pictureNode("gone", "gone.svg", {-100, 0}, {200, 100}));
+    scene.add(pictureNode("curtain", "curtain.svg", {0, 0}, {720, 1280}));
+    std::string error;
+    ASSERT_TRUE(art_.check("gone.svg", error)) << error;
+    std::filesystem::remove(folder_.path() + "/gone.svg");
+    renderer_.lookAhead(true);
+    EXPECT_FALSE(renderer_.makeAhead(scene, 10)) << "handed to the worker first";
+    int calls = 1;
+    while (calls < 20) {
+        renderer_.waitForLookAhead();
+        ++calls;
+        if (renderer_.makeAhead(scene, 10)) break;
+    }
+    ASSERT_LT(calls, 20) << "making ahead never ended";
+    const Renderer::CacheStats made = renderer_.cacheStats();
+    EXPECT_EQ(made.picturesAhead, 2u) << "the curtain and the view came from the worker";
+    EXPECT_EQ(made.picturesMade, 3u) << "and the gone picture was tried on the spot";
+    draw(scene);
+    EXPECT_EQ(renderer_.cacheStats().picturesMade, 3u);
+}
+
 // Rasterising leaves freed scraps in the heaps of the threads that helped; the worker hands their
 // pages back when asked, and after its own rasters, but only once nothing else can be started,
 // and once for a run of rasters rather than after each.
