@@ -55,8 +55,9 @@ BENCHMARK_CAPTURE(TitleFirstPresentAgainstBareWindow, default_audio, Audio::Defa
     ->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
 
 // The title waits two seconds, as a player would before tapping, then new game is tapped. The
-// switch is the slowest frame after the title's first: from the pacer letting the frame start to
-// its present, it holds the tap's frame that loads the game scene and the game's first draw.
+// switch is the slowest frame after the title's first, from the pacer letting the frame start to
+// its present: the load builds the game scene in one frame, makes its pictures over the next
+// (the title still shown) and draws it in the last, and this is the slowest of them.
 void SwitchFromTitleToGameAgainstBareWindow(benchmark::State& state) {
     const std::string script = "start title\nwait 2\ntap newgametap\nwait 1\nexpect scene gamegamen\n";
     std::vector<double> switches, bare, ratios;

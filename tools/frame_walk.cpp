@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -135,7 +136,9 @@ int main(int argc, char** argv) {
         context.art = &art;
         context.sounds = &sounds;
         context.atCheckpoint = [&](const std::string& at) { place = &*places.insert(at).first; };
-        context.afterFrame = [&] {
+        // Draws and presents the current scene, records the frame and waits for the next to be due
+        // (less once `ready`), as the game's window does.
+        auto presentFrame = [&](const std::function<bool()>& ready) {
             SDL_Event event;
             while (SDL_PollEvent(&event)) {
             }
@@ -152,12 +155,21 @@ int main(int argc, char** argv) {
             lastScene = engine.scene();
             if (paced) {
                 if (end > nextFrame + step * 4) nextFrame = end;
-                std::this_thread::sleep_until(nextFrame);
+                while (Clock::now() < nextFrame && !(ready && ready())) std::this_thread::sleep_for(std::chrono::milliseconds(1));
                 nextFrame += step;
             }
             frameStart = Clock::now();
+        };
+        context.afterFrame = [&] {
+            presentFrame({});
             return true;
         };
+        // A load shows the old scene frame by frame while it waits for its preparation and while
+        // the new scene's pictures are made, as the window does.
+        engine.whileLoadWaits([&](const gv::Scene* coming, const std::function<bool()>& ready) {
+            presentFrame(ready);
+            while (coming != nullptr && !renderer->makeAhead(*coming, 0.5 / game.stage.framesPerSecond)) presentFrame({});
+        });
         for (round = 1; round <= rounds; ++round) {
             const int status = gv::runScript(script, context);
             if (status != 0) std::fprintf(stderr, "frame-walk: round %d ended with status %d\n", round, status);

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -20,6 +21,10 @@ bool userNamedVideoDriver() {
     const char* named = SDL_getenv("SDL_VIDEODRIVER");
     return named != nullptr && *named != '\0';
 }
+
+// How much of a frame of a load goes to making the new scene's pictures, leaving the rest for
+// drawing the scene still shown.
+constexpr double kMakingAheadShareOfFrame = 0.5;
 
 bool drawsNowhere(const char* driver) {
     if (driver == nullptr) return true;
@@ -53,6 +58,7 @@ struct Window::Impl {
     std::uint64_t lastRevision = 0;
     std::uint64_t lastOverlayRevision = 0;
     Uint64 nextFrameAt = 0;
+    const Engine* presentingLoadsOf = nullptr;
 
     ~Impl() {
         renderer.reset();
@@ -120,13 +126,32 @@ struct Window::Impl {
         renderer->present();
     }
 
-    void pace() {
+    // A load keeps the window showing the scene it replaces, a frame at a time: while it waits
+    // for its scene to be prepared, and while the new scene's pictures are made, some in each
+    // frame, instead of holding one frame for all of that.
+    void keepPresentingDuringLoads(Engine& engine, const AdvertService& adverts) {
+        if (presentingLoadsOf == &engine) return;
+        presentingLoadsOf = &engine;
+        engine.whileLoadWaits([this, &engine, &adverts](const Scene* coming, const std::function<bool()>& ready) {
+            auto showAgain = [&](const std::function<bool()>& stopEarly) {
+                redraw = true;
+                draw(engine, adverts);
+                pace(stopEarly);
+            };
+            showAgain(ready);
+            // Whole frames between, for the worker to rasterise in. The last textures made share
+            // their frame with the switch, which then draws only what is made.
+            while (coming != nullptr && !renderer->makeAhead(*coming, kMakingAheadShareOfFrame / options.stage.framesPerSecond)) showAgain({});
+        });
+    }
+
+    void pace(const std::function<bool()>& stopEarly = {}) {
         const Uint64 frequency = SDL_GetPerformanceFrequency();
         const Uint64 step = frequency / static_cast<Uint64>(options.stage.framesPerSecond);
         Uint64 now = SDL_GetPerformanceCounter();
         if (nextFrameAt == 0 || now > nextFrameAt + step * 4) nextFrameAt = now;  // after a stall, don't race to catch up
         nextFrameAt += step;
-        while ((now = SDL_GetPerformanceCounter()) < nextFrameAt) {
+        while ((now = SDL_GetPerformanceCounter()) < nextFrameAt && !(stopEarly && stopEarly())) {
             const Uint64 left = nextFrameAt - now;
             const Uint32 ms = static_cast<Uint32>(left * 1000 / frequency);
             SDL_Delay(ms > 1 ? ms - 1 : 0);
@@ -190,6 +215,7 @@ std::optional<Window> Window::open(const WindowOptions& options, ArtLibrary& art
 }
 
 int Window::run(Engine& engine, AdvertService& adverts) {
+    impl_->keepPresentingDuringLoads(engine, adverts);
     while (runOneFrame(engine, adverts)) impl_->pace();
     return 0;
 }
@@ -209,6 +235,7 @@ bool Window::runOneFrame(Engine& engine, AdvertService& adverts) {
 }
 
 bool Window::presentDriven(Engine& engine, AdvertService& adverts) {
+    impl_->keepPresentingDuringLoads(engine, adverts);
     impl_->handleEvents(nullptr, adverts);
     if (impl_->quit) return false;
     impl_->draw(engine, adverts);

@@ -29,6 +29,8 @@ public:
     ~Window();
 
     // Runs the game until the window is closed, Escape is pressed or the frame budget is spent.
+    // Both this and presentDriven also keep the window presenting, frame by frame, while one of
+    // the engine's loads waits for its scene to be prepared: the window must outlive the engine.
     int run(Engine& engine, AdvertService& adverts);
     // One frame of `run` without the pacing, for a host that paces frames itself (a browser's
     // main loop). Returns false once the window wants to close or the frame budget is spent.

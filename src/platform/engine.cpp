@@ -1,5 +1,6 @@
 #include "platform/engine.h"
 
+#include <chrono>
 #include <filesystem>
 #include <system_error>
 
@@ -50,10 +51,26 @@ void Engine::awaitPreparation() {
     }
 }
 
-void Engine::loadScene(std::string_view name) {
+void Engine::awaitPreparationPresenting() {
+    if (whileLoadWaits_ && preparation_.valid()) {
+        const std::function<bool()> ready = [this] { return preparation_.wait_for(std::chrono::seconds(0)) == std::future_status::ready; };
+        while (!ready()) whileLoadWaits_(nullptr, ready);
+    }
     awaitPreparation();
+}
+
+void Engine::presentBeforeSwitching(const Scene& coming) {
+    if (whileLoadWaits_) whileLoadWaits_(&coming, [] { return true; });
+}
+
+void Engine::loadScene(std::string_view name) {
+    awaitPreparationPresenting();
     SceneSources sources{services_.sceneDir, services_.audioDir, &factories_, services_.audio, services_.art, files_.get(), stage_};
     std::unique_ptr<LoadedScene> next = readScene(std::string(name), sources);
+    files_->dropAll();
+    // Building the scene, making its pictures and drawing its first frame would together take
+    // more than a frame.
+    presentBeforeSwitching(*next->scene);
     pendingScene_.reset();
     endCurrentScene();
     current_ = std::move(next);

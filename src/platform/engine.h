@@ -108,6 +108,18 @@ public:
 
     const Stage& stage() const { return stage_; }
 
+    // What a front end that draws does between the steps of a load: shows the current scene's
+    // frame again and waits for the next frame to be due, or less once `ready()` turns true. A
+    // load waiting for a preparation still running takes such steps until it ends (`coming` is
+    // null), so it never holds one frame for the whole preparation however soon the load comes.
+    // Then one more step with the new scene built but not yet started as `coming`, whose pictures
+    // the front end may make meanwhile, over as many frames as it needs: building the scene,
+    // making its pictures and drawing its first frame are never one frame. Without a step a load
+    // simply runs through: the game sees the same frames either way, since no game frame runs
+    // between the steps.
+    using WaitingStep = std::function<void(const Scene* coming, const std::function<bool()>& ready)>;
+    void whileLoadWaits(WaitingStep step) { whileLoadWaits_ = std::move(step); }
+
     const EngineServices& services() const { return services_; }
 
 private:
@@ -119,6 +131,11 @@ private:
     void endCurrentScene();
     void runUpdates();
     void awaitPreparation();
+    // Before a load: a preparation still running is waited for frame by frame (whileLoadWaits).
+    void awaitPreparationPresenting();
+    // Within a load, the new scene built: the frame shown again while the front end makes the
+    // new scene's pictures (whileLoadWaits).
+    void presentBeforeSwitching(const Scene& coming);
     void showPress(const Node* button);
 
     // How long a pressed button is drawn pressed: long enough to see, short enough not to linger.
@@ -126,10 +143,10 @@ private:
 
     EngineServices services_;
     Stage stage_;
-    // Parsed scene files, kept for the engine's life: every load of a scene after its first, and
-    // the first after a preparation, skips parsing it.
+    // Scene files parsed by a preparation, held until the load that uses them.
     std::unique_ptr<SceneFileCache> files_;
     std::future<void> preparation_;
+    WaitingStep whileLoadWaits_;
     StringMap<ScriptFactory> factories_;
     std::unique_ptr<LoadedScene> current_;
     std::optional<std::string> pendingScene_;

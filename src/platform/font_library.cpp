@@ -2,7 +2,6 @@
 
 #include <SDL_ttf.h>
 
-#include <cstdint>
 #include <vector>
 
 #include "platform/debug_log.h"
@@ -11,11 +10,6 @@
 #include "platform/string_map.h"
 
 namespace gv {
-namespace {
-
-constexpr size_t kMostOpenFonts = 48;
-
-}  // namespace
 
 using FontHandle = SdlHandle<TTF_Font, TTF_CloseFont>;
 
@@ -26,17 +20,18 @@ struct FontLibrary::Impl {
         std::string error;
         Located where;
     };
+    // One face per family, set to the size last asked for: each face holds its own copy of the
+    // font's tables (a Japanese font's run to hundreds of kilobytes), and texts are rendered
+    // rarely enough (once per text texture) that changing the size costs nothing that shows.
     struct Open {
         std::string family;
         int pixelSize = 0;
         FontHandle font;
-        std::uint64_t lastUse = 0;
     };
 
     bool ttfStarted = false;
     StringMap<Family> families;
-    std::vector<Open> open;  // few enough that a linear search beats a map
-    std::uint64_t clock = 0;
+    std::vector<Open> open;  // one per family: a linear search beats a map
 
     ~Impl() {
         open.clear();  // every font closes before the library stops
@@ -77,12 +72,17 @@ const char* FontLibrary::systemFamily(std::string_view family) {
 
 TTF_Font* FontLibrary::open(std::string_view family, int pixelSize, std::string& error) {
     Impl& d = *impl_;
-    ++d.clock;
     for (Impl::Open& o : d.open) {
-        if (o.pixelSize == pixelSize && o.family == family) {
-            o.lastUse = d.clock;
-            return o.font.get();
+        if (o.family != family) continue;
+        if (o.pixelSize != pixelSize) {
+            // The point size at SDL_ttf's 72 dpi is the pixel size.
+            if (TTF_SetFontSize(o.font.get(), pixelSize) != 0) {
+                error = "cannot set font " + std::string(family) + " to " + std::to_string(pixelSize) + " pixels (" + TTF_GetError() + ")";
+                return nullptr;
+            }
+            o.pixelSize = pixelSize;
         }
+        return o.font.get();
     }
     if (!d.ttfStarted) {
         error = std::string("the font library did not start (") + TTF_GetError() + ")";
@@ -93,20 +93,13 @@ TTF_Font* FontLibrary::open(std::string_view family, int pixelSize, std::string&
         error = f.error;
         return nullptr;
     }
-    // The point size at SDL_ttf's 72 dpi is the pixel size.
     FontHandle font(TTF_OpenFontIndex(f.where.file.c_str(), pixelSize, f.where.faceIndex));
     if (font == nullptr) {
         error = "cannot open font " + f.where.file + " (" + TTF_GetError() + ")";
         return nullptr;
     }
-    if (d.open.size() >= kMostOpenFonts) {
-        auto oldest = d.open.begin();
-        for (auto it = d.open.begin(); it != d.open.end(); ++it)
-            if (it->lastUse < oldest->lastUse) oldest = it;
-        d.open.erase(oldest);
-    }
     TTF_Font* opened = font.get();
-    d.open.push_back({std::string(family), pixelSize, std::move(font), d.clock});
+    d.open.push_back({std::string(family), pixelSize, std::move(font)});
     return opened;
 }
 

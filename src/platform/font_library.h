@@ -29,9 +29,10 @@ public:
     // family is unknown or fontconfig can only offer a stand-in (still returned in `found`).
     static bool locate(std::string_view family, Located& found, std::string& error);
 
-    // The family at a pixel size, kept open for the next time (the least recently used sizes are
-    // closed past a few dozen). A missing family falls back to fontconfig's stand-in, said once in
-    // the debug log. Null with a reason when nothing can be opened.
+    // The family at a pixel size. A family is opened once and set to each size asked for, so the
+    // font returned is at this size only until the next call for the same family. A missing
+    // family falls back to fontconfig's stand-in, said once in the debug log. Null with a reason
+    // when nothing can be opened.
     TTF_Font* open(std::string_view family, int pixelSize, std::string& error);
 
 private:

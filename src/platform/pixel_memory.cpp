@@ -21,4 +21,10 @@ void returnLargeBuffersWhenFreed() {
 #endif
 }
 
+void returnFreedPages() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
 }  // namespace gv

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include "platform/pixel_memory.h"
+
 namespace gv {
 namespace {
 
@@ -30,8 +32,19 @@ bool RasterWorker::canStart() const { return !pending_.empty() && held_ < budget
 void RasterWorker::run() {
     std::unique_lock lock(mutex_);
     while (true) {
-        changed_.wait(lock, [this] { return stopping_ || canStart(); });
+        changed_.wait(lock, [this] { return stopping_ || canStart() || returnPages_; });
         if (stopping_) return;
+        if (!canStart()) {
+            returnPages_ = false;
+            returningPages_ = true;
+            lock.unlock();
+            returnFreedPages();
+            lock.lock();
+            returningPages_ = false;
+            ++pagesReturned_;
+            changed_.notify_all();
+            continue;
+        }
         Job job = std::move(pending_.front());
         pending_.pop_front();
         inProgress_ = job.key;
@@ -51,6 +64,7 @@ void RasterWorker::run() {
             SDL_FreeSurface(raster.surface);
         }
         inProgress_.clear();
+        returnPages_ = true;
         changed_.notify_all();
     }
 }
@@ -103,6 +117,19 @@ RasterWorker::Raster RasterWorker::take(const std::string& key) {
     return raster;
 }
 
+bool RasterWorker::holds(const std::string& key) const {
+    std::lock_guard lock(mutex_);
+    return finished_.count(key) != 0;
+}
+
+bool RasterWorker::busyWith(const std::string& key) const {
+    std::lock_guard lock(mutex_);
+    if (inProgress_ == key) return true;
+    for (const Job& job : pending_)
+        if (job.key == key) return true;
+    return false;
+}
+
 void RasterWorker::setBudget(size_t bytes) {
     {
         std::lock_guard lock(mutex_);
@@ -113,7 +140,20 @@ void RasterWorker::setBudget(size_t bytes) {
 
 void RasterWorker::waitUntilIdle() {
     std::unique_lock lock(mutex_);
-    changed_.wait(lock, [this] { return inProgress_.empty() && !canStart(); });
+    changed_.wait(lock, [this] { return inProgress_.empty() && !canStart() && !returnPages_ && !returningPages_; });
+}
+
+void RasterWorker::returnFreedPagesWhenIdle() {
+    {
+        std::lock_guard lock(mutex_);
+        returnPages_ = true;
+    }
+    changed_.notify_all();
+}
+
+size_t RasterWorker::pagesReturned() const {
+    std::lock_guard lock(mutex_);
+    return pagesReturned_;
 }
 
 size_t RasterWorker::heldBytes() const {

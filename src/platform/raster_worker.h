@@ -43,9 +43,20 @@ public:
     // Takes the raster made for `key`, waiting for it when it is being made right now. The caller
     // owns the surface. Null when it was not made ahead; it is then no longer wanted.
     Raster take(const std::string& key);
+    // Whether the raster for `key` is made and waiting to be taken; whether it is still to be made
+    // or being made. Neither, once asked for: it failed, and the caller makes it to say why.
+    bool holds(const std::string& key) const;
+    bool busyWith(const std::string& key) const;
     void setBudget(size_t bytes);
-    // Blocks until nothing more can be started (all wanted are made, or the budget is full).
+    // Blocks until nothing more can be started (all wanted are made, or the budget is full) and
+    // freed pages asked to be handed back have been.
     void waitUntilIdle();
+    // Asks for the pages freed by rasterising to be handed back to the system (returnFreedPages)
+    // once nothing can be started: a raster leaves many small blocks behind in the heap of every
+    // thread that helped make it, and the heaps would otherwise keep them. Rasters the worker
+    // makes itself ask for this on their own.
+    void returnFreedPagesWhenIdle();
+    size_t pagesReturned() const;
 
     size_t heldBytes() const;
     size_t made() const;
@@ -66,6 +77,9 @@ private:
     size_t held_ = 0;
     size_t made_ = 0;
     bool stopping_ = false;
+    bool returnPages_ = false;
+    bool returningPages_ = false;
+    size_t pagesReturned_ = 0;
     // SDL keeps one description per pixel format, shared by every surface of it; the rasters'
     // is made here, before the thread starts, and held, so no thread makes it while another reads it.
     SDL_PixelFormat* rasterFormat_;

@@ -5,6 +5,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -165,6 +166,8 @@ struct Renderer::Impl {
     std::unique_ptr<RasterWorker> worker;  // while looking ahead
     std::vector<RasterWorker::Job> ahead;  // what this frame's pictures lead to, most likely first
     std::vector<std::string> aheadSent;    // the keys last handed to the worker
+    bool makingAhead = false;              // the worker is making a coming scene's pictures
+    std::unordered_set<std::string> handedToWorker;  // of them, the keys it was given
     std::vector<PixelBox> hiding;          // opaque pictures drawn later in this frame
     std::vector<const Node*> shown;
     std::vector<char> hidden;              // per entry of `shown`: covered, not drawn
@@ -176,6 +179,7 @@ struct Renderer::Impl {
     int largestTexture = kLargestTexture;
     bool software = false;
     size_t picturesMade = 0;
+    size_t rasterisedHereAtLastPresent = 0;  // picturesMade less picturesAhead
     size_t textsMade = 0;
     std::unordered_set<std::string> reported;  // problems already in the debug log
 
@@ -458,8 +462,21 @@ struct Renderer::Impl {
             if (child->activeSelf()) addAhead(*child);
     }
 
+    // A frame that rasterised pictures itself leaves their scraps in the heaps of the threads that
+    // made them; the worker hands the freed pages back once it has nothing else to do.
+    void returnFreedPagesAfterRasterising() {
+        const size_t rasterisedHere = picturesMade - picturesAhead;
+        if (worker == nullptr || rasterisedHere == rasterisedHereAtLastPresent) return;
+        rasterisedHereAtLastPresent = rasterisedHere;
+        worker->returnFreedPagesWhenIdle();
+    }
+
     void sendAhead() {
         if (worker == nullptr) return;
+        if (makingAhead) {
+            ahead.clear();
+            return;
+        }
         std::vector<std::string> keys;
         keys.reserve(ahead.size());
         for (const RasterWorker::Job& job : ahead) keys.push_back(job.key);
@@ -468,6 +485,61 @@ struct Renderer::Impl {
             aheadSent = std::move(keys);
         }
         ahead.clear();
+    }
+
+    // A few screens of the target, so a larger window keeps pictures as sharp without thrashing
+    // and a small one holds little.
+    void sizeBudgetsTo(int width, int height) {
+        if (budgetFollowsTarget) cache.setBudget(kScreensCached * screenBytes(width, height));
+        if (worker != nullptr) worker->setBudget(kScreensAhead * screenBytes(width, height));
+    }
+
+    bool makeAhead(const Scene& scene, double seconds) {
+        const auto started = std::chrono::steady_clock::now();
+        std::vector<const Node*> pictures;
+        scene.forEachShown([&pictures](Node& node) {
+            if (node.colour().a > 0.0f && !shownArt(node).empty()) pictures.push_back(&node);
+        });
+        size_t bytes = 0;
+        bool madeOne = false, done = true;
+        std::vector<RasterWorker::Job> forWorker;
+        for (const Node* node : pictures) {
+            const std::string& path = shownArt(*node);
+            const ArtLibrary::Impl::Picture& info = art.inspect(path);
+            Placement p;
+            if (!info.ok || !place(*node, p)) continue;
+            // Found again in every call, so what earlier calls made stays among the most recently drawn.
+            const TextureCache::Texture* texture = cache.find(pictureKey(path, info.svg, p.pixelWidth, p.pixelHeight));
+            if (texture == nullptr) {
+                if (bytes >= cache.budget()) break;
+                const std::string key = rasterKey(path, p.pixelWidth, p.pixelHeight);
+                // Rasterised on the worker between frames, its texture made in a later call; one
+                // the worker is done with but does not hold failed, and is made here to say why.
+                if (worker != nullptr && info.svg && !worker->holds(key) && (handedToWorker.insert(key).second || worker->busyWith(key))) {
+                    forWorker.push_back({key, {art.fullPath(path), true, p.pixelWidth, p.pixelHeight, largestTexture, info.natural, info.frame}});
+                    bytes += static_cast<size_t>(p.pixelWidth) * static_cast<size_t>(p.pixelHeight) * 4;
+                    done = false;
+                    continue;
+                }
+                if (madeOne && std::chrono::steady_clock::now() - started > std::chrono::duration<double>(seconds)) {
+                    // Out of time: the worker goes on with what it was given.
+                    makingAhead = worker != nullptr;
+                    return false;
+                }
+                texture = picture(path, p.pixelWidth, p.pixelHeight);
+                madeOne = true;
+            }
+            if (texture != nullptr) bytes += static_cast<size_t>(texture->width) * static_cast<size_t>(texture->height) * 4;
+        }
+        makingAhead = !done;
+        if (done) handedToWorker.clear();
+        if (worker != nullptr) {
+            // What the scene shown now leads to waits until the coming scene's pictures are made.
+            worker->want(forWorker);
+            aheadSent.clear();
+            ahead.clear();
+        }
+        return done;
     }
 
     void drawScene(const Scene& scene, const Letterbox& box) {
@@ -518,10 +590,7 @@ void Renderer::beginFrame() {
     Impl& d = *impl_;
     int w = 0, h = 0;
     if (sdl_ != nullptr) SDL_GetRendererOutputSize(sdl_, &w, &h);
-    // A few screens of the target, so a larger window keeps pictures as sharp without thrashing
-    // and a small one holds little.
-    if (d.budgetFollowsTarget) d.cache.setBudget(kScreensCached * screenBytes(w, h));
-    if (d.worker != nullptr) d.worker->setBudget(kScreensAhead * screenBytes(w, h));
+    d.sizeBudgetsTo(w, h);
     d.cache.beginFrame();
     if (sdl_ == nullptr) return;
     SDL_RenderSetClipRect(sdl_, nullptr);
@@ -529,8 +598,7 @@ void Renderer::beginFrame() {
     SDL_RenderClear(sdl_);
 }
 
-void Renderer::drawScene(const Scene& scene) {
-    if (sdl_ == nullptr) return;
+void Renderer::fitCanvas(const Scene& scene) {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(sdl_, &w, &h);
     const Vec2 canvas = scene.root().size();
@@ -541,6 +609,12 @@ void Renderer::drawScene(const Scene& scene) {
     const Vec2 bottomRight = letterbox_.toPixels({canvas.x * 0.5f, -canvas.y * 0.5f});
     const int x0 = static_cast<int>(std::lround(topLeft.x)), y0 = static_cast<int>(std::lround(topLeft.y));
     d.clip = {x0, y0, static_cast<int>(std::lround(bottomRight.x)) - x0, static_cast<int>(std::lround(bottomRight.y)) - y0};
+}
+
+void Renderer::drawScene(const Scene& scene) {
+    if (sdl_ == nullptr) return;
+    fitCanvas(scene);
+    Impl& d = *impl_;
     SDL_RenderSetClipRect(sdl_, &d.clip);
     SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
     d.drawScene(scene, letterbox_);
@@ -550,6 +624,7 @@ void Renderer::present() {
     if (sdl_ != nullptr) SDL_RenderPresent(sdl_);
     // After the frame is out: the worker uses the time to the next one.
     impl_->sendAhead();
+    impl_->returnFreedPagesAfterRasterising();
 }
 
 void Renderer::lookAhead(bool on) {
@@ -568,6 +643,15 @@ void Renderer::lookAhead(bool on) {
         d.aheadSent.clear();
         d.ahead.clear();
     }
+}
+
+bool Renderer::makeAhead(const Scene& coming, double seconds) {
+    if (sdl_ == nullptr) return true;
+    fitCanvas(coming);
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(sdl_, &w, &h);
+    impl_->sizeBudgetsTo(w, h);
+    return impl_->makeAhead(coming, seconds);
 }
 
 void Renderer::waitForLookAhead() {

@@ -72,6 +72,15 @@ public:
     void lookAhead(bool on);
     // Blocks until the look-ahead worker has made all it can (for tests).
     void waitForLookAhead();
+    // Makes, before a scene's first frame, the textures of every picture it shows as it stands,
+    // covered ones too (a new scene opens under a curtain that lifts within frames), so that the
+    // window can go on showing the scene before it meanwhile. While looking ahead, the worker
+    // rasterises them between frames and each call makes the textures of those it has finished,
+    // otherwise each call rasterises them; either for about `seconds`, at least one. Keeps what earlier
+    // calls made: call it again, with no frame drawn in between other than of the scene before,
+    // until it returns true. Stops there once the pictures would fill the cache's budget; the
+    // rest are made as the scene draws them.
+    bool makeAhead(const Scene& coming, double seconds);
     // Saves what was drawn last as PNG, at the target's pixel size.
     bool saveScreenshot(const std::string& path, std::string& error);
 
@@ -95,6 +104,9 @@ public:
     void setCacheBudget(size_t bytes);
 
 private:
+    // Fits the scene's canvas into the target as it is now: the letterbox, the map to pixels, the clip.
+    void fitCanvas(const Scene& scene);
+
     struct Impl;
     std::unique_ptr<Impl> impl_;
     ArtLibrary& art_;

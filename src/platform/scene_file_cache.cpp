@@ -4,20 +4,51 @@
 
 namespace gv {
 
-YAML::Node SceneFileCache::load(const std::string& path) {
+namespace {
+
+std::string readText(const std::string& path) {
     std::string text;
     if (!readWholeFile(path, text)) throw YAML::BadFile(path);
-    {
-        std::lock_guard lock(lock_);
-        auto it = parsed_.find(path);
-        if (it != parsed_.end() && it->second.text == text) return it->second.document;
-    }
+    return text;
+}
+
+}  // namespace
+
+YAML::Node SceneFileCache::prepare(const std::string& path) {
+    std::string text = readText(path);
     // Parsed outside the lock, so the game's thread never waits for a parse it does not need.
     // A tree is read, never changed, once it is parsed; both threads may hold the same one.
     YAML::Node document = YAML::Load(text);
     std::lock_guard lock(lock_);
-    parsed_.insert_or_assign(path, Parsed{std::move(text), document});
+    prepared_.insert_or_assign(path, Parsed{std::move(text), document});
     return document;
+}
+
+YAML::Node SceneFileCache::load(const std::string& path) {
+    std::string text = readText(path);
+    {
+        std::lock_guard lock(lock_);
+        auto it = prepared_.find(path);
+        if (it != prepared_.end()) {
+            Parsed parsed = std::move(it->second);
+            prepared_.erase(it);
+            if (parsed.text == text) return parsed.document;
+        }
+    }
+    return YAML::Load(text);
+}
+
+void SceneFileCache::dropAll() {
+    StringMap<Parsed> dropped;
+    {
+        std::lock_guard lock(lock_);
+        dropped.swap(prepared_);
+    }
+}
+
+size_t SceneFileCache::held() const {
+    std::lock_guard lock(lock_);
+    return prepared_.size();
 }
 
 }  // namespace gv

@@ -9,16 +9,25 @@
 
 namespace gv {
 
-// Parsed scene files, kept across loads for the life of the process: parsing is most of what
-// reading a scene costs, and a scene is loaded again and again (every start of a scripted run,
-// every return to the title). A file is read again on every use and its parse reused only while
-// its bytes are exactly the same, so an edited file is never served stale. Safe to use from the
-// thread that prepares a scene and from the game's thread at once.
+// Scene files parsed ahead of a load, held only until that load takes them. A parsed tree is many
+// times the size of its file (the game scene's 0.3 MB of YAML is about 10 MB of tree), so none is
+// kept once a scene is built from it: a later load of the same scene parses again, or is prepared
+// again. A file is read again at the load and its parse used only while its bytes are exactly the
+// same, so an edited file is never served stale. Safe to use from the thread that prepares a scene
+// and from the game's thread at once.
 class SceneFileCache {
 public:
-    // The document in `path`. Throws what YAML::LoadFile throws: YAML::BadFile when the file
-    // cannot be read, YAML::ParserException (with the line) when it is not YAML.
+    // Parses the document in `path` and holds it for the next load() of the same path; returns
+    // it too, for the caller to read. Throws what load() throws.
+    YAML::Node prepare(const std::string& path);
+    // The document in `path`: the one prepared for it while the file is unchanged (and no longer
+    // held from then on), else a fresh parse. Throws what YAML::LoadFile throws: YAML::BadFile when
+    // the file cannot be read, YAML::ParserException (with the line) when it is not YAML.
     YAML::Node load(const std::string& path);
+    // Lets go of every prepared document not taken: what a load did not use, it will not use.
+    void dropAll();
+    // How many prepared documents are held, not yet taken by a load.
+    size_t held() const;
 
 private:
     struct Parsed {
@@ -26,8 +35,8 @@ private:
         YAML::Node document;
     };
 
-    std::mutex lock_;
-    StringMap<Parsed> parsed_;
+    mutable std::mutex lock_;
+    StringMap<Parsed> prepared_;
 };
 
 }  // namespace gv

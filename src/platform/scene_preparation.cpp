@@ -2,8 +2,11 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <future>
+#include <mutex>
 #include <set>
+#include <thread>
 #include <vector>
 
 #include "platform/renderer.h"
@@ -17,6 +20,12 @@ bool isSafeIncludePath(std::string_view relative) {
 
 namespace {
 
+// A parse makes many small blocks, and each thread that parses grows a heap of its own for them a
+// page at a time; every growth takes the process's lock on its memory map, which every other
+// thread's page faults need too. Past a handful of threads they mostly wait on each other (a
+// thread per file made preparing the game scene a fifth slower than eight threads do).
+constexpr size_t kMostParsingThreads = 8;
+
 // Reads one scene file into the cache and checks the art its nodes name; returns the files it
 // includes. Walks the tree only as far as that: everything else is the loader's to read.
 class FilePreparer {
@@ -25,7 +34,7 @@ public:
 
     std::vector<std::string> prepare(const std::string& path) {
         try {
-            const YAML::Node document = files_.load(path);
+            const YAML::Node document = files_.prepare(path);
             nodes(document.IsMap() ? document["nodes"] : document);
         } catch (const std::exception&) {
             // Unreadable, not YAML or a tree of the wrong shape: the load will say where.
@@ -59,22 +68,36 @@ private:
 };
 
 // Parsing is most of the work and each file parses on its own, so the files a scene includes are
-// prepared side by side: the scene's own file, then the files it includes, then theirs.
+// prepared side by side: the scene's own file, then the files it includes, then theirs; a few
+// threads share each wave's files.
 void prepareWaves(const std::string& sceneDir, SceneFileCache& files, ArtLibrary& art, std::vector<std::string> wave) {
     std::set<std::string> visited;
+    const size_t most = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, kMostParsingThreads);
     while (!wave.empty()) {
-        std::vector<std::future<std::vector<std::string>>> preparing;
-        for (const std::string& path : wave) {
-            if (!visited.insert(path).second) continue;
-            preparing.push_back(std::async(std::launch::async, [&sceneDir, &files, &art, path] {
-                std::vector<std::string> includes = FilePreparer(sceneDir, files, art).prepare(path);
-                // Checking art may leave SDL's error text for this thread, which SDL frees only
-                // for the threads it made itself.
-                SDL_TLSCleanup();
-                return includes;
-            }));
-        }
+        std::vector<std::string> paths;
+        for (const std::string& path : wave)
+            if (visited.insert(path).second) paths.push_back(path);
         wave.clear();
+        std::mutex lock;
+        size_t next = 0;
+        auto work = [&] {
+            std::vector<std::string> found;
+            while (true) {
+                std::string path;
+                {
+                    std::lock_guard guard(lock);
+                    if (next == paths.size()) break;
+                    path = paths[next++];
+                }
+                for (std::string& include : FilePreparer(sceneDir, files, art).prepare(path)) found.push_back(std::move(include));
+            }
+            // Checking art may leave SDL's error text for this thread, which SDL frees only for
+            // the threads it made itself.
+            SDL_TLSCleanup();
+            return found;
+        };
+        std::vector<std::future<std::vector<std::string>>> preparing;
+        for (size_t i = 0; i < std::min(most, paths.size()); ++i) preparing.push_back(std::async(std::launch::async, work));
         for (auto& prepared : preparing)
             for (std::string& include : prepared.get()) wave.push_back(std::move(include));
     }

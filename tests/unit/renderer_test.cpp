@@ -821,6 +821,83 @@ TEST(RasterWorker, StopsOnceItsBudgetIsFull) {
     EXPECT_EQ(worker.heldBytes(), 200u * 200u * 4u);
 }
 
+// A scene about to be shown has every picture it shows made ahead, covered ones too, a picture a
+// call when given no time: its first frame, and the frame its curtain lifts, make none. With a
+// cache budget that one picture fills, making ahead stops there and the rest are made as drawn.
+TEST_F(Drawing, AComingScenesPicturesAreMadeAheadOfItsFirstFrame) {
+    folder_.write("curtain.svg", kOpaqueGreenSvg);
+    folder_.write("view.svg", kTriangleSvg);
+    folder_.write("mark.svg", kLeftHalfBlueSvg);
+    Scene scene("coming", kCanvas);
+    scene.add(pictureNode("view", "view.svg", {0, 90}, {720, 900}));
+    scene.add(pictureNode("mark", "mark.svg", {-100, 0}, {200, 100}));
+    Node& curtain = scene.add(pictureNode("curtain", "curtain.svg", {0, 0}, {720, 1280}));
+    int calls = 1;
+    while (!renderer_.makeAhead(scene, 0)) ++calls;
+    EXPECT_EQ(calls, 3) << "one picture a call";
+    EXPECT_EQ(renderer_.cacheStats().picturesMade, 3u);
+    draw(scene);
+    EXPECT_EQ(renderer_.cacheStats().nodesHidden, 2u) << "the curtain covers the view and the mark";
+    curtain.setActive(false);
+    draw(scene);
+    EXPECT_EQ(renderer_.cacheStats().picturesMade, 3u);
+    EXPECT_FALSE(isBlack(atCanvas(-100, 0)));
+
+    Renderer small(target_.renderer(), art_);
+    small.setCacheBudget(1);
+    EXPECT_TRUE(small.makeAhead(scene, 10));
+    EXPECT_EQ(small.cacheStats().picturesMade, 1u);
+}
+
+// Looking ahead, the worker rasterises a coming scene's pictures between calls and each call makes
+// the textures of those finished. A picture the worker cannot make (its file gone since it was
+// checked) does not hold the making up for ever: it is made on the spot, which says why.
+TEST_F(Drawing, AComingScenesPicturesAreRasterisedOnTheWorkerAndAFailureEndsTheWait) {
+    folder_.write("curtain.svg", kOpaqueGreenSvg);
+    folder_.write("view.svg", kTriangleSvg);
+    folder_.write("gone.svg", kLeftHalfBlueSvg);
+    Scene scene("coming", kCanvas);
+    scene.add(pictureNode("view", "view.svg", {0, 90}, {720, 900}));
+    scene.add(pictureNode("gone", "gone.svg", {-100, 0}, {200, 100}));
+    scene.add(pictureNode("curtain", "curtain.svg", {0, 0}, {720, 1280}));
+    std::string error;
+    ASSERT_TRUE(art_.check("gone.svg", error)) << error;
+    std::filesystem::remove(folder_.path() + "/gone.svg");
+    renderer_.lookAhead(true);
+    EXPECT_FALSE(renderer_.makeAhead(scene, 10)) << "handed to the worker first";
+    int calls = 1;
+    while (calls < 20) {
+        renderer_.waitForLookAhead();
+        ++calls;
+        if (renderer_.makeAhead(scene, 10)) break;
+    }
+    ASSERT_LT(calls, 20) << "making ahead never ended";
+    const Renderer::CacheStats made = renderer_.cacheStats();
+    EXPECT_EQ(made.picturesAhead, 2u) << "the curtain and the view came from the worker";
+    EXPECT_EQ(made.picturesMade, 3u) << "and the gone picture was tried on the spot";
+    draw(scene);
+    EXPECT_EQ(renderer_.cacheStats().picturesMade, 3u);
+}
+
+// Rasterising leaves freed scraps in the heaps of the threads that helped; the worker hands their
+// pages back when asked, and after its own rasters, but only once nothing else can be started,
+// and once for a run of rasters rather than after each.
+TEST(RasterWorker, HandsFreedPagesBackOnceIdle) {
+    ArtFolder folder;
+    folder.write("green.svg", kOpaqueGreenSvg);
+    RasterWorker worker(64u * 1024u * 1024u);
+    worker.waitUntilIdle();
+    EXPECT_EQ(worker.pagesReturned(), 0u) << "nothing was asked for";
+    worker.returnFreedPagesWhenIdle();
+    worker.waitUntilIdle();
+    EXPECT_EQ(worker.pagesReturned(), 1u);
+    worker.want({{"a", svgRequest(folder.path() + "/green.svg", 300, 300)}, {"b", svgRequest(folder.path() + "/green.svg", 200, 200)}});
+    worker.waitUntilIdle();
+    EXPECT_EQ(worker.made(), 2u);
+    EXPECT_EQ(worker.pagesReturned(), 2u);
+    for (const char* key : {"a", "b"}) SDL_FreeSurface(worker.take(key).surface);
+}
+
 // The renderer hands the hidden pictures beside what it draws to the worker; showing one then
 // rasterises nothing in the frame, and looks the same as when it is made on the spot.
 TEST_F(Drawing, PicturesBesideWhatIsDrawnAreRasterisedAhead) {

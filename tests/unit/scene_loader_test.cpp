@@ -257,5 +257,53 @@ TEST_F(LoaderFixture, PreparingABadSceneReportsNothingAndItsLoadStillRefusesIt) 
     }
 }
 
+// A front end that draws is asked to show the old scene again while a load waits for its
+// preparation and once more between building the new scene and switching to it: at every such
+// step the old scene is whole and current and no game frame has run. A refused scene keeps the
+// old one, with the steps taken the same way.
+TEST_F(LoaderFixture, ALoadShowsTheOldSceneBetweenItsStepsAndRunsNoFrameMeanwhile) {
+    ASSERT_EQ(load(kGood), "");
+    headless->frames(3);
+    // Enough nodes that the preparation is still parsing when the load comes.
+    std::string big = "scene: t\nnodes:\n";
+    for (int i = 0; i < 5000; ++i) big += "  - name: n" + std::to_string(i) + "\n    size: [1, 1]\n";
+    assets.write("scenes/t.yaml", big);
+    assets.write("scenes/broken.yaml", "scene: broken\nnodes: {not: a list}\n");
+    struct Step {
+        std::string scene;
+        std::int64_t frame;
+        bool ready;
+        bool whole;  // the old scene's nodes are all there
+        std::string coming;
+    };
+    std::vector<Step> steps;
+    headless->engine().whileLoadWaits([&](const Scene* coming, const std::function<bool()>& ready) {
+        steps.push_back({headless->engine().sceneName(), headless->engine().frame(), ready(), headless->engine().scene()->find("door") != nullptr,
+                         coming != nullptr ? coming->name() : ""});
+    });
+    headless->engine().prepareScene("t");
+    headless->engine().loadScene("t");
+    EXPECT_EQ(headless->engine().sceneName(), "t");
+    ASSERT_GE(steps.size(), 2u);
+    EXPECT_FALSE(steps.front().ready) << "the load did not wait for its preparation frame by frame";
+    EXPECT_TRUE(steps.back().ready);
+    EXPECT_EQ(steps.back().coming, "t") << "the last step is given the new scene, built";
+    for (const Step& step : steps) {
+        EXPECT_EQ(step.scene, "s");
+        EXPECT_TRUE(step.whole);
+        EXPECT_EQ(step.frame, 3);
+        if (&step != &steps.back()) {
+            EXPECT_EQ(step.coming, "") << "no scene is coming while the preparation runs";
+        }
+    }
+
+    ASSERT_EQ(load(kGood), "");
+    steps.clear();
+    headless->engine().prepareScene("broken");
+    EXPECT_THROW(headless->engine().loadScene("broken"), SceneError);
+    EXPECT_EQ(headless->engine().sceneName(), "s");
+    for (const Step& step : steps) EXPECT_TRUE(step.scene == "s" && step.whole && step.coming.empty());
+}
+
 }  // namespace
 }  // namespace gv

@@ -2,6 +2,7 @@
 
 #include <SDL_ttf.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,36 @@ TEST_F(TextLines, LinesFitTheBoxAndBreakWhereAReaderExpects) {
     const std::vector<std::string> english = breakLines(font, "The video is not ready yet", 260);
     EXPECT_GT(english.size(), 1u);
     for (const std::string& line : english) EXPECT_NE(line.back(), ' ');
+}
+
+// A family is one font set to each size in turn: a text rendered after other sizes comes out
+// exactly as from a font opened at its size alone, in both families.
+TEST(FontSizes, ATextAtASizeIsTheSameWhateverSizesCameBefore) {
+    testing::MediaOnce media;
+    auto render = [](FontLibrary& fonts, const char* family, int size) {
+        std::string error;
+        TTF_Font* font = fonts.open(family, size, error);
+        EXPECT_NE(font, nullptr) << error;
+        return font != nullptr ? TTF_RenderUTF8_Blended(font, "Hg \xE3\x81\x82\xE6\xBC\xA2", SDL_Color{255, 255, 255, 255}) : nullptr;
+    };
+    for (const char* family : {"sans", "gothic"}) {
+        SCOPED_TRACE(family);
+        FontLibrary alone;
+        SDL_Surface* fresh = render(alone, family, 24);
+        FontLibrary shared;
+        for (int size : {60, 11, 37}) SDL_FreeSurface(render(shared, family, size));
+        SDL_Surface* after = render(shared, family, 24);
+        ASSERT_NE(fresh, nullptr);
+        ASSERT_NE(after, nullptr);
+        ASSERT_EQ(after->w, fresh->w);
+        ASSERT_EQ(after->h, fresh->h);
+        for (int y = 0; y < fresh->h; ++y)
+            ASSERT_EQ(std::memcmp(static_cast<const Uint8*>(after->pixels) + y * after->pitch, static_cast<const Uint8*>(fresh->pixels) + y * fresh->pitch,
+                                  static_cast<size_t>(fresh->w) * 4), 0)
+                << "row " << y;
+        SDL_FreeSurface(fresh);
+        SDL_FreeSurface(after);
+    }
 }
 
 }  // namespace

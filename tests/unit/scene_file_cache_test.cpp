@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include "engine_fixture.h"
+#include "platform/scene_file_cache.h"
+
+namespace gv {
+namespace {
+
+using testing::TempAssets;
+
+// A parse made ahead serves exactly one load and is then let go, so no scene's parsed tree
+// outlives the load that built the scene from it; whatever a load did not take goes with dropAll.
+TEST(SceneFileCache, APreparedParseServesOneLoadAndIsThenLetGo) {
+    TempAssets assets;
+    const std::string hall = assets.path() + "/scenes/hall.yaml", room = assets.path() + "/scenes/room.yaml";
+    assets.write("scenes/hall.yaml", "scene: hall\n");
+    assets.write("scenes/room.yaml", "scene: room\n");
+    SceneFileCache files;
+    const YAML::Node prepared = files.prepare(hall);
+    files.prepare(room);
+    EXPECT_EQ(files.held(), 2u);
+
+    const YAML::Node first = files.load(hall);
+    EXPECT_TRUE(first.is(prepared));
+    EXPECT_EQ(files.held(), 1u);
+    const YAML::Node second = files.load(hall);
+    EXPECT_FALSE(second.is(prepared));
+    EXPECT_EQ(second["scene"].as<std::string>(), "hall");
+
+    files.dropAll();
+    EXPECT_EQ(files.held(), 0u);
+    EXPECT_EQ(files.load(room)["scene"].as<std::string>(), "room");
+}
+
+// A file edited after it was prepared is parsed again, and its old parse is not kept either.
+TEST(SceneFileCache, AFileEditedAfterItsPreparationIsParsedAgain) {
+    TempAssets assets;
+    const std::string hall = assets.path() + "/scenes/hall.yaml";
+    assets.write("scenes/hall.yaml", "scene: hall\n");
+    SceneFileCache files;
+    files.prepare(hall);
+    assets.write("scenes/hall.yaml", "scene: hallway\n");
+    EXPECT_EQ(files.load(hall)["scene"].as<std::string>(), "hallway");
+    EXPECT_EQ(files.held(), 0u);
+}
+
+}  // namespace
+}  // namespace gv
