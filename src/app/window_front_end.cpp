@@ -47,10 +47,14 @@ SDL_Point largestWindowOfShape(Vec2 canvas) {
 }  // namespace
 
 struct Window::Impl {
+    // Stops the video the window opened, once everything below is gone (members go in reverse).
+    struct VideoStarted {
+        ~VideoStarted() { SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS); }
+    } videoStarted;
     WindowOptions options;
-    SDL_Window* window = nullptr;
-    SDL_Renderer* sdl = nullptr;
-    std::unique_ptr<Renderer> renderer;
+    WindowHandle window;
+    RendererHandle sdl;
+    std::unique_ptr<Renderer> renderer;  // its textures go before the SDL renderer they belong to
     long presented = 0;
     bool quit = false;
     bool redraw = true;
@@ -60,18 +64,11 @@ struct Window::Impl {
     Uint64 nextFrameAt = 0;
     const Engine* presentingLoadsOf = nullptr;
 
-    ~Impl() {
-        renderer.reset();
-        if (sdl != nullptr) SDL_DestroyRenderer(sdl);
-        if (window != nullptr) SDL_DestroyWindow(window);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-    }
-
     Vec2 toCanvas(float windowX, float windowY) const {
         // Mouse positions come in window points; the renderer may have more pixels (high DPI).
         int ww = 1, wh = 1, pw = 1, ph = 1;
-        SDL_GetWindowSize(window, &ww, &wh);
-        SDL_GetRendererOutputSize(sdl, &pw, &ph);
+        SDL_GetWindowSize(window.get(), &ww, &wh);
+        SDL_GetRendererOutputSize(sdl.get(), &pw, &ph);
         const Vec2 pixel{windowX * static_cast<float>(pw) / ww, windowY * static_cast<float>(ph) / wh};
         return renderer->letterbox().toCanvas(pixel);
     }
@@ -88,7 +85,7 @@ struct Window::Impl {
                     if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || event.window.event == SDL_WINDOWEVENT_EXPOSED) {
                         redraw = true;
                         int pw = 0, ph = 0;
-                        SDL_GetRendererOutputSize(sdl, &pw, &ph);
+                        SDL_GetRendererOutputSize(sdl.get(), &pw, &ph);
                         adverts.setScreenSize(pw, ph);
                     }
                     break;
@@ -100,7 +97,7 @@ struct Window::Impl {
                 case SDL_FINGERDOWN: {
                     if (engine == nullptr) break;
                     int ww = 1, wh = 1;
-                    SDL_GetWindowSize(window, &ww, &wh);
+                    SDL_GetWindowSize(window.get(), &ww, &wh);
                     engine->tap(toCanvas(event.tfinger.x * ww, event.tfinger.y * wh));
                     break;
                 }
@@ -194,22 +191,22 @@ std::optional<Window> Window::open(const WindowOptions& options, ArtLibrary& art
     auto impl = std::make_unique<Impl>();
     impl->options = options;
     const SDL_Point size = largestWindowOfShape(options.stage.canvas);
-    impl->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
-                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    impl->window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (impl->window == nullptr) {
         error = std::string("cannot open a window (") + SDL_GetError() + ")";
         return std::nullopt;
     }
     // A quarter of the canvas each way: smaller and the words cannot be read.
     const Vec2 canvas = options.stage.canvas;
-    SDL_SetWindowMinimumSize(impl->window, std::max(1, static_cast<int>(canvas.x / 4)), std::max(1, static_cast<int>(canvas.y / 4)));
-    impl->sdl = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_ACCELERATED);
-    if (impl->sdl == nullptr) impl->sdl = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE);
+    SDL_SetWindowMinimumSize(impl->window.get(), std::max(1, static_cast<int>(canvas.x / 4)), std::max(1, static_cast<int>(canvas.y / 4)));
+    impl->sdl.reset(SDL_CreateRenderer(impl->window.get(), -1, SDL_RENDERER_ACCELERATED));
+    if (impl->sdl == nullptr) impl->sdl.reset(SDL_CreateRenderer(impl->window.get(), -1, SDL_RENDERER_SOFTWARE));
     if (impl->sdl == nullptr) {
         error = std::string("cannot draw into the window (") + SDL_GetError() + ")";
         return std::nullopt;
     }
-    impl->renderer = std::make_unique<Renderer>(impl->sdl, art);
+    impl->renderer = std::make_unique<Renderer>(impl->sdl.get(), art);
     impl->renderer->lookAhead(true);
     return Window(std::move(impl));
 }
@@ -223,7 +220,7 @@ int Window::run(Engine& engine, AdvertService& adverts) {
 bool Window::runOneFrame(Engine& engine, AdvertService& adverts) {
     if (impl_->presented == 0) {
         int pw = 0, ph = 0;
-        SDL_GetRendererOutputSize(impl_->sdl, &pw, &ph);
+        SDL_GetRendererOutputSize(impl_->sdl.get(), &pw, &ph);
         adverts.setScreenSize(pw, ph);
     }
     if (impl_->quit) return false;

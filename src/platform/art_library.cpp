@@ -31,10 +31,10 @@ using ReaderHandle = SdlHandle<SDL_RWops, SDL_RWclose>;
 
 // The SVG rasteriser reads from memory; the document stays owned by the caller, the surface
 // goes to the caller.
-SDL_Surface* rasterise(const std::string& document, int width, int height) {
+SurfaceHandle rasterise(const std::string& document, int width, int height) {
     ReaderHandle source(SDL_RWFromConstMem(document.data(), static_cast<int>(document.size())));
     if (source == nullptr) return nullptr;
-    return IMG_LoadSizedSVG_RW(source.get(), width, height);
+    return SurfaceHandle(IMG_LoadSizedSVG_RW(source.get(), width, height));
 }
 
 namespace {
@@ -64,7 +64,7 @@ std::optional<float> measureEdge(const std::string& cleanDocument, bool horizont
     const std::string document = "<path d=\"" + point + "\" fill=\"none\" stroke=\"none\"/>" +
                                  withRootSize(cleanDocument, size + " viewBox=\"0 0 0 0\"");
     const int strip = 2 * reach + 2;
-    const SurfaceHandle surface(horizontal ? rasterise(document, strip, 1) : rasterise(document, 1, strip));
+    const SurfaceHandle surface = horizontal ? rasterise(document, strip, 1) : rasterise(document, 1, strip);
     if (surface == nullptr) return std::nullopt;
     const int extent = horizontal ? surface->w : surface->h;
     if (extent >= strip) return std::nullopt;

@@ -12,8 +12,6 @@
 
 namespace gv {
 
-using SurfaceHandle = SdlHandle<SDL_Surface, SDL_FreeSurface>;
-
 // Whether a path given by a scene stays inside the art folder; fills `error` when not.
 bool isSafeArtPath(std::string_view relativePath, std::string& error);
 
@@ -28,7 +26,7 @@ bool readCleanSvg(const std::string& path, std::string& document, std::string& e
 // size (and, when the file declares none, the box its drawing covers) whatever the file says.
 bool sizeSvg(const std::string& path, const std::string& document, Vec2& natural, std::string& frame, std::string& error);
 // Rasterises a prepared SVG document at exactly `width` x `height`; null on failure.
-SDL_Surface* rasterise(const std::string& document, int width, int height);
+SurfaceHandle rasterise(const std::string& document, int width, int height);
 
 struct ArtLibrary::Impl {
     struct Picture {

@@ -52,12 +52,12 @@ int bandsFor(int rows) {
 
 // Rasterises `document` as the rasteriser would whole (the same scale and pixel size), a band of
 // rows per thread: each band is the document seen through a box moved down to its first row.
-SDL_Surface* rasteriseInBands(const std::string& document, Vec2 natural, const float box[4], int width, int height) {
+SurfaceHandle rasteriseInBands(const std::string& document, Vec2 natural, const float box[4], int width, int height) {
     const float scale = std::min(static_cast<float>(width) / natural.x, static_cast<float>(height) / natural.y);
     const int outWidth = static_cast<int>(std::ceil(natural.x * scale)), outHeight = static_cast<int>(std::ceil(natural.y * scale));
     const int bands = bandsFor(outHeight);
     if (outHeight < kSmallestBandedHeight || bands < 2) return rasterise(document, width, height);
-    SDL_Surface* whole = SDL_CreateRGBSurfaceWithFormat(0, outWidth, outHeight, 32, SDL_PIXELFORMAT_RGBA32);
+    SurfaceHandle whole(SDL_CreateRGBSurfaceWithFormat(0, outWidth, outHeight, 32, SDL_PIXELFORMAT_RGBA32));
     if (whole == nullptr) return nullptr;
     const double unitsPerPixel = static_cast<double>(box[3]) / natural.y / scale;
     std::vector<char> drawn(static_cast<size_t>(bands), 0);
@@ -67,16 +67,12 @@ SDL_Surface* rasteriseInBands(const std::string& document, Vec2 natural, const f
         const int rows = last - first + 1;
         const std::string seen = "width=\"" + svgNumber(natural.x) + "\" height=\"" + svgNumber(rows / static_cast<double>(scale)) + "\" viewBox=\"" + svgNumber(box[0]) + " " +
                                  svgNumber(box[1] + first * unitsPerPixel) + " " + svgNumber(box[2]) + " " + svgNumber(rows * unitsPerPixel) + "\"";
-        SDL_Surface* part = rasterise(withRootSize(document, seen), width, rows);
-        if (part == nullptr || part->format->format != SDL_PIXELFORMAT_RGBA32 || part->h < last - first) {
-            SDL_FreeSurface(part);
-            return;
-        }
+        const SurfaceHandle part = rasterise(withRootSize(document, seen), width, rows);
+        if (part == nullptr || part->format->format != SDL_PIXELFORMAT_RGBA32 || part->h < last - first) return;
         const size_t rowBytes = static_cast<size_t>(std::min(part->w, outWidth)) * 4;
         for (int y = 0; y < last - first; ++y)
             std::memcpy(static_cast<Uint8*>(whole->pixels) + static_cast<ptrdiff_t>(first + y) * whole->pitch,
                         static_cast<const Uint8*>(part->pixels) + static_cast<ptrdiff_t>(y) * part->pitch, rowBytes);
-        SDL_FreeSurface(part);
         drawn[static_cast<size_t>(band)] = 1;
     };
     std::vector<std::thread> helpers;
@@ -91,7 +87,6 @@ SDL_Surface* rasteriseInBands(const std::string& document, Vec2 natural, const f
     for (std::thread& helper : helpers) helper.join();
     if (std::find(drawn.begin(), drawn.end(), 0) != drawn.end()) {
         // A band the rasteriser refused: draw it whole, which reports why if it fails too.
-        SDL_FreeSurface(whole);
         return rasterise(document, width, height);
     }
     return whole;
@@ -99,8 +94,8 @@ SDL_Surface* rasteriseInBands(const std::string& document, Vec2 natural, const f
 
 }  // namespace
 
-SDL_Surface* rasterPicture(const RasterRequest& request, std::string& error) {
-    SDL_Surface* surface = nullptr;
+SurfaceHandle rasterPicture(const RasterRequest& request, std::string& error) {
+    SurfaceHandle surface;
     if (request.svg) {
         const Vec2 natural = request.natural;
         std::string document;
@@ -112,7 +107,7 @@ SDL_Surface* rasterPicture(const RasterRequest& request, std::string& error) {
         surface = uniformlyScaledBox(document, natural, box) ? rasteriseInBands(document, natural, box, width, height)
                                                              : rasterise(document, width, height);
     } else {
-        surface = IMG_Load(request.file.c_str());
+        surface.reset(IMG_Load(request.file.c_str()));
     }
     if (surface == nullptr) {
         const char* why = SDL_GetError();

@@ -3,8 +3,7 @@
 #include <string>
 
 #include "platform/geometry.h"
-
-struct SDL_Surface;
+#include "platform/sdl_handles.h"
 
 namespace gv {
 
@@ -24,7 +23,7 @@ struct RasterRequest {
 
 // Reads and rasterises one picture. Touches no shared state, so any thread may call it; the same
 // request always gives the same pixels. Returns null with a reason; the caller owns the surface.
-SDL_Surface* rasterPicture(const RasterRequest& request, std::string& error);
+SurfaceHandle rasterPicture(const RasterRequest& request, std::string& error);
 
 // Whether every pixel of the surface is fully opaque, so whatever it is drawn over cannot show.
 bool everyPixelOpaque(SDL_Surface* surface);

@@ -23,7 +23,7 @@ RasterWorker::~RasterWorker() {
     }
     changed_.notify_all();
     thread_.join();
-    for (auto& [key, raster] : finished_) SDL_FreeSurface(raster.surface);
+    finished_.clear();  // before the format record the rasters share
     SDL_FreeFormat(rasterFormat_);
 }
 
@@ -53,15 +53,13 @@ void RasterWorker::run() {
         std::string error;
         Raster raster;
         raster.surface = rasterPicture(job.request, error);
-        raster.opaque = everyPixelOpaque(raster.surface);
+        raster.opaque = everyPixelOpaque(raster.surface.get());
         lock.lock();
         ++made_;
         // A failed raster is not kept: the caller makes it again and reports why.
         if (raster.surface != nullptr && (claimed_ || wanted_.count(job.key) != 0)) {
-            held_ += surfaceBytes(raster.surface);
-            finished_[job.key] = raster;
-        } else {
-            SDL_FreeSurface(raster.surface);
+            held_ += surfaceBytes(raster.surface.get());
+            finished_[job.key] = std::move(raster);
         }
         inProgress_.clear();
         returnPages_ = true;
@@ -72,8 +70,7 @@ void RasterWorker::run() {
 void RasterWorker::drop(const std::string& key) {
     auto it = finished_.find(key);
     if (it == finished_.end()) return;
-    held_ -= surfaceBytes(it->second.surface);
-    SDL_FreeSurface(it->second.surface);
+    held_ -= surfaceBytes(it->second.surface.get());
     finished_.erase(it);
 }
 
@@ -109,8 +106,8 @@ RasterWorker::Raster RasterWorker::take(const std::string& key) {
         }
     auto it = finished_.find(key);
     if (it == finished_.end()) return {};
-    const Raster raster = it->second;
-    held_ -= surfaceBytes(raster.surface);
+    Raster raster = std::move(it->second);
+    held_ -= surfaceBytes(raster.surface.get());
     finished_.erase(it);
     lock.unlock();
     changed_.notify_all();  // room in the budget again

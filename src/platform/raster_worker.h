@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "platform/picture_raster.h"
+#include "platform/sdl_handles.h"
 
-struct SDL_Surface;
 struct SDL_PixelFormat;
 
 namespace gv {
@@ -28,7 +28,7 @@ public:
         RasterRequest request;
     };
     struct Raster {
-        SDL_Surface* surface = nullptr;  // null: not made ahead (or it failed); the caller makes it itself
+        SurfaceHandle surface;  // null: not made ahead (or it failed); the caller makes it itself
         bool opaque = false;
     };
 

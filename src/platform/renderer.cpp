@@ -224,11 +224,11 @@ struct Renderer::Impl {
                b.y0 >= static_cast<float>(clip.y + clip.h);
     }
 
-    SDL_Texture* makeTexture(SDL_Surface* surface) {
-        SDL_Texture* texture = SDL_CreateTextureFromSurface(sdl, surface);
+    TextureHandle makeTexture(SDL_Surface* surface) {
+        TextureHandle texture(SDL_CreateTextureFromSurface(sdl, surface));
         if (texture != nullptr) {
-            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-            SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+            SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
         }
         return texture;
     }
@@ -246,18 +246,18 @@ struct Renderer::Impl {
         std::string error;
         RasterWorker::Raster raster;
         if (worker != nullptr && info.svg) raster = worker->take(rasterKey(path, width, height));
-        SurfaceHandle surface(raster.surface);  // made ahead, or null
+        SurfaceHandle surface = std::move(raster.surface);  // made ahead, or null
         if (surface != nullptr) {
             ++picturesAhead;
         } else {
             surface = art.decode(path, width, height, largestTexture, error);
             raster.opaque = everyPixelOpaque(surface.get());
         }
-        SDL_Texture* texture = surface != nullptr ? makeTexture(surface.get()) : nullptr;
+        TextureHandle texture = surface != nullptr ? makeTexture(surface.get()) : nullptr;
         if (surface != nullptr && texture == nullptr) error = "cannot make a texture of " + path + " (" + SDL_GetError() + ")";
         if (texture == nullptr) reportOnce("cannot draw " + path + ": " + error);
         const int w = surface != nullptr ? surface->w : 0, h = surface != nullptr ? surface->h : 0;
-        return cache.add(key, texture, w, h, raster.opaque);
+        return cache.add(key, std::move(texture), w, h, raster.opaque);
     }
 
     // Where a node's picture lands on the target; false when it has no area or misses the canvas.
@@ -305,7 +305,7 @@ struct Renderer::Impl {
         if (const TextureCache::Texture* held = cache.find(key)) return held;
         ++textsMade;
         std::string error;
-        SDL_Texture* texture = nullptr;
+        TextureHandle texture;
         int w = 0, h = 0;
         const std::string lines = laidOutLines(node, wrapUnits);
         if (TTF_Font* font = fonts.open(style.font, pixelSize, error)) {
@@ -315,19 +315,18 @@ struct Renderer::Impl {
             // Rendered white and tinted when drawn, so a colour change or fade needs no new texture.
             const SDL_Color white{255, 255, 255, 255};
             // Wrapped at its own line breaks only: the lines are already laid out.
-            SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, lines.c_str(), white, 0);
+            const SurfaceHandle surface(TTF_RenderUTF8_Blended_Wrapped(font, lines.c_str(), white, 0));
             if (surface != nullptr) {
-                texture = makeTexture(surface);
+                texture = makeTexture(surface.get());
                 w = surface->w;
                 h = surface->h;
-                SDL_FreeSurface(surface);
             } else if (node.text().find_first_not_of(" \t\r\n") != std::string::npos) {
                 reportOnce("cannot draw the text of " + node.name() + ": " + TTF_GetError());
             }
         } else {
             reportOnce("cannot draw text in " + style.font + ": " + error);
         }
-        return cache.add(key, texture, w, h);
+        return cache.add(key, std::move(texture), w, h);
     }
 
     void drawText(const Node& node, const Affine& world, const Letterbox& box, Colour tint) {
@@ -679,16 +678,15 @@ bool Renderer::saveScreenshot(const std::string& path, std::string& error) {
     SDL_RenderGetClipRect(sdl_, &kept);
     const bool clipped = SDL_RenderIsClipEnabled(sdl_) == SDL_TRUE;
     SDL_RenderSetClipRect(sdl_, nullptr);
-    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 24, SDL_PIXELFORMAT_RGB24);
+    const SurfaceHandle shot(SDL_CreateRGBSurfaceWithFormat(0, w, h, 24, SDL_PIXELFORMAT_RGB24));
     bool ok = shot != nullptr && SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_RGB24, shot->pixels, shot->pitch) == 0;
     if (!ok) error = std::string("cannot read the drawn pixels (") + SDL_GetError() + ")";
     std::string png;
-    if (ok && !encodePng(shot, png)) {
+    if (ok && !encodePng(shot.get(), png)) {
         ok = false;
         error = std::string("cannot make the PNG (") + SDL_GetError() + ")";
     }
     if (ok) ok = writeWholeFile(path, png, error);
-    SDL_FreeSurface(shot);
     if (clipped) SDL_RenderSetClipRect(sdl_, &kept);
     return ok;
 }
@@ -713,20 +711,15 @@ void Renderer::setCacheBudget(size_t bytes) {
 
 // ---- OffscreenTarget ------------------------------------------------------------------------
 
-OffscreenTarget::OffscreenTarget(int width, int height) {
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), std::max(height, 1), 32, SDL_PIXELFORMAT_ARGB8888);
-    if (surface_ != nullptr) renderer_ = SDL_CreateSoftwareRenderer(surface_);
+OffscreenTarget::OffscreenTarget(int width, int height)
+    : surface_(SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), std::max(height, 1), 32, SDL_PIXELFORMAT_ARGB8888)) {
+    if (surface_ != nullptr) renderer_.reset(SDL_CreateSoftwareRenderer(surface_.get()));
     if (renderer_ == nullptr) {
         const std::string why = SDL_GetError();
-        SDL_FreeSurface(surface_);
-        surface_ = nullptr;
         throw std::runtime_error("cannot make an off-screen picture of " + std::to_string(width) + " x " + std::to_string(height) + " (" + why + ")");
     }
 }
 
-OffscreenTarget::~OffscreenTarget() {
-    if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
-    SDL_FreeSurface(surface_);
-}
+OffscreenTarget::~OffscreenTarget() = default;
 
 }  // namespace gv

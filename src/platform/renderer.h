@@ -5,9 +5,8 @@
 #include <string>
 
 #include "platform/geometry.h"
+#include "platform/sdl_handles.h"
 
-struct SDL_Renderer;
-struct SDL_Surface;
 
 namespace gv {
 
@@ -121,11 +120,11 @@ public:
     ~OffscreenTarget();
     OffscreenTarget(const OffscreenTarget&) = delete;
     OffscreenTarget& operator=(const OffscreenTarget&) = delete;
-    SDL_Renderer* renderer() const { return renderer_; }
+    SDL_Renderer* renderer() const { return renderer_.get(); }
 
 private:
-    SDL_Surface* surface_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
+    SurfaceHandle surface_;    // what the renderer draws into: made first, freed last
+    RendererHandle renderer_;
 };
 
 }  // namespace gv

@@ -31,7 +31,7 @@ const TextureCache::Texture* TextureCache::find(const TextureKey& key) {
     return &entry->texture;
 }
 
-const TextureCache::Texture* TextureCache::add(const TextureKey& key, SDL_Texture* texture, int width, int height, bool opaque) {
+const TextureCache::Texture* TextureCache::add(const TextureKey& key, TextureHandle texture, int width, int height, bool opaque) {
     entries_.emplace_front();
     Entry& e = entries_.front();
     e.name = key.name;
@@ -39,9 +39,10 @@ const TextureCache::Texture* TextureCache::add(const TextureKey& key, SDL_Textur
     e.key = key;
     e.key.name = e.name;
     e.key.family = e.family;
-    e.texture = {texture, width, height, texture != nullptr && opaque};
+    e.texture = {texture.get(), width, height, texture != nullptr && opaque};
     // A remembered failure costs a little too, so that many of them still age out.
     e.bytes = texture != nullptr ? static_cast<size_t>(width) * static_cast<size_t>(height) * 4 : 256;
+    e.owned = std::move(texture);
     e.lastFrame = frame_;
     index_.emplace(e.key, entries_.begin());
     bytes_ += e.bytes;
@@ -55,7 +56,6 @@ void TextureCache::drop(List::iterator it) {
     bytes_ -= it->bytes;
     (it->key.kind == TextureKey::Kind::Picture ? pictures_ : texts_) -= 1;
     // SDL finishes any queued drawing that uses the texture before it goes.
-    if (it->texture.texture != nullptr) SDL_DestroyTexture(it->texture.texture);
     entries_.erase(it);
 }
 

@@ -7,7 +7,8 @@
 #include <string_view>
 #include <unordered_map>
 
-struct SDL_Texture;
+#include "platform/sdl_handles.h"
+
 
 namespace gv {
 
@@ -43,8 +44,8 @@ public:
     void beginFrame();
     // The texture made from `key`, marked as drawn this frame; null when there is none yet.
     const Texture* find(const TextureKey& key);
-    // Takes ownership of a texture made from `key` (which must not be held yet).
-    const Texture* add(const TextureKey& key, SDL_Texture* texture, int width, int height, bool opaque = false);
+    // Keeps a texture made from `key` (which must not be held yet).
+    const Texture* add(const TextureKey& key, TextureHandle texture, int width, int height, bool opaque = false);
     // Whether a texture made from `key` is held, without counting as drawn.
     bool holds(const TextureKey& key) const { return index_.count(key) != 0; }
     void clear();
@@ -58,7 +59,8 @@ private:
     struct Entry {
         std::string name, family;
         TextureKey key;  // views into name and family above, which stay put in the list node
-        Texture texture;
+        TextureHandle owned;
+        Texture texture;  // a view of `owned`
         size_t bytes = 0;
         std::uint64_t lastFrame = 0;
     };

@@ -739,13 +739,13 @@ TEST(BandedRaster, MatchesTheWholeRasterRowForRow) {
         const std::string file = folder.path() + "/" + c.name;
         std::string error;
         const RasterRequest request = svgRequest(file, c.width, c.height);
-        SDL_Surface* banded = rasterPicture(request, error);
+        const SurfaceHandle banded = rasterPicture(request, error);
         ASSERT_NE(banded, nullptr) << error;
         std::string document;
         ASSERT_TRUE(readCleanSvg(file, document, error)) << error;
         document = withRootSize(document, request.frame);
         const Vec2 size = svgRasterSize(request.natural, c.width, c.height, 4096);
-        SDL_Surface* whole = rasterise(document, static_cast<int>(size.x), static_cast<int>(size.y));
+        const SurfaceHandle whole = rasterise(document, static_cast<int>(size.x), static_cast<int>(size.y));
         ASSERT_NE(whole, nullptr);
         ASSERT_EQ(banded->w, whole->w);
         ASSERT_EQ(banded->h, whole->h);
@@ -758,9 +758,7 @@ TEST(BandedRaster, MatchesTheWholeRasterRowForRow) {
             }
             ASSERT_NEAR(bandedAlpha, wholeAlpha, 4 * 255 + wholeAlpha / 50) << "row " << y;
         }
-        EXPECT_EQ(everyPixelOpaque(banded), everyPixelOpaque(whole));
-        SDL_FreeSurface(banded);
-        SDL_FreeSurface(whole);
+        EXPECT_EQ(everyPixelOpaque(banded.get()), everyPixelOpaque(whole.get()));
     }
 }
 
@@ -783,12 +781,10 @@ TEST(RasterWorker, MakesExactlyWhatTheCallerWouldAndOnlyWhatIsWanted) {
         SCOPED_TRACE(job.key);
         const RasterWorker::Raster ahead = worker.take(job.key);
         std::string error;
-        SDL_Surface* now = rasterPicture(job.request, error);
-        EXPECT_TRUE(samePixels(ahead.surface, now)) << error;
-        EXPECT_EQ(ahead.opaque, everyPixelOpaque(now));
+        const SurfaceHandle now = rasterPicture(job.request, error);
+        EXPECT_TRUE(samePixels(ahead.surface.get(), now.get())) << error;
+        EXPECT_EQ(ahead.opaque, everyPixelOpaque(now.get()));
         EXPECT_EQ(ahead.opaque, job.key != "half") << "only the half-blue picture has transparent pixels";
-        SDL_FreeSurface(ahead.surface);
-        SDL_FreeSurface(now);
         EXPECT_EQ(worker.take(job.key).surface, nullptr) << "taken once";
     }
     EXPECT_EQ(worker.heldBytes(), 0u);
@@ -802,7 +798,6 @@ TEST(RasterWorker, MakesExactlyWhatTheCallerWouldAndOnlyWhatIsWanted) {
     EXPECT_EQ(worker.take("broken").surface, nullptr);
     RasterWorker::Raster kept = worker.take("t2");
     EXPECT_NE(kept.surface, nullptr);
-    SDL_FreeSurface(kept.surface);
 }
 
 TEST(RasterWorker, StopsOnceItsBudgetIsFull) {
@@ -815,7 +810,7 @@ TEST(RasterWorker, StopsOnceItsBudgetIsFull) {
     worker.waitUntilIdle();
     EXPECT_EQ(worker.made(), 1u);
     EXPECT_EQ(worker.heldBytes(), 100u * 100u * 4u);
-    SDL_FreeSurface(worker.take("1").surface);  // room again: the next most wanted is made
+    worker.take("1");  // room again: the next most wanted is made
     worker.waitUntilIdle();
     EXPECT_EQ(worker.made(), 2u);
     EXPECT_EQ(worker.heldBytes(), 200u * 200u * 4u);
@@ -895,7 +890,7 @@ TEST(RasterWorker, HandsFreedPagesBackOnceIdle) {
     worker.waitUntilIdle();
     EXPECT_EQ(worker.made(), 2u);
     EXPECT_EQ(worker.pagesReturned(), 2u);
-    for (const char* key : {"a", "b"}) SDL_FreeSurface(worker.take(key).surface);
+    for (const char* key : {"a", "b"}) worker.take(key);
 }
 
 // The renderer hands the hidden pictures beside what it draws to the worker; showing one then
