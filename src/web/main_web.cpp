@@ -98,6 +98,14 @@ gv::EngineServices servicesOf(Page& p, gv::AudioBackend* audio, gv::AdvertServic
     return services;
 }
 
+// Returns once the GPU has drawn everything asked of it so far. A browser's glFinish is only a
+// flush, so it waits for nothing; reading back a pixel cannot be answered before the drawing is
+// done.
+void waitForTheDrawing() {
+    unsigned char pixel[4];
+    glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+}
+
 // The walkthrough and other driver scripts: recorded sound and scripted adverts as on the
 // desktop, each frame drawn on the canvas and timed. The page is busy until the script ends.
 int playScript(Page& p, const std::string& name, const std::string& storeKind) {
@@ -129,7 +137,7 @@ int playScript(Page& p, const std::string& name, const std::string& storeKind) {
         renderer.present();
         // The script runs frames as fast as they come, far ahead of the browser's drawing, which
         // would then stall some later frame for all of them: each frame waits for its own.
-        glFinish();
+        waitForTheDrawing();
         times.frameEnded();
         return true;
     };
