@@ -31,8 +31,12 @@ bool Engine::knowsScript(std::string_view className) const { return factories_.c
 
 void Engine::prepareScene(std::string_view name) {
     awaitPreparation();
-    // Without threads there is no head start to be had: the load reads the scene itself.
-    if (services_.art == nullptr || !threadsAvailable()) return;
+    if (services_.art == nullptr) return;
+    // Without threads the head start is taken in steps, in the time frames leave over.
+    if (!threadsAvailable()) {
+        stepwise_ = std::make_unique<StepwisePreparation>(services_.sceneDir, std::string(name), *files_, *services_.art);
+        return;
+    }
     try {
         preparation_ = std::async(std::launch::async, [this, name = std::string(name)] {
             prepareSceneFiles(services_.sceneDir, name, *files_, *services_.art);
@@ -42,7 +46,15 @@ void Engine::prepareScene(std::string_view name) {
     }
 }
 
+bool Engine::continuePreparation() {
+    if (stepwise_ == nullptr) return false;
+    if (!stepwise_->step()) stepwise_.reset();
+    return stepwise_ != nullptr;
+}
+
 void Engine::awaitPreparation() {
+    // What the steps have not reached yet, the load reads itself.
+    stepwise_.reset();
     if (!preparation_.valid()) return;
     try {
         preparation_.get();

@@ -27,6 +27,7 @@ class AdvertService;
 class ArtLibrary;
 class Settings;
 class SceneFileCache;
+class StepwisePreparation;
 struct LoadedScene;
 
 // A scene that cannot be loaded: the message names the file, the line and the offending name.
@@ -73,6 +74,9 @@ public:
     // every file (using a parse only while the file is unchanged) and refuses a bad scene exactly
     // as strictly. A load waits for a preparation still running; one preparation runs at a time.
     void prepareScene(std::string_view name);
+    // Without threads a preparation waits for the caller: each call does one small step of it
+    // (a file parsed or a picture checked) on the caller's thread. False when nothing is waiting.
+    bool continuePreparation();
     // From game code: the load happens between frames, and no step of this scene runs after it.
     void requestScene(std::string name);
     bool sceneRequested() const { return pendingScene_.has_value(); }
@@ -147,6 +151,7 @@ private:
     std::unique_ptr<SceneFileCache> files_;
     std::future<void> preparation_;
     WaitingStep whileLoadWaits_;
+    std::unique_ptr<StepwisePreparation> stepwise_;  // a preparation without threads
     StringMap<ScriptFactory> factories_;
     std::unique_ptr<LoadedScene> current_;
     std::optional<std::string> pendingScene_;

@@ -30,7 +30,10 @@ constexpr size_t kMostParsingThreads = 8;
 // includes. Walks the tree only as far as that: everything else is the loader's to read.
 class FilePreparer {
 public:
-    FilePreparer(const std::string& sceneDir, SceneFileCache& files, ArtLibrary& art) : sceneDir_(sceneDir), files_(files), art_(art) {}
+    FilePreparer(const std::string& sceneDir, SceneFileCache& files, ArtLibrary& art) : sceneDir_(sceneDir), files_(files), art_(&art) {}
+    // Notes the pictures the file names in `pictures` instead of checking them.
+    FilePreparer(const std::string& sceneDir, SceneFileCache& files, std::deque<std::string>& pictures)
+        : sceneDir_(sceneDir), files_(files), pictures_(&pictures) {}
 
     std::vector<std::string> prepare(const std::string& path) {
         try {
@@ -54,8 +57,13 @@ private:
             }
             for (const char* key : {"art", "art_on"}) {
                 const YAML::Node art = entry[key];
-                std::string error;
-                if (art && art.IsScalar()) art_.check(art.Scalar(), error);
+                if (!art || !art.IsScalar()) continue;
+                if (pictures_ != nullptr) {
+                    pictures_->push_back(art.Scalar());
+                } else {
+                    std::string error;
+                    art_->check(art.Scalar(), error);
+                }
             }
             nodes(entry["children"]);
         }
@@ -63,7 +71,8 @@ private:
 
     const std::string& sceneDir_;
     SceneFileCache& files_;
-    ArtLibrary& art_;
+    ArtLibrary* art_ = nullptr;
+    std::deque<std::string>* pictures_ = nullptr;
     std::vector<std::string> includes_;
 };
 
@@ -111,6 +120,35 @@ void prepareSceneFiles(const std::string& sceneDir, const std::string& name, Sce
     } catch (const std::exception&) {
         // Out of threads or memory: what is left is read by the load.
     }
+}
+
+}  // namespace gv
+
+namespace gv {
+
+StepwisePreparation::StepwisePreparation(std::string sceneDir, const std::string& name, SceneFileCache& files, ArtLibrary& art)
+    : sceneDir_(std::move(sceneDir)), cache_(files), art_(art) {
+    files_.push_back(sceneDir_ + "/" + name + ".yaml");
+}
+
+bool StepwisePreparation::step() {
+    try {
+        if (!files_.empty()) {
+            const std::string path = std::move(files_.front());
+            files_.pop_front();
+            if (visited_.insert(path).second)
+                for (std::string& include : FilePreparer(sceneDir_, cache_, pictures_).prepare(path)) files_.push_back(std::move(include));
+        } else if (!pictures_.empty()) {
+            std::string error;
+            art_.check(pictures_.front(), error);
+            pictures_.pop_front();
+        }
+    } catch (const std::exception&) {
+        // Out of memory: what is left is read by the load.
+        files_.clear();
+        pictures_.clear();
+    }
+    return !done();
 }
 
 }  // namespace gv

@@ -53,6 +53,16 @@ struct Page {
 
 Page* page = nullptr;
 
+// A frame has 33 ms; work done ahead (preparing the next scene) only starts in the first half of
+// one, so a step that runs long still leaves the frame its time.
+constexpr double kAheadWorkEndsMs = 16.0;
+
+// Work ahead of need, in small steps, while this frame (begun at `frameBegan`) has time left.
+void workAhead(gv::Engine& engine, double frameBegan) {
+    while (emscripten_get_now() - frameBegan < kAheadWorkEndsMs && engine.continuePreparation()) {
+    }
+}
+
 int fail(const std::string& message) {
     std::printf("gloamvale: %s\n", message.c_str());
     std::fflush(stdout);
@@ -75,8 +85,10 @@ int keepThePageRunning(void*, SDL_Event* event) {
 
 void playOneFrame() {
     try {
+        const double began = emscripten_get_now();
         page->liveFrames.frameStarted();
         const bool goOn = page->window->runOneFrame(*page->engine, *page->adverts);
+        workAhead(*page->engine, began);
         page->liveFrames.frameEnded();
         if (!goOn) emscripten_cancel_main_loop();
         tellFirstFrame();
@@ -96,6 +108,14 @@ gv::EngineServices servicesOf(Page& p, gv::AudioBackend* audio, gv::AdvertServic
     services.sceneDir = std::string(kAssets) + "/scenes";
     services.audioDir = std::string(kAssets) + "/audio";
     return services;
+}
+
+// Returns once the GPU has drawn everything asked of it so far. A browser's glFinish is only a
+// flush, so it waits for nothing; reading back a pixel cannot be answered before the drawing is
+// done.
+void waitForTheDrawing() {
+    unsigned char pixel[4];
+    glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
 }
 
 // The walkthrough and other driver scripts: recorded sound and scripted adverts as on the
@@ -122,6 +142,7 @@ int playScript(Page& p, const std::string& name, const std::string& storeKind) {
     context.adverts = adverts.get();
     context.art = p.art.get();
     context.sounds = &sounds;
+    double frameBegan = emscripten_get_now();
     context.afterFrame = [&] {
         renderer.beginFrame();
         if (const gv::Scene* scene = p.engine->scene()) renderer.drawScene(*scene);
@@ -129,8 +150,10 @@ int playScript(Page& p, const std::string& name, const std::string& storeKind) {
         renderer.present();
         // The script runs frames as fast as they come, far ahead of the browser's drawing, which
         // would then stall some later frame for all of them: each frame waits for its own.
-        glFinish();
+        waitForTheDrawing();
+        workAhead(*p.engine, frameBegan);
         times.frameEnded();
+        frameBegan = emscripten_get_now();
         return true;
     };
     context.atCheckpoint = [&](const std::string& place) { times.playing(place); };
