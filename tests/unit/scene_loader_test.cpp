@@ -257,6 +257,22 @@ TEST_F(LoaderFixture, PreparingABadSceneReportsNothingAndItsLoadStillRefusesIt) 
     }
 }
 
+// What a load's waiting step saw of the engine.
+struct LoadStep {
+    std::string scene;
+    std::int64_t frame;
+    bool ready;
+    bool whole;  // the old scene's nodes are all there
+    std::string coming;
+};
+
+void recordLoadSteps(HeadlessEngine& headless, std::vector<LoadStep>& steps) {
+    headless.engine().whileLoadWaits([&headless, &steps](const Scene* coming, const std::function<bool()>& ready) {
+        steps.push_back({headless.engine().sceneName(), headless.engine().frame(), ready(), headless.engine().scene()->find("door") != nullptr,
+                         coming != nullptr ? coming->name() : ""});
+    });
+}
+
 // A front end that draws is asked to show the old scene again while a load waits for its
 // preparation and once more between building the new scene and switching to it: at every such
 // step the old scene is whole and current and no game frame has run. A refused scene keeps the
@@ -269,18 +285,8 @@ TEST_F(LoaderFixture, ALoadShowsTheOldSceneBetweenItsStepsAndRunsNoFrameMeanwhil
     for (int i = 0; i < 5000; ++i) big += "  - name: n" + std::to_string(i) + "\n    size: [1, 1]\n";
     assets.write("scenes/t.yaml", big);
     assets.write("scenes/broken.yaml", "scene: broken\nnodes: {not: a list}\n");
-    struct Step {
-        std::string scene;
-        std::int64_t frame;
-        bool ready;
-        bool whole;  // the old scene's nodes are all there
-        std::string coming;
-    };
-    std::vector<Step> steps;
-    headless->engine().whileLoadWaits([&](const Scene* coming, const std::function<bool()>& ready) {
-        steps.push_back({headless->engine().sceneName(), headless->engine().frame(), ready(), headless->engine().scene()->find("door") != nullptr,
-                         coming != nullptr ? coming->name() : ""});
-    });
+    std::vector<LoadStep> steps;
+    recordLoadSteps(*headless, steps);
     headless->engine().prepareScene("t");
     headless->engine().loadScene("t");
     EXPECT_EQ(headless->engine().sceneName(), "t");
@@ -288,7 +294,7 @@ TEST_F(LoaderFixture, ALoadShowsTheOldSceneBetweenItsStepsAndRunsNoFrameMeanwhil
     EXPECT_FALSE(steps.front().ready) << "the load did not wait for its preparation frame by frame";
     EXPECT_TRUE(steps.back().ready);
     EXPECT_EQ(steps.back().coming, "t") << "the last step is given the new scene, built";
-    for (const Step& step : steps) {
+    for (const LoadStep& step : steps) {
         EXPECT_EQ(step.scene, "s");
         EXPECT_TRUE(step.whole);
         EXPECT_EQ(step.frame, 3);
@@ -302,7 +308,7 @@ TEST_F(LoaderFixture, ALoadShowsTheOldSceneBetweenItsStepsAndRunsNoFrameMeanwhil
     headless->engine().prepareScene("broken");
     EXPECT_THROW(headless->engine().loadScene("broken"), SceneError);
     EXPECT_EQ(headless->engine().sceneName(), "s");
-    for (const Step& step : steps) EXPECT_TRUE(step.scene == "s" && step.whole && step.coming.empty());
+    for (const LoadStep& step : steps) EXPECT_TRUE(step.scene == "s" && step.whole && step.coming.empty());
 }
 
 // Without threads the load takes the preparation's steps itself, showing the old scene between
@@ -324,20 +330,10 @@ TEST_F(LoaderFixture, WithoutThreadsALoadTakesThePreparationsStepsBetweenShowing
     }
     assets.write("scenes/t.yaml", t);
     assets.write("scenes/broken.yaml", "scene: broken\nnodes: {not: a list}\n");
-    struct Step {
-        std::string scene;
-        std::int64_t frame;
-        bool ready;
-        bool whole;
-        std::string coming;
-    };
-    std::vector<Step> steps;
-    headless->engine().whileLoadWaits([&](const Scene* coming, const std::function<bool()>& ready) {
-        steps.push_back({headless->engine().sceneName(), headless->engine().frame(), ready(), headless->engine().scene()->find("door") != nullptr,
-                         coming != nullptr ? coming->name() : ""});
-    });
+    std::vector<LoadStep> steps;
+    recordLoadSteps(*headless, steps);
     auto expectOldSceneAtEveryStep = [&] {
-        for (const Step& step : steps) {
+        for (const LoadStep& step : steps) {
             EXPECT_EQ(step.scene, "s");
             EXPECT_TRUE(step.whole);
             EXPECT_EQ(step.frame, 3) << "a game frame ran between the steps";
@@ -349,7 +345,7 @@ TEST_F(LoaderFixture, WithoutThreadsALoadTakesThePreparationsStepsBetweenShowing
     EXPECT_EQ(headless->engine().sceneName(), "t");
     ASSERT_GE(steps.size(), 2u) << "the load did not show the old scene while it took the preparation's steps";
     EXPECT_EQ(steps.back().coming, "t");
-    const Step& lastWait = steps[steps.size() - 2];
+    const LoadStep& lastWait = steps[steps.size() - 2];
     EXPECT_EQ(lastWait.coming, "");
     EXPECT_TRUE(lastWait.ready) << "the scene was built in the same frame as the preparation's last steps";
     for (size_t i = 0; i + 2 < steps.size(); ++i) {
@@ -365,7 +361,7 @@ TEST_F(LoaderFixture, WithoutThreadsALoadTakesThePreparationsStepsBetweenShowing
     EXPECT_THROW(headless->engine().loadScene("broken"), SceneError);
     EXPECT_EQ(headless->engine().sceneName(), "s");
     ASSERT_FALSE(steps.empty());
-    for (const Step& step : steps) EXPECT_EQ(step.coming, "");
+    for (const LoadStep& step : steps) EXPECT_EQ(step.coming, "");
     expectOldSceneAtEveryStep();
 }
 
