@@ -33,7 +33,7 @@ void Engine::prepareScene(std::string_view name) {
     awaitPreparation();
     if (services_.art == nullptr) return;
     // Without threads the head start is taken in steps, in the time frames leave over.
-    if (!threadsAvailable()) {
+    if (services_.prepareInSteps || !threadsAvailable()) {
         stepwise_ = std::make_unique<StepwisePreparation>(services_.sceneDir, std::string(name), *files_, *services_.art);
         return;
     }
@@ -68,7 +68,22 @@ void Engine::awaitPreparationPresenting() {
         const std::function<bool()> ready = [this] { return preparation_.wait_for(std::chrono::seconds(0)) == std::future_status::ready; };
         while (!ready()) whileLoadWaits_(nullptr, ready);
     }
+    if (whileLoadWaits_ && stepwise_ != nullptr) continuePreparationPresenting();
     awaitPreparation();
+}
+
+void Engine::continuePreparationPresenting() {
+    // Half a frame of steps, then the old scene shown again, so a frame holds the steps and its
+    // drawing. The step after the last batch ends that frame too: building the scene starts a
+    // frame of its own.
+    const auto share = std::chrono::duration<double>(0.5 / stage_.framesPerSecond);
+    const std::function<bool()> ready = [this] { return stepwise_ == nullptr; };
+    do {
+        const auto began = std::chrono::steady_clock::now();
+        while (continuePreparation() && std::chrono::steady_clock::now() - began < share) {
+        }
+        whileLoadWaits_(nullptr, ready);
+    } while (stepwise_ != nullptr);
 }
 
 void Engine::presentBeforeSwitching(const Scene& coming) {

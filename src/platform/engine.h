@@ -47,6 +47,9 @@ struct EngineServices {
     ArtLibrary* art = nullptr;
     std::string sceneDir;   // where "<name>.yaml" scene files live
     std::string audioDir;   // clip and music files named by scenes
+    // Prepare scenes a step at a time on the caller's thread, as a build without threads must
+    // (that build does so whatever this says).
+    bool prepareInSteps = false;
 };
 
 using ScriptFactory = std::function<std::unique_ptr<Script>()>;
@@ -115,7 +118,9 @@ public:
     // What a front end that draws does between the steps of a load: shows the current scene's
     // frame again and waits for the next frame to be due, or less once `ready()` turns true. A
     // load waiting for a preparation still running takes such steps until it ends (`coming` is
-    // null), so it never holds one frame for the whole preparation however soon the load comes.
+    // null), so it never holds one frame for the whole preparation however soon the load comes;
+    // without threads the load itself runs the preparation's steps, about half a frame of them
+    // before each such step.
     // Then one more step with the new scene built but not yet started as `coming`, whose pictures
     // the front end may make meanwhile, over as many frames as it needs: building the scene,
     // making its pictures and drawing its first frame are never one frame. Without a step a load
@@ -137,6 +142,8 @@ private:
     void awaitPreparation();
     // Before a load: a preparation still running is waited for frame by frame (whileLoadWaits).
     void awaitPreparationPresenting();
+    // The same without threads: the load takes the preparation's steps itself, between frames.
+    void continuePreparationPresenting();
     // Within a load, the new scene built: the frame shown again while the front end makes the
     // new scene's pictures (whileLoadWaits).
     void presentBeforeSwitching(const Scene& coming);

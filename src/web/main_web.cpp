@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -56,6 +57,10 @@ Page* page = nullptr;
 // A frame has 33 ms; work done ahead (preparing the next scene) only starts in the first half of
 // one, so a step that runs long still leaves the frame its time.
 constexpr double kAheadWorkEndsMs = 16.0;
+
+// While a load makes the new scene's pictures, each frame starts another only this early in it:
+// one picture can take most of a frame to rasterise on the page's one thread.
+constexpr double kMakingAheadShareOfFrame = 0.15;
 
 // Work ahead of need, in small steps, while this frame (begun at `frameBegan`) has time left.
 void workAhead(gv::Engine& engine, double frameBegan) {
@@ -143,7 +148,7 @@ int playScript(Page& p, const std::string& name, const std::string& storeKind) {
     context.art = p.art.get();
     context.sounds = &sounds;
     double frameBegan = emscripten_get_now();
-    context.afterFrame = [&] {
+    auto draw = [&] {
         renderer.beginFrame();
         if (const gv::Scene* scene = p.engine->scene()) renderer.drawScene(*scene);
         if (const gv::Scene* overlay = adverts->overlay()) renderer.drawScene(*overlay);
@@ -151,11 +156,35 @@ int playScript(Page& p, const std::string& name, const std::string& storeKind) {
         // The script runs frames as fast as they come, far ahead of the browser's drawing, which
         // would then stall some later frame for all of them: each frame waits for its own.
         waitForTheDrawing();
-        workAhead(*p.engine, frameBegan);
+    };
+    auto endFrame = [&] {
         times.frameEnded();
         frameBegan = emscripten_get_now();
+    };
+    context.afterFrame = [&] {
+        draw();
+        workAhead(*p.engine, frameBegan);
+        endFrame();
         return true;
     };
+    // A load shows the scene it replaces a frame at a time, as the desktop's window does: while
+    // the engine takes its preparation's steps, and while the new scene's pictures are made, a
+    // few in each frame. The frame after the last of them holds only the switch and the new
+    // scene's first drawing. No game frame runs meanwhile, so the script sees the same frames.
+    const double makingAheadSeconds = kMakingAheadShareOfFrame / p.game.stage.framesPerSecond;
+    p.engine->whileLoadWaits([&](const gv::Scene* coming, const std::function<bool()>&) {
+        // The first scene has nothing before it to show: its load is the page's start.
+        if (p.engine->scene() == nullptr) return;
+        draw();
+        endFrame();
+        if (coming == nullptr) return;
+        bool made = false;
+        while (!made) {
+            made = renderer.makeAhead(*coming, makingAheadSeconds);
+            draw();
+            endFrame();
+        }
+    });
     context.atCheckpoint = [&](const std::string& place) { times.playing(place); };
     const int status = gv::runScript(std::string(kScripts) + "/" + name, context);
     std::printf("%s\n", times.summary().c_str());

@@ -257,6 +257,22 @@ TEST_F(LoaderFixture, PreparingABadSceneReportsNothingAndItsLoadStillRefusesIt) 
     }
 }
 
+// What a load's waiting step saw of the engine.
+struct LoadStep {
+    std::string scene;
+    std::int64_t frame;
+    bool ready;
+    bool whole;  // the old scene's nodes are all there
+    std::string coming;
+};
+
+void recordLoadSteps(HeadlessEngine& headless, std::vector<LoadStep>& steps) {
+    headless.engine().whileLoadWaits([&headless, &steps](const Scene* coming, const std::function<bool()>& ready) {
+        steps.push_back({headless.engine().sceneName(), headless.engine().frame(), ready(), headless.engine().scene()->find("door") != nullptr,
+                         coming != nullptr ? coming->name() : ""});
+    });
+}
+
 // A front end that draws is asked to show the old scene again while a load waits for its
 // preparation and once more between building the new scene and switching to it: at every such
 // step the old scene is whole and current and no game frame has run. A refused scene keeps the
@@ -269,18 +285,8 @@ TEST_F(LoaderFixture, ALoadShowsTheOldSceneBetweenItsStepsAndRunsNoFrameMeanwhil
     for (int i = 0; i < 5000; ++i) big += "  - name: n" + std::to_string(i) + "\n    size: [1, 1]\n";
     assets.write("scenes/t.yaml", big);
     assets.write("scenes/broken.yaml", "scene: broken\nnodes: {not: a list}\n");
-    struct Step {
-        std::string scene;
-        std::int64_t frame;
-        bool ready;
-        bool whole;  // the old scene's nodes are all there
-        std::string coming;
-    };
-    std::vector<Step> steps;
-    headless->engine().whileLoadWaits([&](const Scene* coming, const std::function<bool()>& ready) {
-        steps.push_back({headless->engine().sceneName(), headless->engine().frame(), ready(), headless->engine().scene()->find("door") != nullptr,
-                         coming != nullptr ? coming->name() : ""});
-    });
+    std::vector<LoadStep> steps;
+    recordLoadSteps(*headless, steps);
     headless->engine().prepareScene("t");
     headless->engine().loadScene("t");
     EXPECT_EQ(headless->engine().sceneName(), "t");
@@ -288,7 +294,7 @@ TEST_F(LoaderFixture, ALoadShowsTheOldSceneBetweenItsStepsAndRunsNoFrameMeanwhil
     EXPECT_FALSE(steps.front().ready) << "the load did not wait for its preparation frame by frame";
     EXPECT_TRUE(steps.back().ready);
     EXPECT_EQ(steps.back().coming, "t") << "the last step is given the new scene, built";
-    for (const Step& step : steps) {
+    for (const LoadStep& step : steps) {
         EXPECT_EQ(step.scene, "s");
         EXPECT_TRUE(step.whole);
         EXPECT_EQ(step.frame, 3);
@@ -302,7 +308,61 @@ TEST_F(LoaderFixture, ALoadShowsTheOldSceneBetweenItsStepsAndRunsNoFrameMeanwhil
     headless->engine().prepareScene("broken");
     EXPECT_THROW(headless->engine().loadScene("broken"), SceneError);
     EXPECT_EQ(headless->engine().sceneName(), "s");
-    for (const Step& step : steps) EXPECT_TRUE(step.scene == "s" && step.whole && step.coming.empty());
+    for (const LoadStep& step : steps) EXPECT_TRUE(step.scene == "s" && step.whole && step.coming.empty());
+}
+
+// Without threads the load takes the preparation's steps itself, showing the old scene between
+// batches of them: every step but the last that waits finds it unfinished, and the last finds it
+// done, so building the new scene starts a frame of its own. A refused scene keeps the old one.
+TEST_F(LoaderFixture, WithoutThreadsALoadTakesThePreparationsStepsBetweenShowingsOfTheOldScene) {
+    headless = std::make_unique<HeadlessEngine>(assets.path(), createMemoryStore(), testbed::kStage, true);
+    headless->engine().registerScript("probe", [] { return std::make_unique<Probe>(); });
+    ASSERT_EQ(load(kGood), "");
+    headless->frames(3);
+    // Several large files, so the steps are likely to outlast a batch.
+    std::string t = "scene: t\nnodes:\n";
+    for (int part = 0; part < 6; ++part) {
+        const std::string name = "part" + std::to_string(part);
+        t += "  - include: " + name + ".yaml\n";
+        std::string nodes;
+        for (int i = 0; i < 2000; ++i) nodes += "- name: " + name + "n" + std::to_string(i) + "\n  size: [1, 1]\n  art: door.svg\n";
+        assets.write("scenes/" + name + ".yaml", nodes);
+    }
+    assets.write("scenes/t.yaml", t);
+    assets.write("scenes/broken.yaml", "scene: broken\nnodes: {not: a list}\n");
+    std::vector<LoadStep> steps;
+    recordLoadSteps(*headless, steps);
+    auto expectOldSceneAtEveryStep = [&] {
+        for (const LoadStep& step : steps) {
+            EXPECT_EQ(step.scene, "s");
+            EXPECT_TRUE(step.whole);
+            EXPECT_EQ(step.frame, 3) << "a game frame ran between the steps";
+        }
+    };
+
+    headless->engine().prepareScene("t");
+    headless->engine().loadScene("t");
+    EXPECT_EQ(headless->engine().sceneName(), "t");
+    ASSERT_GE(steps.size(), 2u) << "the load did not show the old scene while it took the preparation's steps";
+    EXPECT_EQ(steps.back().coming, "t");
+    const LoadStep& lastWait = steps[steps.size() - 2];
+    EXPECT_EQ(lastWait.coming, "");
+    EXPECT_TRUE(lastWait.ready) << "the scene was built in the same frame as the preparation's last steps";
+    for (size_t i = 0; i + 2 < steps.size(); ++i) {
+        EXPECT_FALSE(steps[i].ready) << "a step waited for a preparation already done";
+        EXPECT_EQ(steps[i].coming, "");
+    }
+    expectOldSceneAtEveryStep();
+    EXPECT_FALSE(headless->engine().continuePreparation()) << "the load left its preparation waiting";
+
+    ASSERT_EQ(load(kGood), "");
+    steps.clear();
+    headless->engine().prepareScene("broken");
+    EXPECT_THROW(headless->engine().loadScene("broken"), SceneError);
+    EXPECT_EQ(headless->engine().sceneName(), "s");
+    ASSERT_FALSE(steps.empty());
+    for (const LoadStep& step : steps) EXPECT_EQ(step.coming, "");
+    expectOldSceneAtEveryStep();
 }
 
 }  // namespace
