@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <sstream>
@@ -42,11 +44,38 @@ Place placeOf(const std::string& file, const YAML::Node& node) {
 
 std::string inQuotes(std::string_view name) { return "'" + std::string(name) + "'"; }
 
+// yaml-cpp reads a number through a string stream, and making one costs more than the rest of a
+// node's reading. A plain decimal, as nearly every number in a scene is, goes straight to the C
+// conversion the stream ends in; whatever else (a sign, an exponent, out of range, a decimal
+// point the locale does not use) is left to yaml-cpp, so every value reads as it always has.
+bool readPlainDecimal(const std::string& text, float& value) {
+    size_t at = !text.empty() && text[0] == '-' ? 1 : 0;
+    bool digits = false, point = false;
+    for (; at < text.size(); ++at) {
+        if (std::isdigit(static_cast<unsigned char>(text[at]))) {
+            digits = true;
+        } else if (text[at] == '.' && !point) {
+            point = true;
+        } else {
+            return false;
+        }
+    }
+    if (!digits) return false;
+    errno = 0;
+    char* end = nullptr;
+    const float read = std::strtof(text.c_str(), &end);
+    if (end != text.c_str() + text.size() || errno == ERANGE) return false;
+    value = read;
+    return true;
+}
+
 float readNumber(const std::string& file, const YAML::Node& value, std::string_view what) {
     try {
         // YAML has words for infinity and not-a-number; no size or position can be either.
-        if (value.IsScalar())
+        if (value.IsScalar()) {
+            if (float v = 0; readPlainDecimal(value.Scalar(), v)) return v;
             if (const float v = value.as<float>(); std::isfinite(v)) return v;
+        }
     } catch (const YAML::Exception&) {
     }
     fail(placeOf(file, value), std::string(what) + " must be a number, found " + inQuotes(value.IsScalar() ? value.Scalar() : "a list or map"));
@@ -118,7 +147,7 @@ bool parseKind(std::string_view word, NodeKind& kind) {
 
 // A map key as text. Keys are plain words; YAML also allows a list or a map as a key (`? [a, b]`),
 // which no scene means, so it is refused here rather than failing to convert later.
-std::string keyText(const std::string& file, const YAML::Node& key, std::string_view owner) {
+const std::string& keyText(const std::string& file, const YAML::Node& key, std::string_view owner) {
     if (!key.IsScalar()) fail(placeOf(file, key), "a key in " + std::string(owner) + " must be a plain word, found a list or map");
     return key.Scalar();
 }
@@ -129,11 +158,12 @@ class KnownKeys {
 public:
     KnownKeys(const std::string& file, const YAML::Node& map, std::initializer_list<std::string_view> known, std::string_view owner) {
         for (const auto& entry : map) {
-            std::string key = keyText(file, entry.first, owner);
+            // The key's text lives in the document, which outlives this reading of its map.
+            const std::string_view key = keyText(file, entry.first, owner);
             if (std::find(known.begin(), known.end(), key) == known.end())
                 fail(placeOf(file, entry.first), "unknown key " + inQuotes(key) + " in " + std::string(owner));
             // As yaml-cpp does, the first of two equal keys is the one read.
-            if (!(*this)[key]) values_.emplace_back(std::move(key), entry.second);
+            if (!(*this)[key]) values_.emplace_back(key, entry.second);
         }
     }
 
@@ -146,7 +176,7 @@ public:
     }
 
 private:
-    std::vector<std::pair<std::string, YAML::Node>> values_;
+    std::vector<std::pair<std::string_view, YAML::Node>> values_;
 };
 
 void requireKnownKeys(const std::string& file, const YAML::Node& map, std::initializer_list<std::string_view> known,
