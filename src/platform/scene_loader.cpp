@@ -152,6 +152,14 @@ const std::string& keyText(const std::string& file, const YAML::Node& key, std::
     return key.Scalar();
 }
 
+// Whether a map has `key`, found by its keys' text: yaml-cpp's own lookup makes a string stream
+// for every key it compares, and every node of a scene is asked whether it is an include.
+bool hasKey(const YAML::Node& map, std::string_view key) {
+    for (const auto& entry : map)
+        if (entry.first.IsScalar() && entry.first.Scalar() == key) return true;
+    return false;
+}
+
 // A map's keys, each checked against the known ones and read once. yaml-cpp finds a key by
 // turning every key of the map into text, and a node of the scene asks for some twenty keys.
 class KnownKeys {
@@ -289,7 +297,7 @@ private:
     void readNodes(const std::string& file, const YAML::Node& list, Node* parent) {
         if (!list.IsSequence()) fail(placeOf(file, list), "nodes must be a list");
         for (const YAML::Node& entry : list) {
-            if (entry.IsMap() && entry["include"]) {
+            if (entry.IsMap() && hasKey(entry, "include")) {
                 readInclude(file, entry, parent);
             } else {
                 readNode(file, entry, parent);
