@@ -77,6 +77,8 @@ void LoadTheGameScenePrepared(benchmark::State& state) {
     double total = 0;
     for (auto _ : state) {
         state.PauseTiming();
+        // As in the game, frames run between loads: the last load's files are let go of in them.
+        g.frames(40);
         prepare();
         state.ResumeTiming();
         const auto begin = Clock::now();

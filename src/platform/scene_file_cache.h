@@ -4,6 +4,7 @@
 
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "platform/string_map.h"
 
@@ -29,6 +30,14 @@ public:
     // How many prepared documents are held, not yet taken by a load.
     size_t held() const;
 
+    // A document a load has built its scene from, kept to be let go later, a document at a time:
+    // letting go of a parsed tree frees every one of its nodes, and freeing the game scene's
+    // files at the end of its load cost as much as the rest of building the scene.
+    void retire(YAML::Node document);
+    // Lets go of one retired document; false when none was left.
+    bool freeOneRetired();
+    size_t retired() const;
+
 private:
     struct Parsed {
         std::string text;
@@ -37,6 +46,7 @@ private:
 
     mutable std::mutex lock_;
     StringMap<Parsed> prepared_;
+    std::vector<YAML::Node> retired_;
 };
 
 }  // namespace gv

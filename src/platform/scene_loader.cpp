@@ -237,6 +237,8 @@ private:
         if (top["nodes"]) readNodes(file, top["nodes"], nullptr);
         bindScripts();
         checkHandlers();
+        if (sources_.files != nullptr)
+            for (const YAML::Node& document : documents_) sources_.files->retire(document);
         return std::move(loaded_);
     }
 
@@ -244,7 +246,8 @@ private:
 
     YAML::Node loadYaml(const std::string& file) {
         try {
-            return sources_.files != nullptr ? sources_.files->load(file) : YAML::LoadFile(file);
+            documents_.push_back(sources_.files != nullptr ? sources_.files->load(file) : YAML::LoadFile(file));
+            return documents_.back();
         } catch (const YAML::ParserException& e) {
             throw SceneError(file + ":" + std::to_string(e.mark.line + 1) + ": malformed YAML: " + e.msg);
         } catch (const YAML::BadFile&) {
@@ -472,6 +475,7 @@ private:
     std::string soundPlayerName_;
     MusicDef music_;
     std::vector<SoundPlayer**> soundPlayerFields_;
+    std::vector<YAML::Node> documents_;  // every file read, for the cache to let go of after the load
 };
 
 // Binds one script's declarations against the scene and its entry.
