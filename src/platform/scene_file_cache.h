@@ -12,8 +12,8 @@ namespace gv {
 
 // Scene files parsed ahead of a load, held only until that load takes them. A parsed tree is many
 // times the size of its file (the game scene's 0.3 MB of YAML is about 10 MB of tree), so none is
-// kept once a scene is built from it: a later load of the same scene parses again, or is prepared
-// again. A file is read again at the load and its parse used only while its bytes are exactly the
+// kept past the frames just after the load that built a scene from it: a later load of the same
+// scene parses again, or is prepared again. A file is read again at the load and its parse used only while its bytes are exactly the
 // same, so an edited file is never served stale. Safe to use from the thread that prepares a scene
 // and from the game's thread at once.
 class SceneFileCache {
