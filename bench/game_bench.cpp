@@ -62,6 +62,35 @@ void LoadTheGameSceneWarm(benchmark::State& state) {
 }
 BENCHMARK(LoadTheGameSceneWarm)->Unit(benchmark::kMillisecond);
 
+// The load alone once its files are parsed and its art checked ahead, as the page's walkthrough
+// loads it: building and binding the scene tree and the scripts' first steps. The head start is
+// taken in steps on this thread, outside the timing.
+void LoadTheGameScenePrepared(benchmark::State& state) {
+    testing::GameScene g(createMemoryStore(), true);
+    auto prepare = [&g] {
+        g.engine().prepareScene("gamegamen");
+        while (g.engine().continuePreparation()) {
+        }
+    };
+    prepare();
+    g.startNewGame();
+    double total = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        // As in the game, frames run between loads: the last load's files are let go of in them.
+        g.frames(40);
+        prepare();
+        state.ResumeTiming();
+        const auto begin = Clock::now();
+        g.startNewGame();
+        total += seconds(begin);
+    }
+    const double perLoad = total / static_cast<double>(state.iterations());
+    state.counters["load_ms"] = perLoad * 1000;
+    state.counters["of_frame_budget"] = perLoad / kFrameBudgetSeconds;
+}
+BENCHMARK(LoadTheGameScenePrepared)->Unit(benchmark::kMillisecond);
+
 // The hall with the demon, as after the start fade; everything drawn every frame.
 void GameFrameStepAndDrawOffscreen(benchmark::State& state) {
     auto& g = game();

@@ -92,6 +92,10 @@ void Engine::presentBeforeSwitching(const Scene& coming) {
 
 void Engine::loadScene(std::string_view name) {
     awaitPreparationPresenting();
+    // What the frames since the last load have not let go of yet goes now, so loads one after
+    // another with no frame between them never hold more than one load's files.
+    while (files_->freeOneRetired()) {
+    }
     SceneSources sources{services_.sceneDir, services_.audioDir, &factories_, services_.audio, services_.art, files_.get(), stage_};
     std::unique_ptr<LoadedScene> next = readScene(std::string(name), sources);
     files_->dropAll();
@@ -175,6 +179,8 @@ void Engine::deliverAdvertNotifications() {
 }
 
 void Engine::runFrame() {
+    // The files the last load read are let go of a file a frame, not all in the frame of the load.
+    files_->freeOneRetired();
     if (!current_) return;
     deliverAdvertNotifications();
     ++frame_;

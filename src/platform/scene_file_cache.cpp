@@ -1,5 +1,7 @@
 #include "platform/scene_file_cache.h"
 
+#include <optional>
+
 #include "platform/whole_file.h"
 
 namespace gv {
@@ -49,6 +51,28 @@ void SceneFileCache::dropAll() {
 size_t SceneFileCache::held() const {
     std::lock_guard lock(lock_);
     return prepared_.size();
+}
+
+void SceneFileCache::retire(YAML::Node document) {
+    std::lock_guard lock(lock_);
+    retired_.push_back(std::move(document));
+}
+
+bool SceneFileCache::freeOneRetired() {
+    // Freed outside the lock. (Assigning a YAML::Node would merge the two trees, so it is copied.)
+    std::optional<YAML::Node> freed;
+    {
+        std::lock_guard lock(lock_);
+        if (retired_.empty()) return false;
+        freed.emplace(retired_.back());
+        retired_.pop_back();
+    }
+    return true;
+}
+
+size_t SceneFileCache::retired() const {
+    std::lock_guard lock(lock_);
+    return retired_.size();
 }
 
 }  // namespace gv

@@ -4,6 +4,7 @@
 
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "platform/string_map.h"
 
@@ -11,8 +12,8 @@ namespace gv {
 
 // Scene files parsed ahead of a load, held only until that load takes them. A parsed tree is many
 // times the size of its file (the game scene's 0.3 MB of YAML is about 10 MB of tree), so none is
-// kept once a scene is built from it: a later load of the same scene parses again, or is prepared
-// again. A file is read again at the load and its parse used only while its bytes are exactly the
+// kept past the frames just after the load that built a scene from it: a later load of the same
+// scene parses again, or is prepared again. A file is read again at the load and its parse used only while its bytes are exactly the
 // same, so an edited file is never served stale. Safe to use from the thread that prepares a scene
 // and from the game's thread at once.
 class SceneFileCache {
@@ -29,6 +30,14 @@ public:
     // How many prepared documents are held, not yet taken by a load.
     size_t held() const;
 
+    // A document a load has built its scene from, kept to be let go later, a document at a time:
+    // letting go of a parsed tree frees every one of its nodes, and freeing the game scene's
+    // files at the end of its load cost as much as the rest of building the scene.
+    void retire(YAML::Node document);
+    // Lets go of one retired document; false when none was left.
+    bool freeOneRetired();
+    size_t retired() const;
+
 private:
     struct Parsed {
         std::string text;
@@ -37,6 +46,7 @@ private:
 
     mutable std::mutex lock_;
     StringMap<Parsed> prepared_;
+    std::vector<YAML::Node> retired_;
 };
 
 }  // namespace gv

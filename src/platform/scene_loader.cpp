@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <sstream>
@@ -42,11 +44,38 @@ Place placeOf(const std::string& file, const YAML::Node& node) {
 
 std::string inQuotes(std::string_view name) { return "'" + std::string(name) + "'"; }
 
+// yaml-cpp reads a number through a string stream, and making one costs more than the rest of a
+// node's reading. A plain decimal, as nearly every number in a scene is, goes straight to the C
+// conversion the stream ends in; whatever else (a sign, an exponent, out of range, a decimal
+// point the locale does not use) is left to yaml-cpp, so every value reads as it always has.
+bool readPlainDecimal(const std::string& text, float& value) {
+    size_t at = !text.empty() && text[0] == '-' ? 1 : 0;
+    bool digits = false, point = false;
+    for (; at < text.size(); ++at) {
+        if (std::isdigit(static_cast<unsigned char>(text[at]))) {
+            digits = true;
+        } else if (text[at] == '.' && !point) {
+            point = true;
+        } else {
+            return false;
+        }
+    }
+    if (!digits) return false;
+    errno = 0;
+    char* end = nullptr;
+    const float read = std::strtof(text.c_str(), &end);
+    if (end != text.c_str() + text.size() || errno == ERANGE) return false;
+    value = read;
+    return true;
+}
+
 float readNumber(const std::string& file, const YAML::Node& value, std::string_view what) {
     try {
         // YAML has words for infinity and not-a-number; no size or position can be either.
-        if (value.IsScalar())
+        if (value.IsScalar()) {
+            if (float v = 0; readPlainDecimal(value.Scalar(), v)) return v;
             if (const float v = value.as<float>(); std::isfinite(v)) return v;
+        }
     } catch (const YAML::Exception&) {
     }
     fail(placeOf(file, value), std::string(what) + " must be a number, found " + inQuotes(value.IsScalar() ? value.Scalar() : "a list or map"));
@@ -118,9 +147,17 @@ bool parseKind(std::string_view word, NodeKind& kind) {
 
 // A map key as text. Keys are plain words; YAML also allows a list or a map as a key (`? [a, b]`),
 // which no scene means, so it is refused here rather than failing to convert later.
-std::string keyText(const std::string& file, const YAML::Node& key, std::string_view owner) {
+const std::string& keyText(const std::string& file, const YAML::Node& key, std::string_view owner) {
     if (!key.IsScalar()) fail(placeOf(file, key), "a key in " + std::string(owner) + " must be a plain word, found a list or map");
     return key.Scalar();
+}
+
+// Whether a map has `key`, found by its keys' text: yaml-cpp's own lookup makes a string stream
+// for every key it compares, and every node of a scene is asked whether it is an include.
+bool hasKey(const YAML::Node& map, std::string_view key) {
+    for (const auto& entry : map)
+        if (entry.first.IsScalar() && entry.first.Scalar() == key) return true;
+    return false;
 }
 
 // A map's keys, each checked against the known ones and read once. yaml-cpp finds a key by
@@ -129,11 +166,12 @@ class KnownKeys {
 public:
     KnownKeys(const std::string& file, const YAML::Node& map, std::initializer_list<std::string_view> known, std::string_view owner) {
         for (const auto& entry : map) {
-            std::string key = keyText(file, entry.first, owner);
+            // The key's text lives in the document, which outlives this reading of its map.
+            const std::string_view key = keyText(file, entry.first, owner);
             if (std::find(known.begin(), known.end(), key) == known.end())
                 fail(placeOf(file, entry.first), "unknown key " + inQuotes(key) + " in " + std::string(owner));
             // As yaml-cpp does, the first of two equal keys is the one read.
-            if (!(*this)[key]) values_.emplace_back(std::move(key), entry.second);
+            if (!(*this)[key]) values_.emplace_back(key, entry.second);
         }
     }
 
@@ -146,7 +184,7 @@ public:
     }
 
 private:
-    std::vector<std::pair<std::string, YAML::Node>> values_;
+    std::vector<std::pair<std::string_view, YAML::Node>> values_;
 };
 
 void requireKnownKeys(const std::string& file, const YAML::Node& map, std::initializer_list<std::string_view> known,
@@ -199,6 +237,8 @@ private:
         if (top["nodes"]) readNodes(file, top["nodes"], nullptr);
         bindScripts();
         checkHandlers();
+        if (sources_.files != nullptr)
+            for (const YAML::Node& document : documents_) sources_.files->retire(document);
         return std::move(loaded_);
     }
 
@@ -206,7 +246,8 @@ private:
 
     YAML::Node loadYaml(const std::string& file) {
         try {
-            return sources_.files != nullptr ? sources_.files->load(file) : YAML::LoadFile(file);
+            documents_.push_back(sources_.files != nullptr ? sources_.files->load(file) : YAML::LoadFile(file));
+            return documents_.back();
         } catch (const YAML::ParserException& e) {
             throw SceneError(file + ":" + std::to_string(e.mark.line + 1) + ": malformed YAML: " + e.msg);
         } catch (const YAML::BadFile&) {
@@ -259,7 +300,7 @@ private:
     void readNodes(const std::string& file, const YAML::Node& list, Node* parent) {
         if (!list.IsSequence()) fail(placeOf(file, list), "nodes must be a list");
         for (const YAML::Node& entry : list) {
-            if (entry.IsMap() && entry["include"]) {
+            if (entry.IsMap() && hasKey(entry, "include")) {
                 readInclude(file, entry, parent);
             } else {
                 readNode(file, entry, parent);
@@ -434,6 +475,7 @@ private:
     std::string soundPlayerName_;
     MusicDef music_;
     std::vector<SoundPlayer**> soundPlayerFields_;
+    std::vector<YAML::Node> documents_;  // every file read, for the cache to let go of after the load
 };
 
 // Binds one script's declarations against the scene and its entry.

@@ -10,8 +10,8 @@ namespace gv::testing {
 
 class GameScene : public HeadlessEngine {
 public:
-    explicit GameScene(std::unique_ptr<KeyValueStore> store = createMemoryStore())
-        : HeadlessEngine(GLOAMVALE_SOURCE_ASSETS, std::move(store), defineGame().stage) {
+    explicit GameScene(std::unique_ptr<KeyValueStore> store = createMemoryStore(), bool prepareInSteps = false)
+        : HeadlessEngine(GLOAMVALE_SOURCE_ASSETS, std::move(store), defineGame().stage, prepareInSteps) {
         gloamvale::registerGameScripts(engine());
     }
 

@@ -44,5 +44,23 @@ TEST(SceneFileCache, AFileEditedAfterItsPreparationIsParsedAgain) {
     EXPECT_EQ(files.held(), 0u);
 }
 
+// The documents a load built its scene from are let go of one at a time, never served again.
+TEST(SceneFileCache, RetiredDocumentsAreFreedOneAtATimeAndNeverServed) {
+    TempAssets assets;
+    const std::string hall = assets.path() + "/scenes/hall.yaml";
+    assets.write("scenes/hall.yaml", "scene: hall\n");
+    SceneFileCache files;
+    const YAML::Node taken = files.load(hall);
+    files.retire(taken);
+    files.retire(files.load(hall));
+    EXPECT_EQ(files.held(), 0u);
+    EXPECT_FALSE(files.load(hall).is(taken));
+    EXPECT_TRUE(files.freeOneRetired());
+    EXPECT_EQ(files.retired(), 1u);
+    EXPECT_TRUE(files.freeOneRetired());
+    EXPECT_FALSE(files.freeOneRetired());
+    EXPECT_EQ(taken["scene"].as<std::string>(), "hall");
+}
+
 }  // namespace
 }  // namespace gv

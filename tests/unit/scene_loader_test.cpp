@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <yaml-cpp/yaml.h>
+
+#include <cmath>
 
 #include "engine_fixture.h"
 #include "platform/node.h"
@@ -157,6 +160,29 @@ TEST_F(LoaderFixture, BadScenesAreRefusedWithFileLineAndName) {
         for (const std::string& mention : c.mentions)
             EXPECT_NE(message.find(mention), std::string::npos) << c.what << ": '" << message << "' lacks '" << mention << "'";
         EXPECT_EQ(message.find('\n'), std::string::npos) << c.what << ": one line, found '" << message << "'";
+    }
+}
+
+// Plain decimals are read apart from yaml-cpp's own conversion; every way of writing a number must
+// still read, or be refused, exactly as that conversion has it.
+TEST_F(LoaderFixture, NumbersReadAsYamlReadsThem) {
+    const char* texts[] = {"100", "-0.25", "0.1", ".5", "5.", "007", "-0", "16777217", "3.14159265358979323846",
+                           "+2", "2e3", "1e-50", "1e39", "-", ".", "1.2.3", "0x10", "12abc", "1.5.", "--1"};
+    for (const char* text : texts) {
+        const std::string message = load(replaced(kGood, "size: [100, 200]", std::string("size: [") + text + ", 200]"));
+        float expected = 0;
+        bool readable = false;
+        try {
+            expected = YAML::Node(text).as<float>();
+            readable = std::isfinite(expected);
+        } catch (const YAML::Exception&) {
+        }
+        if (!readable) {
+            EXPECT_NE(message.find("size must be a number, found '" + std::string(text) + "'"), std::string::npos) << text << ": " << message;
+            continue;
+        }
+        ASSERT_EQ(message, "") << text;
+        EXPECT_EQ(headless->node("door").size().x, expected) << text;
     }
 }
 
