@@ -217,6 +217,8 @@ int Window::run(Engine& engine, AdvertService& adverts) {
     return 0;
 }
 
+Renderer& Window::renderer() { return *impl_->renderer; }
+
 bool Window::runOneFrame(Engine& engine, AdvertService& adverts) {
     if (impl_->presented == 0) {
         int pw = 0, ph = 0;

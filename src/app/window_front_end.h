@@ -12,6 +12,7 @@ namespace gv {
 class Engine;
 class AdvertService;
 class ArtLibrary;
+class Renderer;
 
 struct WindowOptions {
     std::string title;
@@ -38,6 +39,8 @@ public:
     // One paced frame of a driven run (the demo): handle window events, draw, present.
     // Returns false once the window wants to close.
     bool presentDriven(Engine& engine, AdvertService& adverts);
+    // What draws the window, for a host that gives it the time frames leave over.
+    Renderer& renderer();
 
 private:
     struct Impl;

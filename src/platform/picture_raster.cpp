@@ -50,19 +50,36 @@ int bandsFor(int rows) {
     return std::clamp(rows / kLeastRowsInABand, 1, std::min(kMostBands, cores));
 }
 
-// Rasterises `document` as the rasteriser would whole (the same scale and pixel size), a band of
-// rows per thread: each band is the document seen through a box moved down to its first row.
-SurfaceHandle rasteriseInBands(const std::string& document, Vec2 natural, const float box[4], int width, int height) {
-    const float scale = std::min(static_cast<float>(width) / natural.x, static_cast<float>(height) / natural.y);
-    const int outWidth = static_cast<int>(std::ceil(natural.x * scale)), outHeight = static_cast<int>(std::ceil(natural.y * scale));
-    const int bands = bandsFor(outHeight);
-    if (outHeight < kSmallestBandedHeight || bands < 2) return rasterise(document, width, height);
-    SurfaceHandle whole(SDL_CreateRGBSurfaceWithFormat(0, outWidth, outHeight, 32, SDL_PIXELFORMAT_RGBA32));
-    if (whole == nullptr) return nullptr;
-    const double unitsPerPixel = static_cast<double>(box[3]) / natural.y / scale;
-    std::vector<char> drawn(static_cast<size_t>(bands), 0);
-    auto drawBand = [&](int band) {
-        const int first = outHeight * band / bands, last = outHeight * (band + 1) / bands;
+// A band is the document seen through a box moved down to its first row, at the scale and pixel
+// size the rasteriser would give it whole; the bands' rows are copied into one surface.
+struct Bands {
+    std::string document;
+    Vec2 natural;
+    float box[4] = {0, 0, 0, 0};
+    int width = 0, height = 0;  // what the rasteriser is asked for whole
+    float scale = 1.0f;
+    int outWidth = 0, outHeight = 0;
+    int count = 1;
+    double unitsPerPixel = 1.0;
+    SurfaceHandle whole;
+    std::vector<char> drawn;
+
+    Bands(std::string doc, Vec2 size, const float seenBox[4], int w, int h) : document(std::move(doc)), natural(size), width(w), height(h) {
+        std::copy(seenBox, seenBox + 4, box);
+        scale = std::min(static_cast<float>(width) / natural.x, static_cast<float>(height) / natural.y);
+        outWidth = static_cast<int>(std::ceil(natural.x * scale)), outHeight = static_cast<int>(std::ceil(natural.y * scale));
+        unitsPerPixel = static_cast<double>(box[3]) / natural.y / scale;
+    }
+    // Whether it is worth drawing in `bands` bands; makes the surface they are drawn into.
+    bool start(int bands) {
+        if (outHeight < kSmallestBandedHeight || bands < 2) return false;
+        count = bands;
+        drawn.assign(static_cast<size_t>(bands), 0);
+        whole.reset(SDL_CreateRGBSurfaceWithFormat(0, outWidth, outHeight, 32, SDL_PIXELFORMAT_RGBA32));
+        return whole != nullptr;
+    }
+    void draw(int band) {
+        const int first = outHeight * band / count, last = outHeight * (band + 1) / count;
         // One row more than needed, so rounding in the rasteriser never leaves the last one out.
         const int rows = last - first + 1;
         const std::string seen = "width=\"" + svgNumber(natural.x) + "\" height=\"" + svgNumber(rows / static_cast<double>(scale)) + "\" viewBox=\"" + svgNumber(box[0]) + " " +
@@ -74,22 +91,45 @@ SurfaceHandle rasteriseInBands(const std::string& document, Vec2 natural, const 
             std::memcpy(static_cast<Uint8*>(whole->pixels) + static_cast<ptrdiff_t>(first + y) * whole->pitch,
                         static_cast<const Uint8*>(part->pixels) + static_cast<ptrdiff_t>(y) * part->pitch, rowBytes);
         drawn[static_cast<size_t>(band)] = 1;
-    };
+    }
+    // The drawn surface; a band the rasteriser refused is drawn whole instead, which reports why
+    // if it fails too.
+    SurfaceHandle finish() {
+        if (std::find(drawn.begin(), drawn.end(), 0) != drawn.end()) return rasterise(document, width, height);
+        return std::move(whole);
+    }
+};
+
+// Rasterises `document` as the rasteriser would whole, a band of rows per thread.
+SurfaceHandle rasteriseInBands(const std::string& document, Vec2 natural, const float box[4], int width, int height) {
+    Bands bands(document, natural, box, width, height);
+    if (!bands.start(bandsFor(bands.outHeight))) return rasterise(document, width, height);
     std::vector<std::thread> helpers;
-    for (int band = 1; band < bands; ++band) {
+    for (int band = 1; band < bands.count; ++band) {
         try {
-            helpers.emplace_back(drawBand, band);
+            helpers.emplace_back([&bands, band] { bands.draw(band); });
         } catch (const std::system_error&) {
-            drawBand(band);  // no thread to be had (a browser build has none): draw it here
+            bands.draw(band);  // no thread to be had (a browser build has none): draw it here
         }
     }
-    drawBand(0);
+    bands.draw(0);
     for (std::thread& helper : helpers) helper.join();
-    if (std::find(drawn.begin(), drawn.end(), 0) != drawn.end()) {
-        // A band the rasteriser refused: draw it whole, which reports why if it fails too.
-        return rasterise(document, width, height);
-    }
-    return whole;
+    return bands.finish();
+}
+
+// The SVG of a request as it is rasterised, and the pixel size it is asked for; false with a
+// reason when the file cannot be read.
+bool readRequestedSvg(const RasterRequest& request, std::string& document, int& width, int& height, std::string& error) {
+    if (!readCleanSvg(request.file, document, error)) return false;
+    document = withRootSize(document, request.frame);
+    const Vec2 raster = svgRasterSize(request.natural, request.width, request.height, request.largestSide);
+    width = static_cast<int>(raster.x), height = static_cast<int>(raster.y);
+    return true;
+}
+
+void explainFailure(const RasterRequest& request, std::string& error) {
+    const char* why = SDL_GetError();
+    error = "cannot decode " + request.file + " (" + (why != nullptr && *why != '\0' ? why : "unknown reason") + ")";
 }
 
 }  // namespace
@@ -97,23 +137,69 @@ SurfaceHandle rasteriseInBands(const std::string& document, Vec2 natural, const 
 SurfaceHandle rasterPicture(const RasterRequest& request, std::string& error) {
     SurfaceHandle surface;
     if (request.svg) {
-        const Vec2 natural = request.natural;
         std::string document;
-        if (!readCleanSvg(request.file, document, error)) return nullptr;
-        document = withRootSize(document, request.frame);
-        const Vec2 raster = svgRasterSize(natural, request.width, request.height, request.largestSide);
-        const int width = static_cast<int>(raster.x), height = static_cast<int>(raster.y);
+        int width = 0, height = 0;
+        if (!readRequestedSvg(request, document, width, height, error)) return nullptr;
         float box[4];
-        surface = uniformlyScaledBox(document, natural, box) ? rasteriseInBands(document, natural, box, width, height)
-                                                             : rasterise(document, width, height);
+        surface = uniformlyScaledBox(document, request.natural, box) ? rasteriseInBands(document, request.natural, box, width, height)
+                                                                     : rasterise(document, width, height);
     } else {
         surface.reset(IMG_Load(request.file.c_str()));
     }
-    if (surface == nullptr) {
-        const char* why = SDL_GetError();
-        error = "cannot decode " + request.file + " (" + (why != nullptr && *why != '\0' ? why : "unknown reason") + ")";
-    }
+    if (surface == nullptr) explainFailure(request, error);
     return surface;
+}
+
+// ---- BandedRaster ---------------------------------------------------------------------------
+
+struct BandedRaster::Impl {
+    std::unique_ptr<Bands> bands;  // once read, when drawn in bands
+    int next = 0;                  // the next band to draw
+};
+
+BandedRaster::BandedRaster(RasterRequest request) : request_(std::move(request)), impl_(std::make_unique<Impl>()) {}
+
+BandedRaster::~BandedRaster() = default;
+
+bool BandedRaster::step() {
+    if (done_) return true;
+    Impl& d = *impl_;
+    if (d.bands == nullptr) {
+        // The first step reads the file, and draws it whole when it cannot be cut into bands.
+        std::string document;
+        int width = 0, height = 0;
+        float box[4];
+        if (!request_.svg || !readRequestedSvg(request_, document, width, height, error_) || !uniformlyScaledBox(document, request_.natural, box)) {
+            if (error_.empty()) surface_ = request_.svg ? rasterise(document, width, height) : rasterPicture(request_, error_);
+            if (surface_ == nullptr && error_.empty()) explainFailure(request_, error_);
+            done_ = true;
+            return true;
+        }
+        auto bands = std::make_unique<Bands>(std::move(document), request_.natural, box, width, height);
+        // As many bands as the rows allow, whatever the cores: they are drawn one a step.
+        if (!bands->start(std::clamp(bands->outHeight / kLeastRowsInABand, 1, kMostBands))) {
+            surface_ = rasterise(bands->document, width, height);
+            if (surface_ == nullptr) explainFailure(request_, error_);
+            done_ = true;
+            return true;
+        }
+        d.bands = std::move(bands);
+        return false;
+    }
+    d.bands->draw(d.next++);
+    if (d.next < d.bands->count) return false;
+    surface_ = d.bands->finish();
+    if (surface_ == nullptr) explainFailure(request_, error_);
+    d.bands.reset();
+    done_ = true;
+    return true;
+}
+
+SurfaceHandle BandedRaster::take(std::string& error) {
+    while (!step()) {
+    }
+    error = error_;
+    return std::move(surface_);
 }
 
 bool everyPixelOpaque(SDL_Surface* surface) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "platform/geometry.h"
@@ -24,6 +25,31 @@ struct RasterRequest {
 // Reads and rasterises one picture. Touches no shared state, so any thread may call it; the same
 // request always gives the same pixels. Returns null with a reason; the caller owns the surface.
 SurfaceHandle rasterPicture(const RasterRequest& request, std::string& error);
+
+// One picture rasterised a step at a time, so that a thread with other work (a browser page's
+// only one) can spread it over the time frames leave over: the first step reads the file, each
+// later one draws a band of rows of a tall SVG. Gives what rasterPicture gives, within the
+// rasteriser's drift along long slanted edges; a picture that cannot be cut is made in one step.
+class BandedRaster {
+public:
+    explicit BandedRaster(RasterRequest request);
+    ~BandedRaster();
+    BandedRaster(const BandedRaster&) = delete;
+    BandedRaster& operator=(const BandedRaster&) = delete;
+
+    // Takes the next step; true once the raster is finished (made, or failed).
+    bool step();
+    // Takes the steps left and hands over the raster: null with a reason when it failed.
+    SurfaceHandle take(std::string& error);
+
+private:
+    struct Impl;
+    RasterRequest request_;
+    std::unique_ptr<Impl> impl_;
+    SurfaceHandle surface_;
+    std::string error_;
+    bool done_ = false;
+};
 
 // Whether every pixel of the surface is fully opaque, so whatever it is drawn over cannot show.
 bool everyPixelOpaque(SDL_Surface* surface);

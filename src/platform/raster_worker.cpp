@@ -13,8 +13,10 @@ size_t surfaceBytes(const SDL_Surface* surface) {
 
 }  // namespace
 
-RasterWorker::RasterWorker(size_t heldBudgetBytes)
-    : budget_(heldBudgetBytes), rasterFormat_(SDL_AllocFormat(SDL_PIXELFORMAT_RGBA32)), thread_([this] { run(); }) {}
+RasterWorker::RasterWorker(size_t heldBudgetBytes, Making making)
+    : budget_(heldBudgetBytes), making_(making), rasterFormat_(SDL_AllocFormat(SDL_PIXELFORMAT_RGBA32)) {
+    if (making_ == Making::OnItsThread) thread_ = std::thread([this] { run(); });
+}
 
 RasterWorker::~RasterWorker() {
     {
@@ -22,7 +24,8 @@ RasterWorker::~RasterWorker() {
         stopping_ = true;
     }
     changed_.notify_all();
-    thread_.join();
+    if (thread_.joinable()) thread_.join();
+    stepping_.reset();
     finished_.clear();  // before the format record the rasters share
     SDL_FreeFormat(rasterFormat_);
 }
@@ -55,16 +58,57 @@ void RasterWorker::run() {
         raster.surface = rasterPicture(job.request, error);
         raster.opaque = everyPixelOpaque(raster.surface.get());
         lock.lock();
-        ++made_;
-        // A failed raster is not kept: the caller makes it again and reports why.
-        if (raster.surface != nullptr && (claimed_ || wanted_.count(job.key) != 0)) {
-            held_ += surfaceBytes(raster.surface.get());
-            finished_[job.key] = std::move(raster);
-        }
-        inProgress_.clear();
-        returnPages_ = true;
+        finish(job.key, std::move(raster));
         changed_.notify_all();
     }
+}
+
+void RasterWorker::finish(const std::string& key, Raster raster) {
+    ++made_;
+    // A failed raster is not kept: the caller makes it again and reports why.
+    if (raster.surface != nullptr && (claimed_ || wanted_.count(key) != 0)) {
+        held_ += surfaceBytes(raster.surface.get());
+        finished_[key] = std::move(raster);
+    }
+    inProgress_.clear();
+    returnPages_ = true;
+}
+
+bool RasterWorker::step() {
+    std::unique_lock lock(mutex_);
+    if (stepping_ == nullptr) {
+        if (!canStart()) {
+            if (!returnPages_) return false;
+            returnPages_ = false;
+            lock.unlock();
+            returnFreedPages();
+            lock.lock();
+            ++pagesReturned_;
+            return true;
+        }
+        Job job = std::move(pending_.front());
+        pending_.pop_front();
+        inProgress_ = job.key;
+        claimed_ = false;
+        stepping_ = std::make_unique<BandedRaster>(std::move(job.request));
+    }
+    lock.unlock();
+    if (!stepping_->step()) return true;
+    std::string error;
+    Raster raster;
+    raster.surface = stepping_->take(error);
+    raster.opaque = everyPixelOpaque(raster.surface.get());
+    stepping_.reset();
+    lock.lock();
+    finish(inProgress_, std::move(raster));
+    return true;
+}
+
+bool RasterWorker::makeUntil(std::chrono::steady_clock::time_point until) {
+    if (making_ != Making::InSteps) return false;
+    while (step())
+        if (std::chrono::steady_clock::now() >= until) return true;
+    return false;
 }
 
 void RasterWorker::drop(const std::string& key) {
@@ -88,6 +132,11 @@ void RasterWorker::want(const std::vector<Job>& jobs) {
             if (wanted_.count(it->first) == 0) drop(it->first);
             it = next;
         }
+        // Made in steps, one no longer wanted is given up between its bands.
+        if (stepping_ != nullptr && wanted_.count(inProgress_) == 0) {
+            stepping_.reset();
+            inProgress_.clear();
+        }
     }
     changed_.notify_all();
 }
@@ -96,6 +145,12 @@ RasterWorker::Raster RasterWorker::take(const std::string& key) {
     std::unique_lock lock(mutex_);
     if (inProgress_ == key) {
         claimed_ = true;
+        if (making_ == Making::InSteps) {
+            // Its bands left are drawn now: what was drawn ahead is not lost.
+            lock.unlock();
+            while (inProgress_ == key) step();
+            lock.lock();
+        }
         changed_.wait(lock, [&] { return inProgress_ != key; });
     }
     wanted_.erase(key);
@@ -136,6 +191,11 @@ void RasterWorker::setBudget(size_t bytes) {
 }
 
 void RasterWorker::waitUntilIdle() {
+    if (making_ == Making::InSteps) {
+        while (step()) {
+        }
+        return;
+    }
     std::unique_lock lock(mutex_);
     changed_.wait(lock, [this] { return inProgress_.empty() && !canStart() && !returnPages_ && !returningPages_; });
 }

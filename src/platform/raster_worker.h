@@ -1,7 +1,9 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <cstddef>
+#include <memory>
 #include <deque>
 #include <mutex>
 #include <string>
@@ -20,9 +22,12 @@ namespace gv {
 // Rasterises pictures on a thread of its own before they are needed, so that showing one costs
 // only making its texture. It holds finished rasters up to a budget of pixel memory and starts
 // nothing more until some are taken or no longer wanted. Textures are not its business: SDL
-// makes those on the renderer's thread.
+// makes those on the renderer's thread. Where there is no thread to be had, it makes them in
+// steps its owner gives time to (makeUntil), a band of rows at a time, and every call below
+// that would wait for the thread takes the steps itself instead.
 class RasterWorker {
 public:
+    enum class Making { OnItsThread, InSteps };
     struct Job {
         std::string key;  // how the caller will ask for it
         RasterRequest request;
@@ -32,7 +37,7 @@ public:
         bool opaque = false;
     };
 
-    explicit RasterWorker(size_t heldBudgetBytes);
+    explicit RasterWorker(size_t heldBudgetBytes, Making making = Making::OnItsThread);
     ~RasterWorker();
     RasterWorker(const RasterWorker&) = delete;
     RasterWorker& operator=(const RasterWorker&) = delete;
@@ -58,11 +63,20 @@ public:
     void returnFreedPagesWhenIdle();
     size_t pagesReturned() const;
 
+    // Made in steps: takes steps until `until` (at least one when there is anything to do).
+    // Returns whether anything is left to do. On its own thread it does nothing.
+    bool makeUntil(std::chrono::steady_clock::time_point until);
+    bool makesInSteps() const { return making_ == Making::InSteps; }
+
     size_t heldBytes() const;
     size_t made() const;
 
 private:
     void run();
+    // Keeps a finished raster when it is still wanted (or waited for); the lock is held.
+    void finish(const std::string& key, Raster raster);
+    // Made in steps: the next step, false when there is nothing to do. The lock is not held.
+    bool step();
     bool canStart() const;
     void drop(const std::string& key);
 
@@ -80,6 +94,8 @@ private:
     bool returnPages_ = false;
     bool returningPages_ = false;
     size_t pagesReturned_ = 0;
+    Making making_;
+    std::unique_ptr<BandedRaster> stepping_;  // made in steps: the raster in progress
     // SDL keeps one description per pixel format, shared by every surface of it; the rasters'
     // is made here, before the thread starts, and held, so no thread makes it while another reads it.
     SDL_PixelFormat* rasterFormat_;

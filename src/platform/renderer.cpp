@@ -25,6 +25,7 @@
 #include "platform/shape_mesh.h"
 #include "platform/text_layout.h"
 #include "platform/texture_cache.h"
+#include "platform/threads.h"
 
 namespace gv {
 
@@ -537,6 +538,8 @@ struct Renderer::Impl {
             worker->want(forWorker);
             aheadSent.clear();
             ahead.clear();
+            // With no thread of its own, the worker draws their bands in what is left of the time.
+            if (!done) worker->makeUntil(started + std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds)));
         }
         return done;
     }
@@ -631,10 +634,11 @@ void Renderer::lookAhead(bool on) {
     if (on && d.worker == nullptr) {
         int w = 0, h = 0;
         if (sdl_ != nullptr) SDL_GetRendererOutputSize(sdl_, &w, &h);
+        // A browser build has no threads: the worker makes its rasters in the steps given it.
+        const RasterWorker::Making making = threadsAvailable() ? RasterWorker::Making::OnItsThread : RasterWorker::Making::InSteps;
         try {
-            d.worker = std::make_unique<RasterWorker>(kScreensAhead * screenBytes(w, h));
+            d.worker = std::make_unique<RasterWorker>(kScreensAhead * screenBytes(w, h), making);
         } catch (const std::system_error&) {
-            // No thread to be had (a browser build has none): pictures are made when first drawn.
             debugLog("renderer: no thread to rasterise ahead on; pictures are made when first drawn");
         }
     } else if (!on) {
@@ -655,6 +659,13 @@ bool Renderer::makeAhead(const Scene& coming, double seconds) {
 
 void Renderer::waitForLookAhead() {
     if (impl_->worker != nullptr) impl_->worker->waitUntilIdle();
+}
+
+bool Renderer::lookAheadFor(double seconds) {
+    RasterWorker* worker = impl_->worker.get();
+    if (worker == nullptr || !worker->makesInSteps()) return false;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds));
+    return worker->makeUntil(until);
 }
 
 bool Renderer::saveScreenshot(const std::string& path, std::string& error) {

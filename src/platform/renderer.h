@@ -66,11 +66,16 @@ public:
     void drawScene(const Scene& scene);
     // Shows the frame, then hands what it leads to over to the look-ahead worker, if any.
     void present();
-    // Rasterises, on a worker thread, the pictures the player can reach next from what is drawn:
+    // Rasterises, on a worker thread (in lookAheadFor's steps where there is none), the pictures the player can reach next from what is drawn:
     // the hidden pictures beside each drawn one in its group, nearest first. Off by default.
     void lookAhead(bool on);
     // Blocks until the look-ahead worker has made all it can (for tests).
     void waitForLookAhead();
+    // Where there are no threads, the look-ahead worker makes its rasters in time given it here:
+    // a band of rows at a time for about `seconds` (at least one band when there is work), so
+    // the picture a tap shows next is ready, or nearly, when it is shown. Returns whether work
+    // is left. With a thread of its own the worker needs none of this, and nothing is done.
+    bool lookAheadFor(double seconds);
     // Makes, before a scene's first frame, the textures of every picture it shows as it stands,
     // covered ones too (a new scene opens under a curtain that lifts within frames), so that the
     // window can go on showing the scene before it meanwhile. While looking ahead, the worker

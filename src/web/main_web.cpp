@@ -54,18 +54,23 @@ struct Page {
 
 Page* page = nullptr;
 
-// A frame has 33 ms; work done ahead (preparing the next scene) only starts in the first half of
-// one, so a step that runs long still leaves the frame its time.
+// A frame has 33 ms; preparing the next scene only starts in the first half of one, so a step
+// that runs long still leaves the frame its time.
 constexpr double kAheadWorkEndsMs = 16.0;
+// Then the pictures a tap may show next are rasterised a band at a time: a band of a full view
+// takes a few milliseconds (up to about 8), so one may still start this late in the frame.
+constexpr double kLookAheadEndsMs = 22.0;
 
 // While a load makes the new scene's pictures, each frame starts another only this early in it:
 // one picture can take most of a frame to rasterise on the page's one thread.
 constexpr double kMakingAheadShareOfFrame = 0.15;
 
 // Work ahead of need, in small steps, while this frame (begun at `frameBegan`) has time left.
-void workAhead(gv::Engine& engine, double frameBegan) {
+void workAhead(gv::Engine& engine, gv::Renderer& renderer, double frameBegan) {
     while (emscripten_get_now() - frameBegan < kAheadWorkEndsMs && engine.continuePreparation()) {
     }
+    const double leftMs = kLookAheadEndsMs - (emscripten_get_now() - frameBegan);
+    if (leftMs > 0) renderer.lookAheadFor(leftMs / 1000.0);
 }
 
 int fail(const std::string& message) {
@@ -93,7 +98,7 @@ void playOneFrame() {
         const double began = emscripten_get_now();
         page->liveFrames.frameStarted();
         const bool goOn = page->window->runOneFrame(*page->engine, *page->adverts);
-        workAhead(*page->engine, began);
+        workAhead(*page->engine, page->window->renderer(), began);
         page->liveFrames.frameEnded();
         if (!goOn) emscripten_cancel_main_loop();
         tellFirstFrame();
@@ -139,6 +144,8 @@ int playScript(Page& p, const std::string& name, const std::string& storeKind) {
     SDL_Renderer* sdl = window != nullptr ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
     if (sdl == nullptr) return fail(std::string("cannot draw on the page (") + SDL_GetError() + ")");
     gv::Renderer renderer(sdl, *p.art);
+    // As in a window: the pictures a tap may show next are made in the time frames leave over.
+    renderer.lookAhead(true);
     gv::FrameTimes times;
     gv::DriverContext context;
     context.engine = p.engine.get();
@@ -163,7 +170,7 @@ int playScript(Page& p, const std::string& name, const std::string& storeKind) {
     };
     context.afterFrame = [&] {
         draw();
-        workAhead(*p.engine, frameBegan);
+        workAhead(*p.engine, renderer, frameBegan);
         endFrame();
         return true;
     };

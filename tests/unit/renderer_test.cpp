@@ -712,10 +712,29 @@ TEST_F(Drawing, APressedTapAreaIsLitUnlessAnOpaquePictureCoversIt) {
     return ::testing::AssertionSuccess();
 }
 
-// A tall picture is rasterised in bands of rows at once. It must come out as the rasteriser
-// draws it whole: the same size, and no row missing or moved at a seam. Slanted edges may land
-// a little differently: drawn whole, the rasteriser walks each edge from its top and drifts a
-// few pixels over a long one, while each band starts afresh, nearer the true edge.
+// Drawn in bands, a picture must come out as the rasteriser draws it whole: the same size, and
+// no row missing or moved at a seam. Slanted edges may land a little differently: drawn whole,
+// the rasteriser walks each edge from its top and drifts a few pixels over a long one, while each
+// band starts afresh, nearer the true edge.
+::testing::AssertionResult sameRowsWithinDrift(SDL_Surface* banded, SDL_Surface* whole) {
+    if (banded == nullptr || whole == nullptr) return ::testing::AssertionFailure() << "a raster is missing";
+    if (banded->w != whole->w || banded->h != whole->h)
+        return ::testing::AssertionFailure() << banded->w << "x" << banded->h << " against " << whole->w << "x" << whole->h;
+    for (int y = 0; y < whole->h; ++y) {
+        long bandedAlpha = 0, wholeAlpha = 0;
+        for (int x = 0; x < whole->w; ++x) {
+            bandedAlpha += static_cast<const Uint8*>(banded->pixels)[y * banded->pitch + x * 4 + 3];
+            wholeAlpha += static_cast<const Uint8*>(whole->pixels)[y * whole->pitch + x * 4 + 3];
+        }
+        if (std::labs(bandedAlpha - wholeAlpha) > 4 * 255 + wholeAlpha / 50)
+            return ::testing::AssertionFailure() << "row " << y << ": alpha " << bandedAlpha << " against " << wholeAlpha;
+    }
+    if (everyPixelOpaque(banded) != everyPixelOpaque(whole)) return ::testing::AssertionFailure() << "opaque in one only";
+    return ::testing::AssertionSuccess();
+}
+
+// A tall picture is rasterised in bands of rows at once, on threads, or a band a step where a
+// thread must share its time.
 TEST(BandedRaster, MatchesTheWholeRasterRowForRow) {
     ArtFolder folder;
     const std::string svg = "<svg xmlns='http://www.w3.org/2000/svg' ";
@@ -739,29 +758,60 @@ TEST(BandedRaster, MatchesTheWholeRasterRowForRow) {
         const std::string file = folder.path() + "/" + c.name;
         std::string error;
         const RasterRequest request = svgRequest(file, c.width, c.height);
-        const SurfaceHandle banded = rasterPicture(request, error);
-        ASSERT_NE(banded, nullptr) << error;
         std::string document;
         ASSERT_TRUE(readCleanSvg(file, document, error)) << error;
         document = withRootSize(document, request.frame);
         const Vec2 size = svgRasterSize(request.natural, c.width, c.height, 4096);
         const SurfaceHandle whole = rasterise(document, static_cast<int>(size.x), static_cast<int>(size.y));
         ASSERT_NE(whole, nullptr);
-        ASSERT_EQ(banded->w, whole->w);
-        ASSERT_EQ(banded->h, whole->h);
-        ASSERT_GE(banded->h, 192) << "tall enough to be banded";
-        for (int y = 0; y < whole->h; ++y) {
-            long bandedAlpha = 0, wholeAlpha = 0;
-            for (int x = 0; x < whole->w; ++x) {
-                bandedAlpha += static_cast<const Uint8*>(banded->pixels)[y * banded->pitch + x * 4 + 3];
-                wholeAlpha += static_cast<const Uint8*>(whole->pixels)[y * whole->pitch + x * 4 + 3];
-            }
-            ASSERT_NEAR(bandedAlpha, wholeAlpha, 4 * 255 + wholeAlpha / 50) << "row " << y;
-        }
-        EXPECT_EQ(everyPixelOpaque(banded.get()), everyPixelOpaque(whole.get()));
+        ASSERT_GE(whole->h, 192) << "tall enough to be banded";
+
+        const SurfaceHandle banded = rasterPicture(request, error);
+        ASSERT_NE(banded, nullptr) << error;
+        EXPECT_TRUE(sameRowsWithinDrift(banded.get(), whole.get())) << "on threads";
+
+        BandedRaster stepped(request);
+        int steps = 1;
+        while (!stepped.step()) ++steps;
+        EXPECT_GE(steps, 4) << "the file read, then a band a step";
+        EXPECT_TRUE(stepped.step()) << "finished stays finished";
+        const SurfaceHandle fromSteps = stepped.take(error);
+        ASSERT_NE(fromSteps, nullptr) << error;
+        EXPECT_TRUE(sameRowsWithinDrift(fromSteps.get(), whole.get())) << "a band a step";
     }
 }
 
+// What cannot be cut into bands is made in one step, and a failure says why, as rasterPicture does.
+TEST(BandedRaster, SmallUncutAndBrokenPicturesTakeOneStep) {
+    ArtFolder folder;
+    folder.write("triangle.svg", kTriangleSvg);
+    folder.write("percent.svg", "<svg xmlns='http://www.w3.org/2000/svg' width='100' height='100'><rect width='100%' height='50%' fill='#ff0000'/></svg>");
+    struct Case {
+        const char* name;
+        RasterRequest request;
+        bool made;
+    };
+    const Case cases[] = {
+        {"short", svgRequest(folder.path() + "/triangle.svg", 100, 100), true},
+        {"lengths in percent", svgRequest(folder.path() + "/percent.svg", 600, 600), true},
+        {"missing", svgRequest(folder.path() + "/missing.svg", 600, 600), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BandedRaster stepped(c.request);
+        EXPECT_TRUE(stepped.step());
+        std::string error, wholeError;
+        const SurfaceHandle fromSteps = stepped.take(error);
+        const SurfaceHandle now = rasterPicture(c.request, wholeError);
+        EXPECT_EQ(fromSteps != nullptr, c.made);
+        EXPECT_EQ(error, wholeError);
+        if (c.made) {
+            EXPECT_TRUE(samePixels(fromSteps.get(), now.get()));
+        }
+    }
+}
+
+// On its own thread, or in steps where there is none (a band at a time, so within the drift).
 TEST(RasterWorker, MakesExactlyWhatTheCallerWouldAndOnlyWhatIsWanted) {
     ArtFolder folder;
     folder.write("triangle.svg", kTriangleSvg);
@@ -773,31 +823,72 @@ TEST(RasterWorker, MakesExactlyWhatTheCallerWouldAndOnlyWhatIsWanted) {
         {"half", svgRequest(folder.path() + "/half.svg", 640, 320)},
         {"green", svgRequest(folder.path() + "/green.svg", 720, 900)},
     };
-    RasterWorker worker(64u * 1024u * 1024u);
-    worker.want(jobs);
-    worker.waitUntilIdle();
-    EXPECT_EQ(worker.made(), jobs.size());
-    for (const RasterWorker::Job& job : jobs) {
-        SCOPED_TRACE(job.key);
-        const RasterWorker::Raster ahead = worker.take(job.key);
-        std::string error;
-        const SurfaceHandle now = rasterPicture(job.request, error);
-        EXPECT_TRUE(samePixels(ahead.surface.get(), now.get())) << error;
-        EXPECT_EQ(ahead.opaque, everyPixelOpaque(now.get()));
-        EXPECT_EQ(ahead.opaque, job.key != "half") << "only the half-blue picture has transparent pixels";
-        EXPECT_EQ(worker.take(job.key).surface, nullptr) << "taken once";
-    }
-    EXPECT_EQ(worker.heldBytes(), 0u);
+    for (const RasterWorker::Making making : {RasterWorker::Making::OnItsThread, RasterWorker::Making::InSteps}) {
+        SCOPED_TRACE(making == RasterWorker::Making::InSteps ? "in steps" : "on its thread");
+        RasterWorker worker(64u * 1024u * 1024u, making);
+        worker.want(jobs);
+        worker.waitUntilIdle();
+        EXPECT_EQ(worker.made(), jobs.size());
+        for (const RasterWorker::Job& job : jobs) {
+            SCOPED_TRACE(job.key);
+            const RasterWorker::Raster ahead = worker.take(job.key);
+            std::string error;
+            const SurfaceHandle now = rasterPicture(job.request, error);
+            if (making == RasterWorker::Making::OnItsThread)
+                EXPECT_TRUE(samePixels(ahead.surface.get(), now.get())) << error;
+            else
+                EXPECT_TRUE(sameRowsWithinDrift(ahead.surface.get(), now.get())) << error;
+            EXPECT_EQ(ahead.opaque, everyPixelOpaque(now.get()));
+            EXPECT_EQ(ahead.opaque, job.key != "half") << "only the half-blue picture has transparent pixels";
+            EXPECT_EQ(worker.take(job.key).surface, nullptr) << "taken once";
+        }
+        EXPECT_EQ(worker.heldBytes(), 0u);
 
-    // What is no longer wanted is dropped; a broken picture is left for the caller to report.
-    worker.want({jobs[0], {"broken", svgRequest(folder.path() + "/missing.svg", 10, 10)}});
+        // What is no longer wanted is dropped; a broken picture is left for the caller to report.
+        worker.want({jobs[0], {"broken", svgRequest(folder.path() + "/missing.svg", 10, 10)}});
+        worker.waitUntilIdle();
+        worker.want({jobs[1]});
+        worker.waitUntilIdle();
+        EXPECT_EQ(worker.take("t1").surface, nullptr);
+        EXPECT_EQ(worker.take("broken").surface, nullptr);
+        RasterWorker::Raster kept = worker.take("t2");
+        EXPECT_NE(kept.surface, nullptr);
+    }
+}
+
+// Made in steps, a raster goes as far as the time given; one taken half made is finished then,
+// and one no longer wanted is given up between its bands.
+TEST(RasterWorker, InStepsDrawsABandAtATimeAndFinishesWhatIsTaken) {
+    ArtFolder folder;
+    folder.write("green.svg", kOpaqueGreenSvg);
+    const RasterWorker::Job tall{"green", svgRequest(folder.path() + "/green.svg", 720, 900)};
+    const RasterWorker::Job other{"other", svgRequest(folder.path() + "/green.svg", 640, 800)};
+    const auto past = std::chrono::steady_clock::now();
+    RasterWorker worker(64u * 1024u * 1024u, RasterWorker::Making::InSteps);
+    EXPECT_FALSE(worker.makeUntil(past)) << "nothing wanted, nothing to do";
+
+    worker.want({tall, other});
+    EXPECT_TRUE(worker.makeUntil(past)) << "one step, more left";
+    EXPECT_TRUE(worker.makeUntil(past));
+    EXPECT_TRUE(worker.busyWith("green"));
+    EXPECT_FALSE(worker.holds("green"));
+    const RasterWorker::Raster taken = worker.take("green");
+    std::string error;
+    EXPECT_TRUE(sameRowsWithinDrift(taken.surface.get(), rasterPicture(tall.request, error).get())) << error;
+    EXPECT_TRUE(taken.opaque);
+
+    EXPECT_TRUE(worker.makeUntil(past));
+    EXPECT_TRUE(worker.busyWith("other"));
+    worker.want({});
+    EXPECT_FALSE(worker.busyWith("other"));
     worker.waitUntilIdle();
-    worker.want({jobs[1]});
-    worker.waitUntilIdle();
-    EXPECT_EQ(worker.take("t1").surface, nullptr);
-    EXPECT_EQ(worker.take("broken").surface, nullptr);
-    RasterWorker::Raster kept = worker.take("t2");
-    EXPECT_NE(kept.surface, nullptr);
+    EXPECT_EQ(worker.made(), 1u) << "the one given up was never finished";
+    EXPECT_EQ(worker.take("other").surface, nullptr);
+
+    // Given time, it makes the rest of what is wanted and then stops.
+    worker.want({other});
+    EXPECT_FALSE(worker.makeUntil(std::chrono::steady_clock::now() + std::chrono::seconds(30)));
+    EXPECT_TRUE(worker.holds("other"));
 }
 
 TEST(RasterWorker, StopsOnceItsBudgetIsFull) {
