@@ -118,8 +118,7 @@ int main(int argc, char** argv) {
         services.adverts = adverts.get();
         services.settings = &settings;
         services.art = &art;
-        services.sceneDir = assets + "/scenes";
-        services.audioDir = assets + "/audio";
+        services.useAssetFolder(assets);
         gv::Engine engine(services, game.stage);
         game.registerScripts(engine);
 

@@ -145,8 +145,7 @@ int runProgram(int argc, char** argv, const GameDefinition& game) {
     services.adverts = adverts;
     services.settings = &settings;
     services.art = &art;
-    services.sceneDir = assets + "/scenes";
-    services.audioDir = assets + "/audio";
+    services.useAssetFolder(assets);
     Engine engine(services, game.stage);
     if (game.registerScripts) game.registerScripts(engine);
 

@@ -50,6 +50,12 @@ struct EngineServices {
     // Prepare scenes a step at a time on the caller's thread, as a build without threads must
     // (that build does so whatever this says).
     bool prepareInSteps = false;
+
+    // The scene and sound folders of an asset folder laid out as the game's is (scenes/, audio/).
+    void useAssetFolder(const std::string& assets) {
+        sceneDir = assets + "/scenes";
+        audioDir = assets + "/audio";
+    }
 };
 
 using ScriptFactory = std::function<std::unique_ptr<Script>()>;

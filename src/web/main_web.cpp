@@ -115,8 +115,7 @@ gv::EngineServices servicesOf(Page& p, gv::AudioBackend* audio, gv::AdvertServic
     services.adverts = adverts;
     services.settings = &p.settings;
     services.art = p.art.get();
-    services.sceneDir = std::string(kAssets) + "/scenes";
-    services.audioDir = std::string(kAssets) + "/audio";
+    services.useAssetFolder(std::string(kAssets));
     return services;
 }
 

@@ -49,8 +49,7 @@ public:
         services.adverts = adverts_.get();
         services.settings = &settings_;
         services.art = &art_;
-        services.sceneDir = assets + "/scenes";
-        services.audioDir = assets + "/audio";
+        services.useAssetFolder(assets);
         services.prepareInSteps = prepareInSteps;
         engine_ = std::make_unique<Engine>(services, stage);
     }
