@@ -128,12 +128,14 @@ void EntranceHall::walkThrough(Node* panel, Node* room) {
     releaseOverlay(Action);
 }
 
-Sequence EntranceHall::heya1doorhiraku() {
+Sequence EntranceHall::doorOpens(bool& opened, Node* panel, Node* room) {
     co_await wait(0.5);
-    house.lockGivesWay(state.heya1dooraketa);
+    house.lockGivesWay(opened);
     co_await wait(1.3);
-    walkThrough(genkanmigidoornyuryoku, heya1doorgawa);
+    walkThrough(panel, room);
 }
+
+Sequence EntranceHall::heya1doorhiraku() { return doorOpens(state.heya1dooraketa, genkanmigidoornyuryoku, heya1doorgawa); }
 
 // ---- The left door: the ghost, then the circles ----
 
@@ -186,12 +188,7 @@ void EntranceHall::marujyun3tap() { house.codePanelTap(circleCode(), '3', starte
 void EntranceHall::marujyun4tap() { house.codePanelTap(circleCode(), '4', started::heya2doorhiraku); }
 void EntranceHall::marujyun5tap() { house.codePanelTap(circleCode(), '5', started::heya2doorhiraku); }
 
-Sequence EntranceHall::heya2doorhiraku() {
-    co_await wait(0.5);
-    house.lockGivesWay(state.heya2dooraketa);
-    co_await wait(1.3);
-    walkThrough(genkanhidaridoornyuryoku, heya2doorgawa);
-}
+Sequence EntranceHall::heya2doorhiraku() { return doorOpens(state.heya2dooraketa, genkanhidaridoornyuryoku, heya2doorgawa); }
 
 // ---- Moves into and within its views ----
 

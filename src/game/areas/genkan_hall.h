@@ -38,6 +38,8 @@ private:
     void genkannimodoru();
 
     void walkThrough(Node* panel, Node* room);
+    // A hall door's lock giving way, then the walk through it into the room behind.
+    Sequence doorOpens(bool& opened, Node* panel, Node* room);
     OrderedCode circleCode();
 
     // The scene objects this unit shows, hides and moves.
