@@ -13,6 +13,7 @@
 #include "platform/picture_raster.h"
 #include "platform/sdl_handles.h"
 #include "platform/svg_document.h"
+#include "platform/svg_raster.h"
 #include "platform/svg_size.h"
 #include "platform/whole_file.h"
 
@@ -24,20 +25,6 @@ bool endsWithIgnoringCase(std::string_view text, std::string_view suffix) {
     return std::equal(suffix.begin(), suffix.end(), text.end() - static_cast<long>(suffix.size()),
                       [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b)); });
 }
-
-using ReaderHandle = SdlHandle<SDL_RWops, SDL_RWclose>;
-
-}  // namespace
-
-// The SVG rasteriser reads from memory; the document stays owned by the caller, the surface
-// goes to the caller.
-SurfaceHandle rasterise(const std::string& document, int width, int height) {
-    ReaderHandle source(SDL_RWFromConstMem(document.data(), static_cast<int>(document.size())));
-    if (source == nullptr) return nullptr;
-    return SurfaceHandle(IMG_LoadSizedSVG_RW(source.get(), width, height));
-}
-
-namespace {
 
 std::string svgNumber(double v) {
     char text[32];

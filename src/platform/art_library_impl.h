@@ -9,6 +9,7 @@
 #include "platform/renderer.h"
 #include "platform/sdl_handles.h"
 #include "platform/string_map.h"
+#include "platform/svg_raster.h"
 
 namespace gv {
 
@@ -25,8 +26,6 @@ bool readCleanSvg(const std::string& path, std::string& document, std::string& e
 // Sizes a cleaned SVG: its natural size, and the root attributes that give the rasteriser that
 // size (and, when the file declares none, the box its drawing covers) whatever the file says.
 bool sizeSvg(const std::string& path, const std::string& document, Vec2& natural, std::string& frame, std::string& error);
-// Rasterises a prepared SVG document at exactly `width` x `height`; null on failure.
-SurfaceHandle rasterise(const std::string& document, int width, int height);
 
 struct ArtLibrary::Impl {
     struct Picture {

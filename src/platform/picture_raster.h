@@ -28,8 +28,8 @@ SurfaceHandle rasterPicture(const RasterRequest& request, std::string& error);
 
 // One picture rasterised a step at a time, so that a thread with other work (a browser page's
 // only one) can spread it over the time frames leave over: the first step reads the file, each
-// later one draws a band of rows of a tall SVG. Gives what rasterPicture gives, within the
-// rasteriser's drift along long slanted edges; a picture that cannot be cut is made in one step.
+// later one draws a band of rows of a tall SVG. Gives exactly what rasterPicture gives; a
+// picture too short to cut, or not an SVG, is made in one step.
 class BandedRaster {
 public:
     explicit BandedRaster(RasterRequest request);

@@ -712,30 +712,10 @@ TEST_F(Drawing, APressedTapAreaIsLitUnlessAnOpaquePictureCoversIt) {
     return ::testing::AssertionSuccess();
 }
 
-// Drawn in bands, a picture must come out as the rasteriser draws it whole: the same size, and
-// no row missing or moved at a seam. Slanted edges may land a little differently: drawn whole,
-// the rasteriser walks each edge from its top and drifts a few pixels over a long one, while each
-// band starts afresh, nearer the true edge.
-::testing::AssertionResult sameRowsWithinDrift(SDL_Surface* banded, SDL_Surface* whole) {
-    if (banded == nullptr || whole == nullptr) return ::testing::AssertionFailure() << "a raster is missing";
-    if (banded->w != whole->w || banded->h != whole->h)
-        return ::testing::AssertionFailure() << banded->w << "x" << banded->h << " against " << whole->w << "x" << whole->h;
-    for (int y = 0; y < whole->h; ++y) {
-        long bandedAlpha = 0, wholeAlpha = 0;
-        for (int x = 0; x < whole->w; ++x) {
-            bandedAlpha += static_cast<const Uint8*>(banded->pixels)[y * banded->pitch + x * 4 + 3];
-            wholeAlpha += static_cast<const Uint8*>(whole->pixels)[y * whole->pitch + x * 4 + 3];
-        }
-        if (std::labs(bandedAlpha - wholeAlpha) > 4 * 255 + wholeAlpha / 50)
-            return ::testing::AssertionFailure() << "row " << y << ": alpha " << bandedAlpha << " against " << wholeAlpha;
-    }
-    if (everyPixelOpaque(banded) != everyPixelOpaque(whole)) return ::testing::AssertionFailure() << "opaque in one only";
-    return ::testing::AssertionSuccess();
-}
-
 // A tall picture is rasterised in bands of rows at once, on threads, or a band a step where a
-// thread must share its time.
-TEST(BandedRaster, MatchesTheWholeRasterRowForRow) {
+// thread must share its time: either way exactly as the rasteriser draws it whole, with no row
+// missing, moved or drawn differently at a seam.
+TEST(BandedRaster, MatchesTheWholeRasterPixelForPixel) {
     ArtFolder folder;
     const std::string svg = "<svg xmlns='http://www.w3.org/2000/svg' ";
     struct Case {
@@ -751,6 +731,7 @@ TEST(BandedRaster, MatchesTheWholeRasterRowForRow) {
          640, 640},
         {"unsized.svg", svg + "><rect x='10' y='10' width='280' height='300.5' fill='#aa5533'/><rect x='50' y='400' width='100' height='290' fill='#3355aa'/></svg>", 280, 680},
         {"odd.svg", svg + "width='33' height='97'><polygon points='0,0 33,50 0,97' fill='#00ff00'/></svg>", 333, 977},
+        {"percent.svg", svg + "width='100' height='100'><rect width='100%' height='50%' fill='#ff0000'/><circle cx='50' cy='60' r='30%' fill='#0000ff' fill-opacity='0.5'/></svg>", 600, 600},
     };
     for (const Case& c : cases) folder.write(c.name, c.document);
     for (const Case& c : cases) {
@@ -768,7 +749,7 @@ TEST(BandedRaster, MatchesTheWholeRasterRowForRow) {
 
         const SurfaceHandle banded = rasterPicture(request, error);
         ASSERT_NE(banded, nullptr) << error;
-        EXPECT_TRUE(sameRowsWithinDrift(banded.get(), whole.get())) << "on threads";
+        EXPECT_TRUE(samePixels(banded.get(), whole.get())) << "on threads";
 
         BandedRaster stepped(request);
         int steps = 1;
@@ -777,15 +758,15 @@ TEST(BandedRaster, MatchesTheWholeRasterRowForRow) {
         EXPECT_TRUE(stepped.step()) << "finished stays finished";
         const SurfaceHandle fromSteps = stepped.take(error);
         ASSERT_NE(fromSteps, nullptr) << error;
-        EXPECT_TRUE(sameRowsWithinDrift(fromSteps.get(), whole.get())) << "a band a step";
+        EXPECT_TRUE(samePixels(fromSteps.get(), whole.get())) << "a band a step";
     }
 }
 
-// What cannot be cut into bands is made in one step, and a failure says why, as rasterPicture does.
-TEST(BandedRaster, SmallUncutAndBrokenPicturesTakeOneStep) {
+// What is too short to cut into bands is made in one step, and a failure says why, as
+// rasterPicture does.
+TEST(BandedRaster, SmallAndBrokenPicturesTakeOneStep) {
     ArtFolder folder;
     folder.write("triangle.svg", kTriangleSvg);
-    folder.write("percent.svg", "<svg xmlns='http://www.w3.org/2000/svg' width='100' height='100'><rect width='100%' height='50%' fill='#ff0000'/></svg>");
     struct Case {
         const char* name;
         RasterRequest request;
@@ -793,7 +774,6 @@ TEST(BandedRaster, SmallUncutAndBrokenPicturesTakeOneStep) {
     };
     const Case cases[] = {
         {"short", svgRequest(folder.path() + "/triangle.svg", 100, 100), true},
-        {"lengths in percent", svgRequest(folder.path() + "/percent.svg", 600, 600), true},
         {"missing", svgRequest(folder.path() + "/missing.svg", 600, 600), false},
     };
     for (const Case& c : cases) {
@@ -811,7 +791,7 @@ TEST(BandedRaster, SmallUncutAndBrokenPicturesTakeOneStep) {
     }
 }
 
-// On its own thread, or in steps where there is none (a band at a time, so within the drift).
+// On its own thread, or in steps where there is none (a band at a time).
 TEST(RasterWorker, MakesExactlyWhatTheCallerWouldAndOnlyWhatIsWanted) {
     ArtFolder folder;
     folder.write("triangle.svg", kTriangleSvg);
@@ -834,10 +814,7 @@ TEST(RasterWorker, MakesExactlyWhatTheCallerWouldAndOnlyWhatIsWanted) {
             const RasterWorker::Raster ahead = worker.take(job.key);
             std::string error;
             const SurfaceHandle now = rasterPicture(job.request, error);
-            if (making == RasterWorker::Making::OnItsThread)
-                EXPECT_TRUE(samePixels(ahead.surface.get(), now.get())) << error;
-            else
-                EXPECT_TRUE(sameRowsWithinDrift(ahead.surface.get(), now.get())) << error;
+            EXPECT_TRUE(samePixels(ahead.surface.get(), now.get())) << error;
             EXPECT_EQ(ahead.opaque, everyPixelOpaque(now.get()));
             EXPECT_EQ(ahead.opaque, job.key != "half") << "only the half-blue picture has transparent pixels";
             EXPECT_EQ(worker.take(job.key).surface, nullptr) << "taken once";
@@ -874,7 +851,7 @@ TEST(RasterWorker, InStepsDrawsABandAtATimeAndFinishesWhatIsTaken) {
     EXPECT_FALSE(worker.holds("green"));
     const RasterWorker::Raster taken = worker.take("green");
     std::string error;
-    EXPECT_TRUE(sameRowsWithinDrift(taken.surface.get(), rasterPicture(tall.request, error).get())) << error;
+    EXPECT_TRUE(samePixels(taken.surface.get(), rasterPicture(tall.request, error).get())) << error;
     EXPECT_TRUE(taken.opaque);
 
     EXPECT_TRUE(worker.makeUntil(past));

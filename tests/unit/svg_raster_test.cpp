@@ -1,0 +1,142 @@
+// The SVG rasteriser kept in the tree: it must draw exactly what SDL_image's own copy of it
+// draws, and any cut of a picture into bands of rows must give the picture drawn whole.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "platform/sdl_handles.h"
+#include "platform/svg_raster.h"
+#include "platform/whole_file.h"
+
+namespace gv {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string committed(const std::string& relative) {
+    std::string text;
+    EXPECT_TRUE(readWholeFile((fs::path(GLOAMVALE_SOURCE_ASSETS) / "art" / relative).string(), text)) << relative;
+    return text;
+}
+
+SurfaceHandle byTheLibrary(const std::string& document, int width, int height) {
+    SDL_RWops* source = SDL_RWFromConstMem(document.data(), static_cast<int>(document.size()));
+    SurfaceHandle surface(IMG_LoadSizedSVG_RW(source, width, height));
+    SDL_RWclose(source);
+    return surface;
+}
+
+::testing::AssertionResult samePixels(SDL_Surface* a, SDL_Surface* b) {
+    if (a == nullptr || b == nullptr) return ::testing::AssertionFailure() << "a raster is missing";
+    if (a->w != b->w || a->h != b->h || a->format->format != b->format->format)
+        return ::testing::AssertionFailure() << a->w << "x" << a->h << " against " << b->w << "x" << b->h;
+    for (int y = 0; y < a->h; ++y)
+        for (int x = 0; x < a->w; ++x) {
+            const Uint8* p = static_cast<const Uint8*>(a->pixels) + y * a->pitch + x * 4;
+            const Uint8* q = static_cast<const Uint8*>(b->pixels) + y * b->pitch + x * 4;
+            if (std::memcmp(p, q, 4) != 0)
+                return ::testing::AssertionFailure() << "pixel " << x << "," << y << ": " << int(p[0]) << "," << int(p[1]) << "," << int(p[2]) << ","
+                                                     << int(p[3]) << " against " << int(q[0]) << "," << int(q[1]) << "," << int(q[2]) << "," << int(q[3]);
+        }
+    return ::testing::AssertionSuccess();
+}
+
+const std::string kSvg = "<svg xmlns='http://www.w3.org/2000/svg' ";
+
+// What the game's art is made of, and what it could be: strokes with joins and caps, translucent
+// fills, both gradients, even-odd holes, transforms, shapes reaching off every side.
+std::vector<std::pair<std::string, std::string>> documents() {
+    return {
+    {"a full view", committed("game/genkan/genkan.svg")},
+    {"gradients, tall", committed("game/overlay/curtain.svg")},
+    {"translucent radial gradient", committed("game/ui/backdrop.svg")},
+    {"strokes and holes off the edges",
+     kSvg + "width='200' height='300'><rect x='-20' y='-20' width='240' height='60' fill='#334455'/>"
+            "<path d='M10 50 L190 50 L190 290 L10 290 Z M60 100 L140 100 L140 240 L60 240 Z' fill='#aa3322' fill-rule='evenodd' "
+            "stroke='#0c0a12' stroke-width='7' stroke-linejoin='round' stroke-linecap='round'/>"
+            "<g transform='rotate(30 100 150)' opacity='0.6'><ellipse cx='100' cy='150' rx='120' ry='40' fill='#f7e2a8' stroke='#4fb3a9' stroke-width='3'/></g>"
+            "<polyline points='0,299 100,200 210,320' fill='none' stroke='#e9e6f2' stroke-width='12' stroke-linejoin='miter'/></svg>"},
+    };
+}
+
+// The same pixels as SDL_image gives, at the document's own size and scaled either way.
+TEST(SvgRaster, DrawsWhatTheLibraryDraws) {
+    const std::pair<int, int> sizes[] = {{0, 0}, {333, 0}, {0, 1001}, {500, 500}};
+    for (const auto& [name, document] : documents()) {
+        for (const auto& [width, height] : sizes) {
+            SCOPED_TRACE(name + " at " + std::to_string(width) + "x" + std::to_string(height));
+            const SurfaceHandle ours = rasterise(document, width, height);
+            const SurfaceHandle theirs = byTheLibrary(document, width, height);
+            EXPECT_TRUE(samePixels(ours.get(), theirs.get()));
+        }
+    }
+}
+
+// Any cut into bands, drawn in any order or on threads at once, gives the picture drawn whole.
+TEST(SvgRaster, AnyBandsGiveTheWholePicture) {
+    struct Cut {
+        const char* name;
+        std::vector<std::pair<int, int>> bands;  // [first, end) in drawing order, in eighths of the rows
+        bool onThreads;
+    };
+    const Cut cuts[] = {
+        {"halves", {{0, 4}, {4, 8}}, false},
+        {"bottom first", {{6, 8}, {3, 6}, {0, 3}}, false},
+        {"eighths on threads", {{0, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 7}, {7, 8}}, true},
+    };
+    for (const auto& [name, document] : documents()) {
+        const SurfaceHandle whole = rasterise(document, 0, 0);
+        ASSERT_NE(whole, nullptr) << name;
+        for (const Cut& cut : cuts) {
+            SCOPED_TRACE(name + ", " + cut.name);
+            SvgRaster raster;
+            ASSERT_TRUE(raster.start(document, 0, 0)) << SDL_GetError();
+            const int rows = raster.rows();
+            std::vector<std::thread> threads;
+            for (const auto& [first, end] : cut.bands) {
+                const auto draw = [&raster, rows, first = first, end = end] { raster.drawRows(rows * first / 8, rows * end / 8); };
+                if (cut.onThreads)
+                    threads.emplace_back(draw);
+                else
+                    draw();
+            }
+            for (std::thread& thread : threads) thread.join();
+            EXPECT_TRUE(samePixels(raster.finish().get(), whole.get()));
+        }
+        SCOPED_TRACE(name + ", a row at a time at both ends, with empty and out-of-range bands");
+        SvgRaster raster;
+        ASSERT_TRUE(raster.start(document, 0, 0));
+        const int rows = raster.rows();
+        raster.drawRows(-5, 0);
+        for (int row = rows - 1; row >= rows - 16; --row) raster.drawRows(row, row + 1);
+        raster.drawRows(16, rows - 16);
+        for (int row = 0; row < 16; ++row) raster.drawRows(row, row + 1);
+        raster.drawRows(rows, rows + 10);
+        EXPECT_TRUE(samePixels(raster.finish().get(), whole.get()));
+    }
+}
+
+TEST(SvgRaster, RefusesWhatItCannotDrawAndSaysSo) {
+    const std::pair<const char*, std::string> cases[] = {
+        {"not a document", "hello"},
+        {"nothing to size it by", kSvg + "></svg>"},
+        {"empty", ""},
+    };
+    for (const auto& [name, document] : cases) {
+        SCOPED_TRACE(name);
+        SDL_ClearError();
+        EXPECT_EQ(rasterise(document, 100, 100), nullptr);
+        EXPECT_STRNE(SDL_GetError(), "");
+    }
+}
+
+}  // namespace
+}  // namespace gv
