@@ -6,9 +6,11 @@ set(GV_WEB_DIR ${CMAKE_SOURCE_DIR}/web)
 # <experimental/coroutine>); clang 14 then warns that std::experimental is deprecated.
 add_compile_options(-isystem ${GV_WEB_DIR}/compat -Wno-deprecated-experimental-coroutine)
 # emscripten only lets a throw abort unless exceptions are on when compiling and linking; the
-# game and yaml-cpp throw and catch.
-add_compile_options(-fexceptions)
-add_link_options(-fexceptions)
+# game and yaml-cpp throw and catch. The browser's own exceptions, not emscripten's older
+# -fexceptions, which sends every call that may unwind out through JavaScript and back: that
+# made building the game scene several times slower than the rest of the code.
+add_compile_options(-fwasm-exceptions)
+add_link_options(-fwasm-exceptions)
 
 # The static SDL2_image/_ttf/_mixer packages name their targets NAME::NAME-static only.
 function(gv_web_aliases)
