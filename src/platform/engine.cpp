@@ -13,6 +13,12 @@
 
 namespace gv {
 
+struct Engine::FrameLoad {
+    std::string name;
+    std::unique_ptr<LoadedScene> built;  // once built
+    bool picturesMade = false;
+};
+
 Engine::Engine(EngineServices services, Stage stage)
     : services_(std::move(services)), stage_(stage), files_(std::make_unique<SceneFileCache>()) {
     requirePlayableStage(stage_);
@@ -72,16 +78,20 @@ void Engine::awaitPreparationPresenting() {
     awaitPreparation();
 }
 
+void Engine::takePreparationSteps() {
+    const auto share = std::chrono::duration<double>(0.5 / stage_.framesPerSecond);
+    const auto began = std::chrono::steady_clock::now();
+    while (continuePreparation() && std::chrono::steady_clock::now() - began < share) {
+    }
+}
+
 void Engine::continuePreparationPresenting() {
     // Half a frame of steps, then the old scene shown again, so a frame holds the steps and its
     // drawing. The step after the last batch ends that frame too: building the scene starts a
     // frame of its own.
-    const auto share = std::chrono::duration<double>(0.5 / stage_.framesPerSecond);
     const std::function<bool()> ready = [this] { return stepwise_ == nullptr; };
     do {
-        const auto began = std::chrono::steady_clock::now();
-        while (continuePreparation() && std::chrono::steady_clock::now() - began < share) {
-        }
+        takePreparationSteps();
         whileLoadWaits_(nullptr, ready);
     } while (stepwise_ != nullptr);
 }
@@ -90,8 +100,23 @@ void Engine::presentBeforeSwitching(const Scene& coming) {
     if (whileLoadWaits_) whileLoadWaits_(&coming, [] { return true; });
 }
 
+void Engine::loadAcrossFrames(PictureStep makePictures) {
+    loadsAcrossFrames_ = true;
+    makePictures_ = std::move(makePictures);
+}
+
 void Engine::loadScene(std::string_view name) {
+    // A load asked for now overtakes one under way over frames.
+    frameLoad_.reset();
     awaitPreparationPresenting();
+    std::unique_ptr<LoadedScene> next = buildScene(name);
+    // Building the scene, making its pictures and drawing its first frame would together take
+    // more than a frame.
+    presentBeforeSwitching(*next->scene);
+    switchTo(std::move(next));
+}
+
+std::unique_ptr<LoadedScene> Engine::buildScene(std::string_view name) {
     // What the frames since the last load have not let go of yet goes now, so loads one after
     // another with no frame between them never hold more than one load's files.
     while (files_->freeOneRetired()) {
@@ -99,9 +124,37 @@ void Engine::loadScene(std::string_view name) {
     SceneSources sources{services_.sceneDir, services_.audioDir, &factories_, services_.audio, services_.art, files_.get(), stage_};
     std::unique_ptr<LoadedScene> next = readScene(std::string(name), sources);
     files_->dropAll();
-    // Building the scene, making its pictures and drawing its first frame would together take
-    // more than a frame.
-    presentBeforeSwitching(*next->scene);
+    return next;
+}
+
+void Engine::advanceFrameLoad() {
+    FrameLoad& load = *frameLoad_;
+    if (load.built == nullptr) {
+        if (preparation_.valid() && preparation_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+        if (stepwise_ != nullptr) {
+            // Once the last steps are taken, the build starts a frame of its own.
+            takePreparationSteps();
+            return;
+        }
+        awaitPreparation();
+        try {
+            load.built = buildScene(load.name);
+        } catch (...) {
+            frameLoad_.reset();
+            throw;
+        }
+        return;
+    }
+    if (!load.picturesMade) {
+        load.picturesMade = !makePictures_ || makePictures_(*load.built->scene);
+        return;
+    }
+    std::unique_ptr<LoadedScene> next = std::move(load.built);
+    frameLoad_.reset();
+    switchTo(std::move(next));
+}
+
+void Engine::switchTo(std::unique_ptr<LoadedScene> next) {
     pendingScene_.reset();
     endCurrentScene();
     current_ = std::move(next);
@@ -124,6 +177,10 @@ void Engine::applyPendingScene() {
     while (pendingScene_) {
         const std::string name = *pendingScene_;
         pendingScene_.reset();
+        if (loadsAcrossFrames_ && current_) {
+            if (frameLoad_ == nullptr) frameLoad_ = std::make_unique<FrameLoad>(FrameLoad{name, nullptr, false});
+            return;
+        }
         loadScene(name);
     }
 }
@@ -144,7 +201,7 @@ std::string Engine::sceneName() const { return current_ ? current_->scene->name(
 SoundPlayer* Engine::soundPlayer() const { return current_ ? current_->soundPlayer.get() : nullptr; }
 
 void Engine::tap(Vec2 canvasPoint) {
-    if (!current_) return;
+    if (!current_ || frameLoad_ != nullptr) return;
     if (services_.adverts != nullptr && services_.adverts->handleTap(canvasPoint)) return;
     Node* hit = tappableAt(canvasPoint);
     if (hit == nullptr) return;
@@ -173,7 +230,7 @@ void Engine::showPress(const Node* button) {
 }
 
 void Engine::deliverAdvertNotifications() {
-    if (!current_ || services_.adverts == nullptr) return;
+    if (!current_ || services_.adverts == nullptr || frameLoad_ != nullptr) return;
     services_.adverts->deliverNotifications();
     applyPendingScene();
 }
@@ -182,6 +239,10 @@ void Engine::runFrame() {
     // The files the last load read are let go of a file a frame, not all in the frame of the load.
     files_->freeOneRetired();
     if (!current_) return;
+    if (frameLoad_ != nullptr) {
+        advanceFrameLoad();
+        return;
+    }
     deliverAdvertNotifications();
     ++frame_;
     current_->scene->agePress();

@@ -135,6 +135,19 @@ public:
     using WaitingStep = std::function<void(const Scene* coming, const std::function<bool()>& ready)>;
     void whileLoadWaits(WaitingStep step) { whileLoadWaits_ = std::move(step); }
 
+    // For a front end whose frames cannot show anything until they return (a browser page's
+    // main loop): a scene the game asks for while another runs is then loaded over the next
+    // frames, one step in each runFrame: the preparation's steps (half a frame of them a frame)
+    // until it is done, then the build in a frame of its own, then `makePictures(coming)` once a
+    // frame until it returns true, then the switch, with the new scene's start. Meanwhile the
+    // old scene stays current and whole, takes no taps, gets no advert notifications and runs
+    // no frame. A refused scene is thrown from runFrame and leaves the old one running.
+    // loadScene itself still loads at once.
+    using PictureStep = std::function<bool(const Scene& coming)>;
+    void loadAcrossFrames(PictureStep makePictures);
+    // A load over frames is under way.
+    bool loading() const { return frameLoad_ != nullptr; }
+
     const EngineServices& services() const { return services_; }
 
 private:
@@ -143,6 +156,13 @@ private:
     void stopSequence(Script& owner, std::string_view name);
     void requireFrameRate(int framesPerSecond) const;
     void applyPendingScene();
+    // A load's parts: the new scene read and bound (throws SceneError), then the switch to it.
+    std::unique_ptr<LoadedScene> buildScene(std::string_view name);
+    void switchTo(std::unique_ptr<LoadedScene> next);
+    // The next step of a load over frames.
+    void advanceFrameLoad();
+    // Half a frame of a preparation's steps, taken on this thread.
+    void takePreparationSteps();
     void endCurrentScene();
     void runUpdates();
     void awaitPreparation();
@@ -169,6 +189,10 @@ private:
     std::unique_ptr<LoadedScene> current_;
     std::optional<std::string> pendingScene_;
     std::int64_t frame_ = 0;
+    struct FrameLoad;
+    bool loadsAcrossFrames_ = false;
+    PictureStep makePictures_;
+    std::unique_ptr<FrameLoad> frameLoad_;
 };
 
 }  // namespace gv

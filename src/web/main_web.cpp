@@ -64,6 +64,9 @@ constexpr double kLookAheadEndsMs = 22.0;
 // While a load makes the new scene's pictures, each frame starts another only this early in it:
 // one picture can take most of a frame to rasterise on the page's one thread.
 constexpr double kMakingAheadShareOfFrame = 0.15;
+// In play, a frame of a load draws nothing new (the old scene stays as it was): its pictures
+// may take more of it.
+constexpr double kPlayMakingAheadShareOfFrame = 0.4;
 
 // Work ahead of need, in small steps, while this frame (begun at `frameBegan`) has time left.
 void workAhead(gv::Engine& engine, gv::Renderer& renderer, double frameBegan) {
@@ -210,6 +213,11 @@ int playGame(Page& p) {
     p.store = gv::openBrowserStore(kSaveKey);
     p.engine = std::make_unique<gv::Engine>(servicesOf(p, p.audio.get(), p.adverts.get()), p.game.stage);
     if (p.game.registerScripts) p.game.registerScripts(*p.engine);
+    // A main-loop callback shows nothing until it returns, so a load the game asks for is taken
+    // over frames: a callback each for the build, the new scene's pictures and the switch.
+    const double makingAheadSeconds = kPlayMakingAheadShareOfFrame / p.game.stage.framesPerSecond;
+    p.engine->loadAcrossFrames(
+        [&p, makingAheadSeconds](const gv::Scene& coming) { return p.window->renderer().makeAhead(coming, makingAheadSeconds); });
     auto title = p.game.starts.find("title");
     if (title == p.game.starts.end()) return fail("this program has no title scene");
     try {

@@ -391,5 +391,87 @@ TEST_F(LoaderFixture, WithoutThreadsALoadTakesThePreparationsStepsBetweenShowing
     expectOldSceneAtEveryStep();
 }
 
+// A controller whose button asks for another scene, and which writes down what it was given.
+class Mover : public Script {
+public:
+    Mover(std::vector<std::string>& log, std::string scene) : log_(log), scene_(std::move(scene)) {}
+    void bind(Binder& binder) override { binder.handler("gotap", [this] { log_.push_back(scene_ + ": tap"); loadScene(next); }); }
+    void start() override {
+        log_.push_back(scene_ + ": start");
+        if (!onStart.empty()) loadScene(onStart);
+    }
+    void update() override { log_.push_back(scene_ + ": frame"); }
+    void end() override { log_.push_back(scene_ + ": end"); }
+    std::string next = "t";
+    std::string onStart;
+
+private:
+    std::vector<std::string>& log_;
+    std::string scene_;
+};
+
+std::string moverScene(const std::string& name, const std::string& className) {
+    return "scene: " + name + "\ncontrollers:\n  - class: " + className + "\nnodes:\n  - name: go\n    kind: button\n    handler: gotap\n    size: [720, 1280]\n";
+}
+
+// Where a frame cannot show anything until it returns, a load the game asks for goes a step a
+// frame: the build in a frame of its own, the pictures for as many frames as they take, then the
+// switch; the old scene stays current meanwhile, takes no taps and runs no frame. A scene asked
+// for by the new one's start follows the same way, and a refused one leaves the old scene playing.
+TEST_F(LoaderFixture, ALoadAcrossFramesTakesAStepAFrameAndRunsNothingOfTheOldSceneMeanwhile) {
+    headless = std::make_unique<HeadlessEngine>(assets.path(), createMemoryStore(), testbed::kStage, true);
+    std::vector<std::string> log;
+    Mover* first = nullptr;
+    headless->engine().registerScript("s", [&] { auto m = std::make_unique<Mover>(log, "s"); first = m.get(); return m; });
+    headless->engine().registerScript("t", [&] { auto m = std::make_unique<Mover>(log, "t"); m->onStart = "u"; return m; });
+    headless->engine().registerScript("u", [&] { return std::make_unique<Mover>(log, "u"); });
+    assets.write("scenes/s.yaml", moverScene("s", "s"));
+    assets.write("scenes/t.yaml", moverScene("t", "t"));
+    assets.write("scenes/u.yaml", moverScene("u", "u"));
+    assets.write("scenes/broken.yaml", "scene: broken\nnodes: {not: a list}\n");
+    std::vector<std::string> offered;
+    int pictureFrames = 0;
+    headless->engine().loadAcrossFrames([&](const Scene& coming) {
+        offered.push_back(coming.name());
+        return ++pictureFrames % 3 == 0;  // three frames of pictures each
+    });
+
+    headless->engine().loadScene("s");
+    EXPECT_EQ(headless->engine().sceneName(), "s") << "a load asked for directly is made at once";
+    headless->engine().prepareScene("t");
+    headless->frames(1);
+    log.clear();
+    headless->tapCentre("go");
+    EXPECT_TRUE(headless->engine().loading());
+    int frames = 0;
+    while (headless->engine().sceneName() == "s" && frames < 1000) {
+        headless->tapCentre("go");
+        headless->frames(1);
+        ++frames;
+    }
+    EXPECT_EQ(log, (std::vector<std::string>{"s: tap", "s: end", "t: start"})) << "the old scene took a tap or ran a frame while loading";
+    EXPECT_GE(frames, 5) << "preparation, build, three of pictures, switch";
+    EXPECT_EQ(offered, (std::vector<std::string>{"t", "t", "t"}));
+    EXPECT_TRUE(headless->engine().loading()) << "the new scene's start asked for u";
+    while (headless->engine().loading()) headless->frames(1);
+    EXPECT_EQ(headless->engine().sceneName(), "u");
+    EXPECT_EQ(offered.size(), 6u);
+
+    headless->engine().loadScene("s");
+    first->next = "broken";
+    log.clear();
+    headless->tapCentre("go");
+    EXPECT_THROW(
+        {
+            for (int i = 0; i < 1000; ++i) headless->frames(1);
+        },
+        SceneError);
+    EXPECT_FALSE(headless->engine().loading());
+    EXPECT_EQ(headless->engine().sceneName(), "s");
+    headless->frames(1);
+    headless->tapCentre("go");
+    EXPECT_EQ(log, (std::vector<std::string>{"s: tap", "s: frame", "s: tap"})) << "the old scene plays on after a refused load";
+}
+
 }  // namespace
 }  // namespace gv
