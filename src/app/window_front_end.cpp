@@ -229,7 +229,8 @@ bool Window::runOneFrame(Engine& engine, AdvertService& adverts) {
     impl_->handleEvents(&engine, adverts);
     if (impl_->quit) return false;
     engine.runFrame();
-    impl_->draw(engine, adverts);
+    // A load over frames shows the scene it replaces until the new one is ready to be drawn.
+    if (!engine.loading()) impl_->draw(engine, adverts);
     return impl_->frameDone();
 }
 

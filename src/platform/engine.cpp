@@ -17,6 +17,7 @@ struct Engine::FrameLoad {
     std::string name;
     std::unique_ptr<LoadedScene> built;  // once built
     bool picturesMade = false;
+    bool started = false;  // switched to and started: what its start showed is being made
 };
 
 Engine::Engine(EngineServices services, Stage stage)
@@ -114,6 +115,10 @@ void Engine::loadScene(std::string_view name) {
     // more than a frame.
     presentBeforeSwitching(*next->scene);
     switchTo(std::move(next));
+    if (beforeFirstFrame_ && !sceneRequested())
+        while (!beforeFirstFrame_(*current_->scene)) {
+        }
+    applyPendingScene();
 }
 
 std::unique_ptr<LoadedScene> Engine::buildScene(std::string_view name) {
@@ -129,6 +134,10 @@ std::unique_ptr<LoadedScene> Engine::buildScene(std::string_view name) {
 
 void Engine::advanceFrameLoad() {
     FrameLoad& load = *frameLoad_;
+    if (load.started) {
+        if (beforeFirstFrame_(*current_->scene)) frameLoad_.reset();
+        return;
+    }
     if (load.built == nullptr) {
         if (preparation_.valid() && preparation_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
         if (stepwise_ != nullptr) {
@@ -152,6 +161,9 @@ void Engine::advanceFrameLoad() {
     std::unique_ptr<LoadedScene> next = std::move(load.built);
     frameLoad_.reset();
     switchTo(std::move(next));
+    // The frames until what the start showed is made are still the load's.
+    if (beforeFirstFrame_ && !sceneRequested()) frameLoad_ = std::make_unique<FrameLoad>(FrameLoad{"", nullptr, true, true});
+    applyPendingScene();
 }
 
 void Engine::switchTo(std::unique_ptr<LoadedScene> next) {
@@ -167,7 +179,6 @@ void Engine::switchTo(std::unique_ptr<LoadedScene> next) {
         if (sceneRequested()) break;
         slot.script->start();
     }
-    applyPendingScene();
 }
 
 void Engine::requestScene(std::string name) { pendingScene_ = std::move(name); }

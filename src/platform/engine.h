@@ -145,8 +145,13 @@ public:
     // loadScene itself still loads at once.
     using PictureStep = std::function<bool(const Scene& coming)>;
     void loadAcrossFrames(PictureStep makePictures);
-    // A load over frames is under way.
+    // A load over frames is under way: what the scene shows is not to be drawn yet.
     bool loading() const { return frameLoad_ != nullptr; }
+    // After a load's start steps and before the new scene's first frame or drawing, `step` is
+    // given the scene until it returns true, so that a front end can make the pictures the start
+    // showed instead of drawing them all in one frame (it shows nothing new meanwhile). Over
+    // frames a call a frame, else all at once; not when the start asked for another scene.
+    void beforeFirstFrame(PictureStep step) { beforeFirstFrame_ = std::move(step); }
 
     const EngineServices& services() const { return services_; }
 
@@ -156,7 +161,8 @@ private:
     void stopSequence(Script& owner, std::string_view name);
     void requireFrameRate(int framesPerSecond) const;
     void applyPendingScene();
-    // A load's parts: the new scene read and bound (throws SceneError), then the switch to it.
+    // A load's parts: the new scene read and bound (throws SceneError), then the switch to it
+    // (the old one ended, the new one's creation and start steps run).
     std::unique_ptr<LoadedScene> buildScene(std::string_view name);
     void switchTo(std::unique_ptr<LoadedScene> next);
     // The next step of a load over frames.
@@ -192,6 +198,7 @@ private:
     struct FrameLoad;
     bool loadsAcrossFrames_ = false;
     PictureStep makePictures_;
+    PictureStep beforeFirstFrame_;
     std::unique_ptr<FrameLoad> frameLoad_;
 };
 

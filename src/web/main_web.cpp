@@ -157,7 +157,9 @@ int playScript(Page& p, const std::string& name, const std::string& storeKind) {
     context.art = p.art.get();
     context.sounds = &sounds;
     double frameBegan = emscripten_get_now();
+    bool drawnYet = false;
     auto draw = [&] {
+        drawnYet = true;
         renderer.beginFrame();
         if (const gv::Scene* scene = p.engine->scene()) renderer.drawScene(*scene);
         if (const gv::Scene* overlay = adverts->overlay()) renderer.drawScene(*overlay);
@@ -178,8 +180,8 @@ int playScript(Page& p, const std::string& name, const std::string& storeKind) {
     };
     // A load shows the scene it replaces a frame at a time, as the desktop's window does: while
     // the engine takes its preparation's steps, and while the new scene's pictures are made, a
-    // few in each frame. The frame after the last of them holds only the switch and the new
-    // scene's first drawing. No game frame runs meanwhile, so the script sees the same frames.
+    // few in each frame. The frame after the last of them holds the switch. No game frame runs
+    // meanwhile, so the script sees the same frames.
     const double makingAheadSeconds = kMakingAheadShareOfFrame / p.game.stage.framesPerSecond;
     p.engine->whileLoadWaits([&](const gv::Scene* coming, const std::function<bool()>&) {
         // The first scene has nothing before it to show: its load is the page's start.
@@ -193,6 +195,15 @@ int playScript(Page& p, const std::string& name, const std::string& storeKind) {
             draw();
             endFrame();
         }
+    });
+    // And what the new scene's start showed is made the same way before its first drawing, the
+    // canvas still showing the old scene's last frame.
+    p.engine->beforeFirstFrame([&](const gv::Scene& started) {
+        // The first scene's first drawing is the page's start, with nothing before it to show.
+        if (!drawnYet) return true;
+        const bool made = renderer.makeAhead(started, makingAheadSeconds);
+        endFrame();
+        return made;
     });
     context.atCheckpoint = [&](const std::string& place) { times.playing(place); };
     const int status = gv::runScript(std::string(kScripts) + "/" + name, context);
@@ -216,8 +227,9 @@ int playGame(Page& p) {
     // A main-loop callback shows nothing until it returns, so a load the game asks for is taken
     // over frames: a callback each for the build, the new scene's pictures and the switch.
     const double makingAheadSeconds = kPlayMakingAheadShareOfFrame / p.game.stage.framesPerSecond;
-    p.engine->loadAcrossFrames(
-        [&p, makingAheadSeconds](const gv::Scene& coming) { return p.window->renderer().makeAhead(coming, makingAheadSeconds); });
+    const auto makePictures = [&p, makingAheadSeconds](const gv::Scene& scene) { return p.window->renderer().makeAhead(scene, makingAheadSeconds); };
+    p.engine->loadAcrossFrames(makePictures);
+    p.engine->beforeFirstFrame(makePictures);
     auto title = p.game.starts.find("title");
     if (title == p.game.starts.end()) return fail("this program has no title scene");
     try {

@@ -416,8 +416,10 @@ std::string moverScene(const std::string& name, const std::string& className) {
 
 // Where a frame cannot show anything until it returns, a load the game asks for goes a step a
 // frame: the build in a frame of its own, the pictures for as many frames as they take, then the
-// switch; the old scene stays current meanwhile, takes no taps and runs no frame. A scene asked
-// for by the new one's start follows the same way, and a refused one leaves the old scene playing.
+// switch, then what the start showed; the old scene stays current until the switch, and nothing
+// takes a tap or runs a frame meanwhile. A scene asked for by the new one's start follows the
+// same way (what the first start showed is never made), and a refused one leaves the old scene
+// playing. A load asked for directly makes what its start showed before it returns.
 TEST_F(LoaderFixture, ALoadAcrossFramesTakesAStepAFrameAndRunsNothingOfTheOldSceneMeanwhile) {
     headless = std::make_unique<HeadlessEngine>(assets.path(), createMemoryStore(), testbed::kStage, true);
     std::vector<std::string> log;
@@ -435,9 +437,16 @@ TEST_F(LoaderFixture, ALoadAcrossFramesTakesAStepAFrameAndRunsNothingOfTheOldSce
         offered.push_back(coming.name());
         return ++pictureFrames % 3 == 0;  // three frames of pictures each
     });
+    std::vector<std::string> started;
+    headless->engine().beforeFirstFrame([&](const Scene& scene) {
+        started.push_back(scene.name());
+        log.push_back(scene.name() + ": pictures");
+        return started.size() % 2 == 0;  // two calls each
+    });
 
     headless->engine().loadScene("s");
     EXPECT_EQ(headless->engine().sceneName(), "s") << "a load asked for directly is made at once";
+    EXPECT_EQ(started, (std::vector<std::string>{"s", "s"}));
     headless->engine().prepareScene("t");
     headless->frames(1);
     log.clear();
@@ -453,9 +462,16 @@ TEST_F(LoaderFixture, ALoadAcrossFramesTakesAStepAFrameAndRunsNothingOfTheOldSce
     EXPECT_GE(frames, 5) << "preparation, build, three of pictures, switch";
     EXPECT_EQ(offered, (std::vector<std::string>{"t", "t", "t"}));
     EXPECT_TRUE(headless->engine().loading()) << "the new scene's start asked for u";
-    while (headless->engine().loading()) headless->frames(1);
+    log.clear();
+    while (headless->engine().loading()) {
+        headless->tapCentre("go");
+        headless->frames(1);
+    }
     EXPECT_EQ(headless->engine().sceneName(), "u");
     EXPECT_EQ(offered.size(), 6u);
+    EXPECT_EQ(started, (std::vector<std::string>{"s", "s", "u", "u"}));
+    headless->frames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"t: end", "u: start", "u: pictures", "u: pictures", "u: frame"}));
 
     headless->engine().loadScene("s");
     first->next = "broken";
