@@ -62,11 +62,9 @@ constexpr double kAheadWorkEndsMs = 16.0;
 constexpr double kLookAheadEndsMs = 22.0;
 
 // While a load makes the new scene's pictures, each frame starts another only this early in it:
-// one picture can take most of a frame to rasterise on the page's one thread.
-constexpr double kMakingAheadShareOfFrame = 0.15;
-// In play, a frame of a load draws nothing new (the old scene stays as it was): its pictures
-// may take more of it.
-constexpr double kPlayMakingAheadShareOfFrame = 0.4;
+// a frame of a load draws nothing (the old scene stays as it was), but one picture can take a
+// third of a frame to rasterise on the page's one thread.
+constexpr double kMakingAheadShareOfFrame = 0.4;
 
 // Work ahead of need, in small steps, while this frame (begun at `frameBegan`) has time left.
 void workAhead(gv::Engine& engine, gv::Renderer& renderer, double frameBegan) {
@@ -178,28 +176,24 @@ int playScript(Page& p, const std::string& name, const std::string& storeKind) {
         endFrame();
         return true;
     };
-    // A load shows the scene it replaces a frame at a time, as the desktop's window does: while
-    // the engine takes its preparation's steps, and while the new scene's pictures are made, a
-    // few in each frame. The frame after the last of them holds the switch. No game frame runs
-    // meanwhile, so the script sees the same frames.
+    // A load goes a frame at a time, as the desktop's window does: while the engine takes its
+    // preparation's steps, once for the build, while the new scene's pictures are made (a few in
+    // each frame), and while what its start showed is made. No game frame runs meanwhile, so the
+    // script sees the same frames, and the old scene cannot change: the canvas keeps showing its
+    // last picture, and those frames draw nothing.
     const double makingAheadSeconds = kMakingAheadShareOfFrame / p.game.stage.framesPerSecond;
     p.engine->whileLoadWaits([&](const gv::Scene* coming, const std::function<bool()>&) {
         // The first scene has nothing before it to show: its load is the page's start.
-        if (p.engine->scene() == nullptr) return;
-        draw();
+        if (!drawnYet) return;
         endFrame();
         if (coming == nullptr) return;
         bool made = false;
         while (!made) {
             made = renderer.makeAhead(*coming, makingAheadSeconds);
-            draw();
             endFrame();
         }
     });
-    // And what the new scene's start showed is made the same way before its first drawing, the
-    // canvas still showing the old scene's last frame.
     p.engine->beforeFirstFrame([&](const gv::Scene& started) {
-        // The first scene's first drawing is the page's start, with nothing before it to show.
         if (!drawnYet) return true;
         const bool made = renderer.makeAhead(started, makingAheadSeconds);
         endFrame();
@@ -226,7 +220,7 @@ int playGame(Page& p) {
     if (p.game.registerScripts) p.game.registerScripts(*p.engine);
     // A main-loop callback shows nothing until it returns, so a load the game asks for is taken
     // over frames: a callback each for the build, the new scene's pictures and the switch.
-    const double makingAheadSeconds = kPlayMakingAheadShareOfFrame / p.game.stage.framesPerSecond;
+    const double makingAheadSeconds = kMakingAheadShareOfFrame / p.game.stage.framesPerSecond;
     const auto makePictures = [&p, makingAheadSeconds](const gv::Scene& scene) { return p.window->renderer().makeAhead(scene, makingAheadSeconds); };
     p.engine->loadAcrossFrames(makePictures);
     p.engine->beforeFirstFrame(makePictures);
