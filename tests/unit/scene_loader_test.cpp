@@ -2,6 +2,7 @@
 #include <yaml-cpp/yaml.h>
 
 #include <cmath>
+#include <memory>
 
 #include "engine_fixture.h"
 #include "platform/node.h"
@@ -391,22 +392,23 @@ TEST_F(LoaderFixture, WithoutThreadsALoadTakesThePreparationsStepsBetweenShowing
     expectOldSceneAtEveryStep();
 }
 
-// A controller whose button asks for another scene, and which writes down what it was given.
+// A controller whose button asks for another scene, and which writes down what it was given (in
+// a log it shares, which outlives the engine that ends it).
 class Mover : public Script {
 public:
-    Mover(std::vector<std::string>& log, std::string scene) : log_(log), scene_(std::move(scene)) {}
-    void bind(Binder& binder) override { binder.handler("gotap", [this] { log_.push_back(scene_ + ": tap"); loadScene(next); }); }
+    Mover(std::shared_ptr<std::vector<std::string>> log, std::string scene) : log_(std::move(log)), scene_(std::move(scene)) {}
+    void bind(Binder& binder) override { binder.handler("gotap", [this] { log_->push_back(scene_ + ": tap"); loadScene(next); }); }
     void start() override {
-        log_.push_back(scene_ + ": start");
+        log_->push_back(scene_ + ": start");
         if (!onStart.empty()) loadScene(onStart);
     }
-    void update() override { log_.push_back(scene_ + ": frame"); }
-    void end() override { log_.push_back(scene_ + ": end"); }
+    void update() override { log_->push_back(scene_ + ": frame"); }
+    void end() override { log_->push_back(scene_ + ": end"); }
     std::string next = "t";
     std::string onStart;
 
 private:
-    std::vector<std::string>& log_;
+    std::shared_ptr<std::vector<std::string>> log_;
     std::string scene_;
 };
 
@@ -422,11 +424,12 @@ std::string moverScene(const std::string& name, const std::string& className) {
 // playing. A load asked for directly makes what its start showed before it returns.
 TEST_F(LoaderFixture, ALoadAcrossFramesTakesAStepAFrameAndRunsNothingOfTheOldSceneMeanwhile) {
     headless = std::make_unique<HeadlessEngine>(assets.path(), createMemoryStore(), testbed::kStage, true);
-    std::vector<std::string> log;
+    const auto shared = std::make_shared<std::vector<std::string>>();
+    std::vector<std::string>& log = *shared;
     Mover* first = nullptr;
-    headless->engine().registerScript("s", [&] { auto m = std::make_unique<Mover>(log, "s"); first = m.get(); return m; });
-    headless->engine().registerScript("t", [&] { auto m = std::make_unique<Mover>(log, "t"); m->onStart = "u"; return m; });
-    headless->engine().registerScript("u", [&] { return std::make_unique<Mover>(log, "u"); });
+    headless->engine().registerScript("s", [&] { auto m = std::make_unique<Mover>(shared, "s"); first = m.get(); return m; });
+    headless->engine().registerScript("t", [&] { auto m = std::make_unique<Mover>(shared, "t"); m->onStart = "u"; return m; });
+    headless->engine().registerScript("u", [&] { return std::make_unique<Mover>(shared, "u"); });
     assets.write("scenes/s.yaml", moverScene("s", "s"));
     assets.write("scenes/t.yaml", moverScene("t", "t"));
     assets.write("scenes/u.yaml", moverScene("u", "u"));
@@ -438,9 +441,9 @@ TEST_F(LoaderFixture, ALoadAcrossFramesTakesAStepAFrameAndRunsNothingOfTheOldSce
         return ++pictureFrames % 3 == 0;  // three frames of pictures each
     });
     std::vector<std::string> started;
-    headless->engine().beforeFirstFrame([&](const Scene& scene) {
+    headless->engine().beforeFirstFrame([&started, shared](const Scene& scene) {
         started.push_back(scene.name());
-        log.push_back(scene.name() + ": pictures");
+        shared->push_back(scene.name() + ": pictures");
         return started.size() % 2 == 0;  // two calls each
     });
 
