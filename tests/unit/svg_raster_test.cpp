@@ -124,6 +124,62 @@ TEST(SvgRaster, AnyBandsGiveTheWholePicture) {
     }
 }
 
+// A gradient of one stop paints that stop's colour everywhere, at the gradient's opacity.
+TEST(SvgRaster, AGradientOfOneStopPaintsItsColour) {
+    const std::pair<const char*, std::string> cases[] = {
+        {"linear", "<linearGradient id='g' x1='0' y1='0' x2='1' y2='1'><stop offset='0.3' stop-color='#c03010'/></linearGradient>"},
+        {"radial", "<radialGradient id='g' cx='50%' cy='50%' r='40%'><stop offset='1' stop-color='#c03010'/></radialGradient>"},
+    };
+    for (const auto& [name, gradient] : cases) {
+        SCOPED_TRACE(name);
+        const SurfaceHandle surface = rasterise(kSvg + "width='40' height='30'><defs>" + gradient + "</defs><rect width='40' height='30' fill='url(#g)'/></svg>", 0, 0);
+        ASSERT_NE(surface, nullptr);
+        for (int y = 0; y < surface->h; ++y)
+            for (int x = 0; x < surface->w; ++x) {
+                const Uint8* p = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch + x * 4;
+                ASSERT_TRUE(p[0] == 0xc0 && p[1] == 0x30 && p[2] == 0x10 && p[3] == 255) << x << "," << y << ": " << int(p[0]) << "," << int(p[1]) << ","
+                                                                                        << int(p[2]) << "," << int(p[3]);
+            }
+    }
+}
+
+// A transform function given no arguments, or a matrix of the wrong length, leaves the shape
+// where it was, before and after other functions.
+TEST(SvgRaster, ATransformWithoutItsArgumentsChangesNothing) {
+    const auto picture = [](const std::string& transform) {
+        return rasterise(kSvg + "width='60' height='60'><rect x='10' y='20' width='30' height='15' fill='#4fb3a9' transform='" + transform +
+                             "'/><circle cx='45' cy='40' r='9' fill='#d1495b'/></svg>",
+                         0, 0);
+    };
+    const SurfaceHandle plain = picture("");
+    const SurfaceHandle moved = picture("translate(3 4)");
+    for (const char* transform : {"rotate()", "translate()", "scale()", "skewX()", "skewY()", "matrix(1 2)"}) {
+        SCOPED_TRACE(transform);
+        EXPECT_TRUE(samePixels(picture(transform).get(), plain.get()));
+        EXPECT_TRUE(samePixels(picture(std::string("translate(3 4) ") + transform).get(), moved.get()));
+    }
+}
+
+// Geometry a broken document can make: ends far beyond the picture, ends that are not numbers,
+// a line wider than any screen with round joins. Drawn the same every time, whole or in bands,
+// and in reasonable time.
+TEST(SvgRaster, BrokenGeometryDrawsTheSameWholeOrInBands) {
+    const std::string document =
+        kSvg + "width='50' height='80'><path d='M 10 10 L 1e30 20 L 30 1e30 Z' fill='#8c6bd1'/>"
+               "<rect width='20' height='20' fill='#e0b84f' transform='scale(1e30) scale(1e30)'/>"
+               "<rect width='20' height='20' fill='#e0b84f' transform='scale(1e30) scale(1e30) scale(0)'/>"
+               "<polyline points='5,5 40,70 45,10' fill='none' stroke='#d1495b' stroke-width='1e12' stroke-linejoin='round' stroke-linecap='round'/>"
+               "<polygon points='0,0 50,80 0,80' fill='#4fb3a9' fill-opacity='0.5'/></svg>";
+    const SurfaceHandle whole = rasterise(document, 0, 0);
+    ASSERT_NE(whole, nullptr);
+    EXPECT_TRUE(samePixels(rasterise(document, 0, 0).get(), whole.get())) << "drawn twice";
+    SvgRaster raster;
+    ASSERT_TRUE(raster.start(document, 0, 0));
+    raster.drawRows(40, 80);
+    raster.drawRows(0, 40);
+    EXPECT_TRUE(samePixels(raster.finish().get(), whole.get())) << "in bands";
+}
+
 TEST(SvgRaster, RefusesWhatItCannotDrawAndSaysSo) {
     const std::pair<const char*, std::string> cases[] = {
         {"not a document", "hello"},

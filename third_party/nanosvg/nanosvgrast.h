@@ -33,6 +33,10 @@
  *  - nsvgRasterizeRows draws any band of rows exactly as nsvgRasterize draws them whole, so
  *    bands can be drawn apart (on threads, or a few each frame); nsvgFinishRows then
  *    unpremultiplies the whole picture.
+ * Faults mended: a gradient of one stop read past its stops (it now paints that stop); an
+ * edge's ends that are not numbers, or are millions of pixels away, a width that makes round
+ * joins of millions of pieces, and colour positions that are not numbers were undefined
+ * (dropped, held to four million pixels, held to 10,000 pieces, and the first colour now).
  */
 
 #ifndef NANOSVGRAST_H
@@ -314,9 +318,26 @@ static void nsvg__duplicatePoints(NSVGrasterizer* r)
 	r->npoints2 = r->npoints;
 }
 
+// Beyond this many pixels from the origin an edge's end is drawn as if it were this far: the
+// scanlines hold positions in fixed point in an int, which a farther one would overflow.
+#define NSVG__FARTHEST 4.0e6f
+
+static float nsvg__nearEnough(float v)
+{
+	return v < -NSVG__FARTHEST ? -NSVG__FARTHEST : (v > NSVG__FARTHEST ? NSVG__FARTHEST : v);
+}
+
 static void nsvg__addEdge(NSVGrasterizer* r, float x0, float y0, float x1, float y1)
 {
 	NSVGedge* e;
+
+	// An edge with an end that is not a number cannot be placed (a broken transform or path).
+	if (x0 != x0 || y0 != y0 || x1 != x1 || y1 != y1)
+		return;
+	x0 = nsvg__nearEnough(x0);
+	y0 = nsvg__nearEnough(y0);
+	x1 = nsvg__nearEnough(x1);
+	y1 = nsvg__nearEnough(y1);
 
 	// Skip horizontal edges
 	if (y0 == y1)
@@ -631,9 +652,12 @@ static void nsvg__straightJoin(NSVGrasterizer* r, NSVGpoint* left, NSVGpoint* ri
 static int nsvg__curveDivs(float r, float arc, float tol)
 {
 	float da = acosf(r / (r + tol)) * 2.0f;
-	int divs = (int)ceilf(arc / da);
-	if (divs < 2) divs = 2;
-	return divs;
+	float divs = ceilf(arc / da);
+	// No more than a round join of a four-million-pixel line needs (and never the count of a
+	// width that is not a number).
+	if (!(divs >= 2.0f)) return 2;
+	if (divs > 10000.0f) return 10000;
+	return (int)divs;
 }
 
 static void nsvg__expandStroke(NSVGrasterizer* r, NSVGpoint* points, int npoints, int closed, int lineJoin, int lineCap, float lineWidth)
@@ -986,7 +1010,8 @@ static void nsvg__fillActiveEdges(unsigned char* scanline, int len, NSVGactiveEd
 	}
 }
 
-static float nsvg__clampf(float a, float mn, float mx) { return a < mn ? mn : (a > mx ? mx : a); }
+// Not a number clamps to the least, so that what is made of it stays in range.
+static float nsvg__clampf(float a, float mn, float mx) { return a > mn ? (a < mx ? a : mx) : mn; }
 
 static unsigned int nsvg__RGBA(unsigned char r, unsigned char g, unsigned char b, unsigned char a)
 {
@@ -1140,8 +1165,7 @@ static void nsvg__rasterizeSortedEdges(NSVGrasterizer *r, float tx, float ty, fl
 	// any sample can reach the topmost edge, and stop once every edge is done. Rows above the
 	// band only move the edges on, so that the band's rows see them where a whole drawing
 	// would. The scanline is kept clear by wiping what the last row touched.
-	y = (int)floorf(r->edges[0].y0 / NSVG__SUBSAMPLES) - 1;
-	if (y < 0) y = 0;
+	y = r->edges[0].y0 > NSVG__SUBSAMPLES ? (int)(r->edges[0].y0 / NSVG__SUBSAMPLES) - 1 : 0;
 	if (endRow > r->height) endRow = r->height;
 	memset(r->scanline, 0, r->width);
 	for (; y < endRow; y++) {
@@ -1305,9 +1329,11 @@ static void nsvg__initPaint(NSVGcachedPaint* cache, NSVGpaint* paint, float opac
 	if (grad->nstops == 0) {
 		for (i = 0; i < 256; i++)
 			cache->colors[i] = 0;
-	} if (grad->nstops == 1) {
+	} else if (grad->nstops == 1) {
+		// One stop paints its colour throughout (the original read a stop for every entry,
+		// far past the one there is).
 		for (i = 0; i < 256; i++)
-			cache->colors[i] = nsvg__applyOpacity(grad->stops[i].color, opacity);
+			cache->colors[i] = nsvg__applyOpacity(grad->stops[0].color, opacity);
 	} else {
 		unsigned int ca, cb = 0;
 		float ua, ub, du, u;
