@@ -97,10 +97,13 @@ int keepThePageRunning(void*, SDL_Event* event) {
 void playOneFrame() {
     try {
         const double began = emscripten_get_now();
-        page->liveFrames.frameStarted();
+        // The page's first frame, the title's first drawing, is timed from navigation instead
+        // (FIRST_FRAME): the frames of play are the ones after it.
+        const bool playing = page->firstFrameTold;
+        if (playing) page->liveFrames.frameStarted();
         const bool goOn = page->window->runOneFrame(*page->engine, *page->adverts);
         workAhead(*page->engine, page->window->renderer(), began);
-        page->liveFrames.frameEnded();
+        if (playing) page->liveFrames.frameEnded();
         if (!goOn) emscripten_cancel_main_loop();
         tellFirstFrame();
     } catch (const std::exception& e) {
@@ -223,7 +226,8 @@ int playGame(Page& p) {
     const double makingAheadSeconds = kMakingAheadShareOfFrame / p.game.stage.framesPerSecond;
     const auto makePictures = [&p, makingAheadSeconds](const gv::Scene& scene) { return p.window->renderer().makeAhead(scene, makingAheadSeconds); };
     p.engine->loadAcrossFrames(makePictures);
-    p.engine->beforeFirstFrame(makePictures);
+    // The title's own start has nothing before it to keep showing: its first frame draws it all.
+    p.engine->beforeFirstFrame([&p, makePictures](const gv::Scene& scene) { return !p.firstFrameTold || makePictures(scene); });
     auto title = p.game.starts.find("title");
     if (title == p.game.starts.end()) return fail("this program has no title scene");
     try {
