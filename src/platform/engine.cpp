@@ -53,15 +53,59 @@ void Engine::prepareScene(std::string_view name) {
     }
 }
 
+namespace {
+
+// Takes a script's bindings and keeps none of them.
+class DiscardingBinder final : public Binder {
+public:
+    void node(std::string_view, Node*&) override {}
+    void toggle(std::string_view, Node*&) override {}
+    void flag(std::string_view, bool&) override {}
+    void integer(std::string_view, int&) override {}
+    void number(std::string_view, float&) override {}
+    void text(std::string_view, std::string&) override {}
+    void clip(std::string_view, Clip&) override {}
+    void soundPlayer(std::string_view, SoundPlayer*&) override {}
+    void handler(std::string_view, std::function<void()>) override {}
+    void sequence(std::string_view, std::function<Sequence()>) override {}
+    void startsSequence(std::string_view) override {}
+};
+
+}  // namespace
+
 bool Engine::continuePreparation() {
-    if (stepwise_ == nullptr) return false;
-    if (!stepwise_->step()) stepwise_.reset();
-    return stepwise_ != nullptr;
+    if (stepwise_ != nullptr) {
+        if (!stepwise_->step()) {
+            stepwise_.reset();
+            // Then every script not yet made once is made and bound, to nothing. Without threads
+            // this is a browser page, which compiles each function the first time it runs: a
+            // game scene's scripts bind over a thousand names, and doing that for the first time
+            // inside the load made its build three times slower.
+            for (const auto& [className, factory] : factories_)
+                if (!warmedScripts_.contains(className)) scriptsToWarm_.push_back(className);
+        }
+        return true;
+    }
+    if (scriptsToWarm_.empty()) return false;
+    const std::string className = std::move(scriptsToWarm_.back());
+    scriptsToWarm_.pop_back();
+    warmedScripts_.insert(className);
+    try {
+        if (auto it = factories_.find(className); it != factories_.end())
+            if (std::unique_ptr<Script> script = it->second()) {
+                DiscardingBinder binder;
+                script->bind(binder);
+            }
+    } catch (const std::exception&) {
+        // Only ever a head start: the load makes and binds the script itself, and says so if it fails.
+    }
+    return !scriptsToWarm_.empty();
 }
 
 void Engine::awaitPreparation() {
     // What the steps have not reached yet, the load reads itself.
     stepwise_.reset();
+    scriptsToWarm_.clear();
     if (!preparation_.valid()) return;
     try {
         preparation_.get();
@@ -75,7 +119,7 @@ void Engine::awaitPreparationPresenting() {
         const std::function<bool()> ready = [this] { return preparation_.wait_for(std::chrono::seconds(0)) == std::future_status::ready; };
         while (!ready()) whileLoadWaits_(nullptr, ready);
     }
-    if (whileLoadWaits_ && stepwise_ != nullptr) continuePreparationPresenting();
+    if (whileLoadWaits_ && preparingInSteps()) continuePreparationPresenting();
     awaitPreparation();
 }
 
@@ -90,11 +134,11 @@ void Engine::continuePreparationPresenting() {
     // Half a frame of steps, then the old scene shown again, so a frame holds the steps and its
     // drawing. The step after the last batch ends that frame too: building the scene starts a
     // frame of its own.
-    const std::function<bool()> ready = [this] { return stepwise_ == nullptr; };
+    const std::function<bool()> ready = [this] { return !preparingInSteps(); };
     do {
         takePreparationSteps();
         whileLoadWaits_(nullptr, ready);
-    } while (stepwise_ != nullptr);
+    } while (preparingInSteps());
 }
 
 void Engine::presentBeforeSwitching(const Scene& coming) {
@@ -140,7 +184,7 @@ void Engine::advanceFrameLoad() {
     }
     if (load.built == nullptr) {
         if (preparation_.valid() && preparation_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
-        if (stepwise_ != nullptr) {
+        if (preparingInSteps()) {
             // Once the last steps are taken, the build starts a frame of its own.
             takePreparationSteps();
             return;

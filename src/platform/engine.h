@@ -5,6 +5,7 @@
 #include <future>
 #include <memory>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -84,7 +85,8 @@ public:
     // as strictly. A load waits for a preparation still running; one preparation runs at a time.
     void prepareScene(std::string_view name);
     // Without threads a preparation waits for the caller: each call does one small step of it
-    // (a file parsed or a picture checked) on the caller's thread. False when nothing is waiting.
+    // (a file parsed, a picture checked, or, last, one script made and bound once ahead of the
+    // load) on the caller's thread. False when nothing is waiting.
     bool continuePreparation();
     // From game code: the load happens between frames, and no step of this scene runs after it.
     void requestScene(std::string name);
@@ -169,6 +171,7 @@ private:
     void advanceFrameLoad();
     // Half a frame of a preparation's steps, taken on this thread.
     void takePreparationSteps();
+    bool preparingInSteps() const { return stepwise_ != nullptr || !scriptsToWarm_.empty(); }
     void endCurrentScene();
     void runUpdates();
     void awaitPreparation();
@@ -191,6 +194,9 @@ private:
     std::future<void> preparation_;
     WaitingStep whileLoadWaits_;
     std::unique_ptr<StepwisePreparation> stepwise_;  // a preparation without threads
+    // After a preparation in steps, the scripts made and bound once ahead of the load, a step each.
+    std::vector<std::string> scriptsToWarm_;
+    std::set<std::string, std::less<>> warmedScripts_;
     StringMap<ScriptFactory> factories_;
     std::unique_ptr<LoadedScene> current_;
     std::optional<std::string> pendingScene_;

@@ -392,6 +392,45 @@ TEST_F(LoaderFixture, WithoutThreadsALoadTakesThePreparationsStepsBetweenShowing
     expectOldSceneAtEveryStep();
 }
 
+// Without threads, once a preparation's files are read, each script the engine knows is made and
+// bound once, to nothing, a step each, so that the load's own binding is not the first to run its
+// code; never twice, and a script that fails to be made only leaves the load to find out.
+TEST_F(LoaderFixture, WithoutThreadsAPreparationMakesEachScriptOnceAheadOfTheLoad) {
+    headless = std::make_unique<HeadlessEngine>(assets.path(), createMemoryStore(), testbed::kStage, true);
+    int made = 0, bound = 0;
+    class Counted : public Probe {
+    public:
+        explicit Counted(int& bound) : bound_(bound) {}
+        void bind(Binder& binder) override {
+            ++bound_;
+            Probe::bind(binder);
+        }
+
+    private:
+        int& bound_;
+    };
+    headless->engine().registerScript("probe", [&] {
+        ++made;
+        return std::make_unique<Counted>(bound);
+    });
+    headless->engine().registerScript("broken", []() -> std::unique_ptr<Script> { throw std::runtime_error("cannot be made"); });
+    assets.write("scenes/s.yaml", kGood);
+    headless->engine().prepareScene("s");
+    int steps = 0;
+    while (headless->engine().continuePreparation()) ++steps;
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(bound, 1);
+    EXPECT_GE(steps, 3) << "the file, the picture, and a step for each script";
+
+    headless->engine().prepareScene("s");
+    while (headless->engine().continuePreparation()) {
+    }
+    EXPECT_EQ(made, 1) << "made once only";
+    headless->engine().loadScene("s");
+    EXPECT_EQ(made, 2) << "the load makes its own";
+    EXPECT_EQ(headless->engine().sceneName(), "s");
+}
+
 // A controller whose button asks for another scene, and which writes down what it was given (in
 // a log it shares, which outlives the engine that ends it).
 class Mover : public Script {
