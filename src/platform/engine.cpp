@@ -14,10 +14,15 @@
 namespace gv {
 
 struct Engine::FrameLoad {
+    enum class Step {
+        Prepare,       // the preparation's steps, then the build
+        MakePictures,  // the built scene's pictures
+        Switch,        // to the built scene, and its start
+        AfterStart,    // what the start showed
+    };
+    Step step = Step::Prepare;
     std::string name;
-    std::unique_ptr<LoadedScene> built;  // once built
-    bool picturesMade = false;
-    bool started = false;  // switched to and started: what its start showed is being made
+    std::unique_ptr<LoadedScene> built;
 };
 
 Engine::Engine(EngineServices services, Stage stage)
@@ -116,7 +121,7 @@ void Engine::awaitPreparation() {
 
 void Engine::awaitPreparationPresenting() {
     if (whileLoadWaits_ && preparation_.valid()) {
-        const std::function<bool()> ready = [this] { return preparation_.wait_for(std::chrono::seconds(0)) == std::future_status::ready; };
+        const std::function<bool()> ready = [this] { return !preparationRunning(); };
         while (!ready()) whileLoadWaits_(nullptr, ready);
     }
     if (whileLoadWaits_ && preparingInSteps()) continuePreparationPresenting();
@@ -145,10 +150,6 @@ void Engine::presentBeforeSwitching(const Scene& coming) {
     if (whileLoadWaits_) whileLoadWaits_(&coming, [] { return true; });
 }
 
-void Engine::loadAcrossFrames(PictureStep makePictures) {
-    loadsAcrossFrames_ = true;
-    makePictures_ = std::move(makePictures);
-}
 
 void Engine::loadScene(std::string_view name) {
     // A load asked for now overtakes one under way over frames.
@@ -178,36 +179,39 @@ std::unique_ptr<LoadedScene> Engine::buildScene(std::string_view name) {
 
 void Engine::advanceFrameLoad() {
     FrameLoad& load = *frameLoad_;
-    if (load.started) {
-        if (beforeFirstFrame_(*current_->scene)) frameLoad_.reset();
-        return;
-    }
-    if (load.built == nullptr) {
-        if (preparation_.valid() && preparation_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
-        if (preparingInSteps()) {
-            // Once the last steps are taken, the build starts a frame of its own.
-            takePreparationSteps();
+    switch (load.step) {
+        case FrameLoad::Step::Prepare:
+            if (preparationRunning()) return;
+            if (preparingInSteps()) {
+                // Once the last steps are taken, the build starts a frame of its own.
+                takePreparationSteps();
+                return;
+            }
+            awaitPreparation();
+            try {
+                load.built = buildScene(load.name);
+            } catch (...) {
+                frameLoad_.reset();
+                throw;
+            }
+            load.step = FrameLoad::Step::MakePictures;
+            return;
+        case FrameLoad::Step::MakePictures:
+            if (makePictures_(*load.built->scene)) load.step = FrameLoad::Step::Switch;
+            return;
+        case FrameLoad::Step::Switch: {
+            std::unique_ptr<LoadedScene> next = std::move(load.built);
+            frameLoad_.reset();
+            switchTo(std::move(next));
+            // The frames until what the start showed is made are still the load's.
+            if (beforeFirstFrame_ && !sceneRequested()) frameLoad_ = std::make_unique<FrameLoad>(FrameLoad{FrameLoad::Step::AfterStart, "", nullptr});
+            applyPendingScene();
             return;
         }
-        awaitPreparation();
-        try {
-            load.built = buildScene(load.name);
-        } catch (...) {
-            frameLoad_.reset();
-            throw;
-        }
-        return;
+        case FrameLoad::Step::AfterStart:
+            if (beforeFirstFrame_(*current_->scene)) frameLoad_.reset();
+            return;
     }
-    if (!load.picturesMade) {
-        load.picturesMade = !makePictures_ || makePictures_(*load.built->scene);
-        return;
-    }
-    std::unique_ptr<LoadedScene> next = std::move(load.built);
-    frameLoad_.reset();
-    switchTo(std::move(next));
-    // The frames until what the start showed is made are still the load's.
-    if (beforeFirstFrame_ && !sceneRequested()) frameLoad_ = std::make_unique<FrameLoad>(FrameLoad{"", nullptr, true, true});
-    applyPendingScene();
 }
 
 void Engine::switchTo(std::unique_ptr<LoadedScene> next) {
@@ -232,8 +236,8 @@ void Engine::applyPendingScene() {
     while (pendingScene_) {
         const std::string name = *pendingScene_;
         pendingScene_.reset();
-        if (loadsAcrossFrames_ && current_) {
-            if (frameLoad_ == nullptr) frameLoad_ = std::make_unique<FrameLoad>(FrameLoad{name, nullptr, false});
+        if (makePictures_ && current_) {
+            if (frameLoad_ == nullptr) frameLoad_ = std::make_unique<FrameLoad>(FrameLoad{FrameLoad::Step::Prepare, name, nullptr});
             return;
         }
         loadScene(name);

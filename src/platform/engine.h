@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <future>
@@ -144,9 +145,9 @@ public:
     // frame until it returns true, then the switch, with the new scene's start. Meanwhile the
     // old scene stays current and whole, takes no taps, gets no advert notifications and runs
     // no frame. A refused scene is thrown from runFrame and leaves the old one running.
-    // loadScene itself still loads at once.
+    // loadScene itself still loads at once. `makePictures` must be callable.
     using PictureStep = std::function<bool(const Scene& coming)>;
-    void loadAcrossFrames(PictureStep makePictures);
+    void loadAcrossFrames(PictureStep makePictures) { makePictures_ = std::move(makePictures); }
     // A load over frames is under way: what the scene shows is not to be drawn yet.
     bool loading() const { return frameLoad_ != nullptr; }
     // After a load's start steps and before the new scene's first frame or drawing, `step` is
@@ -172,6 +173,8 @@ private:
     // Half a frame of a preparation's steps, taken on this thread.
     void takePreparationSteps();
     bool preparingInSteps() const { return stepwise_ != nullptr || !scriptsToWarm_.empty(); }
+    // A preparation on another thread that has not finished yet.
+    bool preparationRunning() const { return preparation_.valid() && preparation_.wait_for(std::chrono::seconds(0)) != std::future_status::ready; }
     void endCurrentScene();
     void runUpdates();
     void awaitPreparation();
@@ -202,8 +205,7 @@ private:
     std::optional<std::string> pendingScene_;
     std::int64_t frame_ = 0;
     struct FrameLoad;
-    bool loadsAcrossFrames_ = false;
-    PictureStep makePictures_;
+    PictureStep makePictures_;  // set: loads over frames
     PictureStep beforeFirstFrame_;
     std::unique_ptr<FrameLoad> frameLoad_;
 };

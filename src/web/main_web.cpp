@@ -185,23 +185,20 @@ int playScript(Page& p, const std::string& name, const std::string& storeKind) {
     // script sees the same frames, and the old scene cannot change: the canvas keeps showing its
     // last picture, and those frames draw nothing.
     const double makingAheadSeconds = kMakingAheadShareOfFrame / p.game.stage.framesPerSecond;
-    p.engine->whileLoadWaits([&](const gv::Scene* coming, const std::function<bool()>&) {
-        // The first scene has nothing before it to show: its load is the page's start.
-        if (!drawnYet) return;
-        endFrame();
-        if (coming == nullptr) return;
-        bool made = false;
-        while (!made) {
-            made = renderer.makeAhead(*coming, makingAheadSeconds);
-            endFrame();
-        }
-    });
-    p.engine->beforeFirstFrame([&](const gv::Scene& started) {
-        if (!drawnYet) return true;
-        const bool made = renderer.makeAhead(started, makingAheadSeconds);
+    const auto aFrameOfPictures = [&](const gv::Scene& scene) {
+        const bool made = renderer.makeAhead(scene, makingAheadSeconds);
         endFrame();
         return made;
+    };
+    // The first scene has nothing before it to show: its load is the page's start.
+    p.engine->whileLoadWaits([&](const gv::Scene* coming, const std::function<bool()>&) {
+        if (!drawnYet) return;
+        endFrame();
+        if (coming != nullptr)
+            while (!aFrameOfPictures(*coming)) {
+            }
     });
+    p.engine->beforeFirstFrame([&](const gv::Scene& started) { return !drawnYet || aFrameOfPictures(started); });
     context.atCheckpoint = [&](const std::string& place) { times.playing(place); };
     const int status = gv::runScript(std::string(kScripts) + "/" + name, context);
     std::printf("%s\n", times.summary().c_str());
