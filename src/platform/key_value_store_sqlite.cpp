@@ -9,7 +9,6 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <exception>
 #include <filesystem>
 #include <map>
@@ -21,6 +20,7 @@
 #include "platform/debug_log.h"
 #include "platform/key_value_store.h"
 #include "platform/key_value_store_fallback.h"
+#include "platform/save_file_aside.h"
 
 namespace gv {
 namespace {
@@ -30,10 +30,6 @@ namespace fs = std::filesystem;
 // How long a write waits for another program that holds the save file's write lock. Short, so a
 // stuck second copy of the game costs a hitch, not a hang.
 constexpr int kBusyTimeoutMs = 250;
-
-// The side files SQLite keeps next to the database. They belong to that one file, so they move
-// with it: a stale write-ahead log left beside a fresh database would be replayed into it.
-constexpr const char* kSideSuffixes[] = {"-wal", "-shm", "-journal"};
 
 std::string describe(sqlite3* db, int rc) {
     std::string text = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
@@ -304,59 +300,6 @@ private:
     std::string error_;
 };
 
-void syncFolder(const fs::path& folder) {
-    int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
-
-std::string timestamp() {
-    std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
-    return text;
-}
-
-// A name beside `path` that neither the file nor any of its side files would overwrite.
-std::string freeAsideName(const std::string& path) {
-    const std::string base = path + ".corrupt-" + timestamp();
-    for (int n = 1;; ++n) {
-        std::string candidate = n == 1 ? base : base + "-" + std::to_string(n);
-        bool taken = false;
-        std::error_code ec;
-        taken = fs::exists(fs::symlink_status(candidate, ec));
-        for (const char* suffix : kSideSuffixes) {
-            taken = taken || fs::exists(fs::symlink_status(candidate + suffix, ec));
-        }
-        if (!taken) return candidate;
-    }
-}
-
-// Renames the file and its side files out of the way. Nothing is ever deleted.
-bool moveAside(const std::string& path, std::string& aside, std::string& why) {
-    aside = freeAsideName(path);
-    std::error_code ec;
-    fs::rename(path, aside, ec);
-    if (ec) {
-        why = ec.message();
-        return false;
-    }
-    for (const char* suffix : kSideSuffixes) {
-        std::string side = path + suffix;
-        if (!fs::exists(fs::symlink_status(side, ec))) continue;
-        fs::rename(side, aside + suffix, ec);
-        if (ec) {
-            why = "moved the file but not " + side + ": " + ec.message();
-            return false;
-        }
-    }
-    syncFolder(fs::path(path).parent_path());
-    return true;
-}
-
 // Why a store that can only read does not take saves, for the log and lastError().
 struct ReadOnlyBecause {
     NoSaveReason why = NoSaveReason::CannotWrite;
@@ -618,6 +561,16 @@ std::unique_ptr<KeyValueStore> openForReading(const std::string& path, ReadOnlyB
     return fallBackToMemory(path, because.text + "; nor can it be read: " + why, keptAsideAs, because.why);
 }
 
+// A fresh save file where a damaged one was just kept aside as `aside`.
+std::unique_ptr<KeyValueStore> openFresh(const std::string& path, const std::string& aside,
+                                         std::unique_ptr<CopyLock> lock) {
+    std::string why;
+    OpenAttempt fresh = tryOpen(path);
+    if (fresh.problem != OpenProblem::None) return fallBackToMemory(path, fresh.reason, aside, fresh.why);
+    if (auto store = makeStore(fresh, path, aside, std::move(lock), {}, why)) return store;
+    return fallBackToMemory(path, why, aside);
+}
+
 std::unique_ptr<KeyValueStore> openOrFallBack(const std::string& path) {
     std::error_code ec;
     fs::path parent = fs::path(path).parent_path();
@@ -632,6 +585,15 @@ std::unique_ptr<KeyValueStore> openOrFallBack(const std::string& path) {
     if (lock->state() != CopyLock::State::Held) return openForReading(path, {lock->why(), lock->error()});
 
     std::string why;
+    // A kill in the middle of keeping a damaged file aside left it under both names: finish that
+    // move before anything opens the file, so nothing it writes reaches the kept copy.
+    if (!interruptedAside(path).empty()) {
+        const std::string aside = keepAside(path, why);
+        if (aside.empty()) return fallBackToMemory(path, "a damaged file was half kept aside: " + why);
+        debugLog("save: finished keeping a damaged " + path + " aside as " + aside + " and started a fresh save file");
+        return openFresh(path, aside, std::move(lock));
+    }
+
     OpenAttempt first = tryOpen(path);
     if (first.problem == OpenProblem::None) {
         if (auto store = makeStore(first, path, {}, std::move(lock), {}, why)) return store;
@@ -639,18 +601,12 @@ std::unique_ptr<KeyValueStore> openOrFallBack(const std::string& path) {
     }
     if (first.problem == OpenProblem::Unavailable) return openForReading(path, {first.why, first.reason});
 
-    std::string aside;
-    if (!moveAside(path, aside, why)) {
-        return fallBackToMemory(path, first.reason + "; could not move it aside: " + why, {},
-                                reasonOf(SQLITE_OK, errno));
-    }
+    const std::string aside = keepAside(path, why);
+    if (aside.empty())
+        return fallBackToMemory(path, first.reason + "; could not move it aside: " + why, {}, NoSaveReason::CannotWrite);
     debugLog("save: " + path + " was unusable (" + first.reason + "); kept it as " + aside +
              " and started a fresh save file");
-
-    OpenAttempt fresh = tryOpen(path);
-    if (fresh.problem != OpenProblem::None) return fallBackToMemory(path, fresh.reason, aside, fresh.why);
-    if (auto store = makeStore(fresh, path, aside, std::move(lock), {}, why)) return store;
-    return fallBackToMemory(path, why, aside);
+    return openFresh(path, aside, std::move(lock));
 }
 
 }  // namespace
