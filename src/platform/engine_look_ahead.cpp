@@ -16,6 +16,7 @@ void Engine::startRehearsal(const std::string& name) {
     if (rehearsals_.contains(name) || !threadsAvailable()) return;
     try {
         rehearsals_[name] = std::async(std::launch::async, [services = services_, stage = stage_, factories = factories_, name] {
+                                yieldToTheGame();
                                 return rehearse(name, services, stage, factories);
                             }).share();
     } catch (const std::system_error&) {
