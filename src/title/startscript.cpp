@@ -22,8 +22,13 @@ void startscript::bind(gv::Binder& binder) {
     GV_HANDLER(newgametap);
     GV_HANDLER(loadgametap);
     GV_HANDLER(savekowaretatojiru);
+    GV_NODE(asobikatakaado);
+    GV_HANDLER(asobikatatap);
+    GV_HANDLER(asobikatatojiru);
     GV_SEQUENCE(gameniikou);
     GV_SEQUENCE(gamewoyomu);
+    soundSettings_.bind(binder);
+    keptAside_.attach(savekowaretatuuti);
 }
 
 // A saved game exists when "saved0" holds 2.
@@ -31,8 +36,14 @@ void startscript::start() {
     startSequence("gamewoyomu");
     velmarsave1 = store().getInt(velmarsavedatearuka, 0);
     if (velmarsave1 == 2) loadbotan->setActive(true);
+    soundSettings_.applyStoredLevels();
     tellAboutKeptAsideSave();
 }
+
+// The title does nothing each frame but let its notice go when its time is up.
+void startscript::update() { keptAside_.frame(); }
+
+void startscript::beforeTap() { keptAside_.beforeTap(); }
 
 // The player's old save is not lost, only unreadable: say so, and under which name it was kept.
 void startscript::tellAboutKeptAsideSave() {
@@ -40,12 +51,22 @@ void startscript::tellAboutKeptAsideSave() {
     if (keptAs.empty() || keptAs == toldAboutKeptAside) return;
     toldAboutKeptAside = keptAs;
     savekowaretafairumei->setText(std::filesystem::path(keptAs).filename().string());
-    savekowaretatuuti->setActive(true);
+    const gv::Vec2 spot = kKeptAsideSpot;
+    keptAside_.show({&spot, 1}, reachableButtons(), framesPerSecond());
 }
 
-void startscript::savekowaretatojiru() {
+// The notice takes no tap now; its old handler still lets it go.
+void startscript::savekowaretatojiru() { keptAside_.hide(); }
+
+// How to play: the same lines the first new game tells, for later.
+void startscript::asobikatatap() {
     audioSource->playOneShot(botanoto);
-    savekowaretatuuti->setActive(false);
+    asobikatakaado->setActive(true);
+}
+
+void startscript::asobikatatojiru() {
+    audioSource->playOneShot(botanoto);
+    asobikatakaado->setActive(false);
 }
 
 void startscript::newgametap() { choose(false); }

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "game/controller/passing_notice.h"
+#include "game/settings/sound_settings.h"
 #include "platform/script.h"
 
 namespace gv {
@@ -18,11 +20,15 @@ public:
 
     void bind(gv::Binder& binder) override;
     void start() override;
+    void update() override;
+    void beforeTap() override;
 
 private:
     void newgametap();
     void loadgametap();
     void savekowaretatojiru();
+    void asobikatatap();
+    void asobikatatojiru();
     gv::Sequence gameniikou();
     gv::Sequence gamewoyomu();
     void choose(bool continuing);
@@ -36,8 +42,14 @@ private:
     gv::Node* loadbotan = nullptr;
     gv::Node* savekowaretatuuti = nullptr;
     gv::Node* savekowaretafairumei = nullptr;
+    gv::Node* asobikatakaado = nullptr;
     gv::SoundPlayer* audioSource = nullptr;
     gv::Clip botanoto;
+
+    // Over the sky of the house picture, where no button is; long enough to read the file's name.
+    static constexpr gv::Vec2 kKeptAsideSpot{0, 300};
+    PassingNotice keptAside_{{620, 300}, 8.0};
+    SoundSettings soundSettings_{{[this]() -> gv::KeyValueStore& { return store(); }, &audioSource, &botanoto, {}, {}}};
 };
 
 }  // namespace gloamvale
