@@ -1,4 +1,4 @@
-#include "web/page_address.h"
+#include "web/driver/page_address.h"
 
 #include <emscripten.h>
 
