@@ -109,6 +109,9 @@ public:
     // node whose handler a tap there would run (itself or its nearest ancestor with a handler).
     Node* tappableAt(Vec2 canvasPoint) const;
     Node* handlerNodeAt(Vec2 canvasPoint) const;
+    // Whether the node itself would take a tap at the point, whatever lies over it: inside its
+    // rectangle and, for a picture, where it draws something (a button's whole rectangle).
+    bool takesTapAt(const Node& node, Vec2 canvasPoint) const;
     // The topmost shown, drawn node at a point, tappable or not.
     Node* drawnAt(Vec2 canvasPoint) const;
     // A canvas point inside `node` where a tap runs `handler`; none when unreachable.
@@ -186,6 +189,8 @@ private:
     // new scene's pictures (whileLoadWaits).
     void presentBeforeSwitching(const Scene& coming);
     void showPress(const Node* button);
+    // Whether a node that takes taps takes this one, at a point of its rectangle in its own units.
+    bool pictureTakesTapAt(const Node& node, Vec2 local) const;
 
     // How long a pressed button is drawn pressed: long enough to see, short enough not to linger.
     static constexpr int kPressFrames = 5;

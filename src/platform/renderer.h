@@ -25,6 +25,8 @@ struct Letterbox {
 };
 
 // Pictures by path below the art folder: SVG rasterised at the size it is drawn, PNG as is.
+struct HitMask;
+
 class ArtLibrary {
 public:
     explicit ArtLibrary(std::string artDir);
@@ -41,6 +43,10 @@ public:
     // The picture's own size in layout units (an SVG's width/height or viewBox, a PNG's pixels).
     // Leaves `size` alone and returns false when the picture does not check out.
     bool naturalSize(const std::string& relativePath, Vec2& size);
+    // Where the picture draws something when drawn over a node of `size` layout units, for taps
+    // (hit_mask.h). Made the first time it is asked for and remembered; null when the picture
+    // cannot be drawn. For the engine's thread.
+    std::shared_ptr<const HitMask> hitMask(const std::string& relativePath, Vec2 size);
 
     struct Impl;
 

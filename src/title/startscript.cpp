@@ -17,11 +17,17 @@ void startscript::bind(gv::Binder& binder) {
     GV_NODE(loadbotan);
     GV_NODE(savekowaretatuuti);
     GV_NODE(savekowaretafairumei);
+    GV_NODE(savedekinaituuti);
+    GV_NODE(savedekinaiippai);
+    GV_NODE(savedekinaihokanokopi);
+    GV_NODE(savedekinaikakikomenai);
+    GV_NODE(savedekinaisonota);
     GV_SOUND_PLAYER(audioSource);
     GV_CLIP(botanoto);
     GV_HANDLER(newgametap);
     GV_HANDLER(loadgametap);
     GV_HANDLER(savekowaretatojiru);
+    GV_HANDLER(savedekinaitojiru);
     GV_SEQUENCE(gameniikou);
     GV_SEQUENCE(gamewoyomu);
 }
@@ -32,6 +38,7 @@ void startscript::start() {
     velmarsave1 = store().getInt(velmarsavedatearuka, 0);
     if (velmarsave1 == 2) loadbotan->setActive(true);
     tellAboutKeptAsideSave();
+    tellWhyThisRunCannotSave();
 }
 
 // The player's old save is not lost, only unreadable: say so, and under which name it was kept.
@@ -41,6 +48,29 @@ void startscript::tellAboutKeptAsideSave() {
     toldAboutKeptAside = keptAs;
     savekowaretafairumei->setText(std::filesystem::path(keptAs).filename().string());
     savekowaretatuuti->setActive(true);
+}
+
+// A player whose saves silently vanished would believe the game lost them: say once, in both
+// languages, why this run keeps none, and that the save already there can still be continued.
+void startscript::tellWhyThisRunCannotSave() {
+    gv::KeyValueStore& saves = store();
+    if (saves.persists() || saves.toldWhyNotPersisting) return;
+    saves.toldWhyNotPersisting = true;
+    gv::Node* reason = savedekinaisonota;
+    switch (saves.whyNotPersisting()) {
+        case gv::NoSaveReason::StorageFull: reason = savedekinaiippai; break;
+        case gv::NoSaveReason::AnotherCopy: reason = savedekinaihokanokopi; break;
+        case gv::NoSaveReason::CannotWrite: reason = savedekinaikakikomenai; break;
+        case gv::NoSaveReason::None:
+        case gv::NoSaveReason::Unknown: break;
+    }
+    reason->setActive(true);
+    savedekinaituuti->setActive(true);
+}
+
+void startscript::savedekinaitojiru() {
+    audioSource->playOneShot(botanoto);
+    savedekinaituuti->setActive(false);
 }
 
 void startscript::savekowaretatojiru() {

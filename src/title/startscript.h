@@ -11,7 +11,8 @@ class Node;
 namespace gloamvale {
 
 // The title screen: a new game, or — once a game has been saved — continue it. When the store
-// had to move a damaged save file aside, the first title of the run says so.
+// had to move a damaged save file aside, or this run cannot save (the save is then still read),
+// the first title of the run says so.
 class startscript : public gv::Script {
 public:
     startscript();
@@ -23,10 +24,12 @@ private:
     void newgametap();
     void loadgametap();
     void savekowaretatojiru();
+    void savedekinaitojiru();
     gv::Sequence gameniikou();
     gv::Sequence gamewoyomu();
     void choose(bool continuing);
     void tellAboutKeptAsideSave();
+    void tellWhyThisRunCannotSave();
 
     // The kept-aside file the player has already been told about, so the notice comes once.
     static inline std::string toldAboutKeptAside;
@@ -36,6 +39,9 @@ private:
     gv::Node* loadbotan = nullptr;
     gv::Node* savekowaretatuuti = nullptr;
     gv::Node* savekowaretafairumei = nullptr;
+    gv::Node* savedekinaituuti = nullptr;
+    gv::Node *savedekinaiippai = nullptr, *savedekinaihokanokopi = nullptr, *savedekinaikakikomenai = nullptr,
+             *savedekinaisonota = nullptr;
     gv::SoundPlayer* audioSource = nullptr;
     gv::Clip botanoto;
 };

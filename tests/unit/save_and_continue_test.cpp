@@ -3,6 +3,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <filesystem>
+#include <functional>
+#include <memory>
 #include <random>
 
 #include "faulty_disk.h"
@@ -229,40 +232,80 @@ TEST(Save, OnAStoreThatCannotKeepItSaysTheGameWasNotSavedAndWritesNothing) {
     }
 }
 
-// A full disk when the game starts: the save cannot be read this run and a new save fails
-// honestly; once there is room again the old save is there to continue.
-TEST(Continue, AFullDiskLosesNoSaveAndContinueComesBackWithRoom) {
-    testing::TempAssets folder;
-    const std::string path = folder.path() + "/save.db";
-    {
-        GameScene game(openSqliteStore(path));
-        game.startPlaying();
-        game.node("kuropenaikon").setActive(true);
-        ASSERT_TRUE(game.tap("save"));
-        ASSERT_TRUE(game.shown("saveendtext"));
-    }
-    testing::FaultyDisk disk;
-    disk.fail(testing::DiskFaults::full());
-    {
-        setDebugLogEcho(false);
+// A save that can be read but not written this run (no room, another copy of the game holding
+// it): the title still offers it and says once, in both languages, why this run cannot save; a
+// save fails honestly and changes nothing; with the way clear again the save is there as it was.
+struct CannotWriteCase {
+    const char* name;
+    // Keeps the save from being written while it lives.
+    std::function<std::shared_ptr<void>(const std::string& path)> block;
+    const char* reason;  // the notice's reason shown
+    const char* english;
+};
+
+TEST(Continue, ASaveThatCannotBeWrittenIsStillOfferedAndTheTitleSaysWhyOnce) {
+    const CannotWriteCase cases[] = {
+        {"DiskFull",
+         [](const std::string&) {
+             auto disk = std::make_shared<testing::FaultyDisk>();
+             disk->fail(testing::DiskFaults::full());
+             return disk;
+         },
+         "savedekinaiippai", "storage is full"},
+        {"AnotherCopyOfTheGame",
+         [](const std::string& path) { return std::shared_ptr<KeyValueStore>(openSqliteStore(path)); },
+         "savedekinaihokanokopi", "Another copy of the game is open"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing::TempAssets folder;
+        const std::string path = folder.path() + "/save.db";
+        {
+            GameScene game(openSqliteStore(path));
+            game.startPlaying();
+            game.node("kuropenaikon").setActive(true);
+            ASSERT_TRUE(game.tap("save"));
+            ASSERT_TRUE(game.shown("saveendtext"));
+        }
+        {
+            auto blocked = c.block(path);
+            setDebugLogEcho(false);
+            GameScene game(openSqliteStore(path));
+            setDebugLogEcho(true);
+            game.startTitle();
+            EXPECT_TRUE(game.shown("loadbotan")) << "the save is offered though it cannot be written";
+            EXPECT_FALSE(game.shown("savekowaretatuuti")) << "nothing was moved aside";
+            EXPECT_TRUE(game.shown("savedekinaituuti"));
+            EXPECT_TRUE(game.shown(c.reason));
+            EXPECT_NE(game.node(std::string(c.reason) + "mojien").text().find(c.english), std::string::npos);
+            EXPECT_NE(game.node(std::string(c.reason) + "moji").text().find("セーブできません"), std::string::npos);
+            for (const char* other : {"savedekinaiippai", "savedekinaihokanokopi", "savedekinaikakikomenai", "savedekinaisonota"})
+                if (std::string(other) != c.reason) EXPECT_FALSE(game.shown(other)) << other;
+            EXPECT_FALSE(game.tap("loadgametap")) << "the notice is read before the title goes on";
+            ASSERT_TRUE(game.tap("savedekinaitojiru"));
+            EXPECT_FALSE(game.shown("savedekinaituuti"));
+
+            game.continueSavedGame();
+            EXPECT_TRUE(game.node("kuropenaikon").activeSelf()) << "the save continues";
+            game.node("gosyokupenaikon").setActive(true);
+            setDebugLogEcho(false);
+            ASSERT_TRUE(game.tap("save"));
+            setDebugLogEcho(true);
+            EXPECT_TRUE(game.shown("savesippaitext"));
+            EXPECT_FALSE(game.shown("saveendtext"));
+            game.startTitle();
+            EXPECT_FALSE(game.shown("savedekinaituuti")) << "told once";
+        }
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+            EXPECT_EQ(entry.path().filename().string().find("corrupt"), std::string::npos) << entry.path();
+
         GameScene game(openSqliteStore(path));
         game.startTitle();
-        EXPECT_FALSE(game.shown("savekowaretatuuti")) << "nothing was moved aside";
-        game.startPlaying();
-        ASSERT_TRUE(game.tap("save"));
-        setDebugLogEcho(true);
-        EXPECT_TRUE(game.shown("savesippaitext"));
-        EXPECT_FALSE(game.shown("saveendtext"));
+        EXPECT_FALSE(game.shown("savedekinaituuti"));
+        game.continueSavedGame();
+        EXPECT_TRUE(game.node("kuropenaikon").activeSelf());
+        EXPECT_FALSE(game.node("gosyokupenaikon").activeSelf()) << "the refused save changed nothing";
     }
-    disk.heal();
-    for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
-        EXPECT_EQ(entry.path().filename().string().find("corrupt"), std::string::npos) << entry.path();
-
-    GameScene game(openSqliteStore(path));
-    game.startTitle();
-    EXPECT_TRUE(game.shown("loadbotan"));
-    game.continueSavedGame();
-    EXPECT_TRUE(game.node("kuropenaikon").activeSelf());
 }
 
 // A saving game killed at random moments: the file holds one whole game or the other, never a

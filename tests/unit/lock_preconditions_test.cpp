@@ -1,0 +1,206 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game_fixture.h"
+
+namespace gv {
+namespace {
+
+using testing::GameScene;
+
+// The right answer entered while the player is nearly, but not quite, where the lock wants them:
+// the item it needs only held (or held and selected) instead of used, used but the sight it
+// leads to not yet seen, one clue of two seen. Each lock's last situation is the one that opens
+// it, so the fixture is known to work. Answers are written as the player reads them off the clue.
+struct Situation {
+    const char* what;
+    std::vector<std::string> flags;     // set
+    std::vector<std::string> shown;     // pictures on: items held or used, sights shown
+    std::vector<std::string> selected;  // items selected in the bar, by their icon's handler
+    bool opens;
+};
+
+// A dial's button and the taps that turn it from blank to its answer.
+using Turns = std::vector<std::pair<std::string, int>>;
+
+struct Lock {
+    const char* name;
+    std::vector<std::string> panel;  // the close-ups holding the buttons
+    std::vector<std::string> answer;  // an order of taps; for a lock of dials, every dial's turns
+    const char* opens;
+    std::vector<Situation> situations;
+    Turns dials = {};
+};
+
+// A lock of dials: each dial checks the lock when it reaches its answer, so every one of them
+// is tried as the last one turned.
+Lock dials(const char* name, std::vector<std::string> panel, Turns turns, const char* opens,
+           std::vector<Situation> situations) {
+    return {name, std::move(panel), {}, opens, std::move(situations), std::move(turns)};
+}
+
+// The taps of the answer with one dial turned last; an ordered answer has only one.
+std::vector<std::string> answerTaps(const Lock& lock, size_t last) {
+    if (lock.dials.empty()) return lock.answer;
+    std::vector<std::string> taps;
+    auto turnDial = [&](size_t d) {
+        for (int i = 0; i < lock.dials[d].second; ++i) taps.push_back(lock.dials[d].first);
+    };
+    for (size_t d = 0; d < lock.dials.size(); ++d)
+        if (d != last) turnDial(d);
+    turnDial(last);
+    return taps;
+}
+size_t answerOrders(const Lock& lock) { return lock.dials.empty() ? 1 : lock.dials.size(); }
+
+const Lock kLocks[] = {
+    dials("HallBars", {"genkanmigidoornyuryoku"},
+          {{"bar1tap", 3}, {"bar2tap", 2}, {"bar3tap", 1}, {"bar4tap", 3}},
+          "heya1doorhiraku",
+          {{"the corridor not yet visited", {}, {}, {}, false},
+           {"the corridor visited", {"kyonsymita"}, {}, {}, true}}),
+    dials("EyeCount", {"heya1madonyuryoku"},
+          {{"menokazu1tap", 2}, {"menokazu2tap", 1}, {"menokazu3tap", 4}, {"menokazu4tap", 3}},
+          "heya1kartenhiraku",
+          {{"the ghosts' eyes not yet seen", {"heya1dooraketa"}, {}, {}, false},
+           {"the ghosts' eyes seen", {"obakenomemita"}, {}, {}, true}}),
+    dials("Wisps", {"heya1hikidasiuenyuryoku"},
+          {{"hitodamaugoki1tap", 3}, {"hitodamaugoki2tap", 2}, {"hitodamaugoki3tap", 1}, {"hitodamaugoki4tap", 4}},
+          "heya1hikidasiuehiraku",
+          {{"the curtain open, the window not looked through", {"heya1kartenaketa"}, {}, {}, false},
+           {"the window looked through", {"heya1kartenaketa", "hitodamaugokimita"}, {}, {}, true}}),
+    dials("Face", {"heya1hikidasisitanyuryoku"},
+          {{"me1tap", 2}, {"me2tap", 2}, {"hanatap", 4}, {"kutitap", 3}},
+          "heya1hikidasisitahiraku",
+          {{"the black pen held", {}, {"kuropenaikon"}, {}, false},
+           {"the black pen held and selected", {}, {"kuropenaikon"}, {"kuropenaikondtap"}, false},
+           {"the face drawn with the black pen", {}, {"siyougokuropen"}, {}, true}}),
+    dials("Hats", {"heya2madonyuryoku"},
+          {{"bousium1tap", 1}, {"bousium2tap", 1}, {"bousium5tap", 1}, {"bousium6tap", 1}, {"bousium9tap", 1}},
+          "heya2kartenhiraku",
+          {{"the pumpkin panel not yet seen", {"heya2dooraketa"}, {}, {}, false},
+           {"the pumpkin panel seen", {"kabotyabousimita"}, {}, {}, true}}),
+    dials("Darts", {"heya2hikidasisitanyuryokudai", "heya2hikidasisitanyuryokuyogorenasi"},
+          {{"dartse1tap", 3}, {"dartse2tap", 6}, {"dartse3tap", 1}, {"dartse4tap", 4}},
+          "heya2hikidasisitahiraku",
+          {{"the rag held, the board seen", {"dartsbordmita"}, {"zoukinaikon"}, {}, false},
+           {"the rag selected, the board seen", {"dartsbordmita"}, {"zoukinaikon"}, {"zoukinaikondtap"}, false},
+           {"the dirt wiped, the board not seen", {}, {"siyougozoukin"}, {}, false},
+           {"the dirt wiped and the board seen", {"dartsbordmita"}, {"siyougozoukin"}, {}, true}}),
+    dials("GhostBirds", {"heya2obakenyuryoku"},
+          {{"toriugoki1tap", 4}, {"toriugoki2tap", 1}, {"toriugoki3tap", 2}},
+          "heya2obakekieru",
+          {{"the cracker selected, the birds not yet scared", {"akumamotimonomita"}, {"kulackeraikon"},
+            {"kulackeraikondtap"}, false},
+           {"the birds' flight seen", {"toritobuhoukoumita"}, {"kulackeraikon"}, {}, true}}),
+    dials("StoveLock", {"konrositatonyuryoku"},
+          {{"awasesuuji1tap", 3}, {"awasesuuji2tap", 10}, {"awasesuuji3tap", 7}, {"awasesuuji4tap", 9}},
+          "konrositatodanahiraku",
+          {{"only the egg held", {}, {"tamagoaikon"}, {}, false},
+           {"only the bacon held", {}, {"bekonaikon"}, {}, false},
+           {"egg and bacon held apart", {}, {"tamagoaikon", "bekonaikon"}, {}, false},
+           {"the dish already fried", {}, {"bekoneggaikon"}, {}, false},
+           {"the dish already eaten", {}, {"siyougobekonegg"}, {}, false},
+           {"the egg and bacon held as one", {}, {"tamagotobekonaikon"}, {}, true}}),
+    dials("GhostArrows", {"rouka2kaiobakenyuryoku"},
+          {{"yajirusi1tap", 4}, {"yajirusi2tap", 1}, {"yajirusi3tap", 3}, {"yajirusi4tap", 2}, {"yajirusi5tap", 3}},
+          "rouka2kaiobakekieru",
+          {{"the mirror selected", {}, {"kagamiaikon"}, {"kagamiaikondtap"}, false},
+           {"the mirror hung, not looked into", {}, {"siyougokagami"}, {}, false},
+           {"the mirror looked into", {"roukakagamimita"}, {"siyougokagami"}, {}, true}}),
+    dials("TvBars", {"tvhikidasiuenyuryoku"},
+          {{"tvbar1tap", 3}, {"tvbar2tap", 5}, {"tvbar3tap", 6}},
+          "tvhikidasiuehiraku",
+          {{"the remote control held", {}, {"rimokonaikon"}, {}, false},
+           {"the remote control selected", {}, {"rimokonaikon"}, {"rimokonaikondtap"}, false},
+           {"the TV switched on", {}, {"siyougorimokon", "tvhikidasiuenyuryokutvon"}, {}, true}}),
+    {"GraveShapes", {"rouka2kaihidaridoornyuryoku"},
+     {"hakasankakutap", "hakakagianatap", "hakajyujitap", "hakakagianatap", "hakasankakutap"}, "heya4doorhiraku",
+     {{"the painting held, the statue's walk seen", {"sekizouugokimita"}, {"kaigaaikon"}, {}, false},
+      {"the painting selected, the statue's walk seen", {"sekizouugokimita"}, {"kaigaaikon"}, {"kaigaaikondtap"},
+       false},
+      {"the painting hung, the walk not seen", {}, {"siyougokaiga"}, {}, false},
+      {"the painting hung and the walk seen", {"sekizouugokimita"}, {"siyougokaiga"}, {}, true}}},
+    {"Tails", {"tvhikidasimannakanyuryoku"},
+     {"torasippotap", "sirosippotap", "sipponasitap", "sipponasitap", "usisippotap"}, "tvhikidasimannakahiraku",
+     {{"the leaf held", {}, {"happaaikon"}, {}, false},
+      {"the leaf selected", {}, {"happaaikon"}, {"happaaikondtap"}, false},
+      {"the leaf laid on the tanuki", {}, {"siyougohappa"}, {}, true}}},
+    {"Colours", {"hidarikanokenyuryoku"},
+     {"iroawaseakatap", "iroawasemidoritap", "iroawasemurasakitap", "iroawasemurasakitap", "iroawasekiirotap"},
+     "hidarikanokehiraku",
+     {{"the matches held", {}, {"mattiaikon"}, {}, false},
+      {"the matches selected", {}, {"mattiaikon"}, {"mattiaikondtap"}, false},
+      {"the matches given to the ghost", {}, {"siyougomatti"}, {}, true}}},
+    {"ItemPositions", {"rouka2kaiokudoornyuryoku"}, {"itemiti1tap", "itemiti5tap", "itemiti6tap"}, "heya5doorhiraku",
+     {{"the paper still crumpled", {}, {"marumetakamiaikon"}, {}, false},
+      {"the crumpled paper selected", {}, {"marumetakamiaikon"}, {"marumetakamiaikondtap"}, false},
+      {"the coded message held", {}, {"angoukamiaikon"}, {}, true}}},
+    {"Footprints", {"migikanokenyuryoku"},
+     {"asiatohidaritap", "asiatomigitap", "asiatomigitap", "asiatohidaritap", "asiatomigitap", "asiatohidaritap"},
+     "migikanokehiraku",
+     {{"the footprints there, their walk not watched", {"asiatodeta"}, {}, {}, false},
+      {"the walk watched", {"asiatodeta", "asiatomita"}, {}, {}, true}}},
+    {"Cutlery", {"heya2hikidasiuenyuryoku"},
+     {"forkspoonnaihumigitap", "forkspoonnaihuhidaritap", "forkspoonnaihuhidaritap", "forkspoonnaihumannakatap",
+      "forkspoonnaihumigitap"},
+     "heya2hikidasiuehiraku",
+     {{"only the table seen", {"tablenaihunadomita"}, {}, {}, false},
+      {"only the devils seen", {"akumamotimonomita"}, {}, {}, false},
+      {"the table and the devils seen", {"tablenaihunadomita", "akumamotimonomita"}, {}, {}, true}}},
+    {"EyeShapes", {"reizoukositanyuryoku"},
+     {"menokatati1tap", "menokatati3tap", "menokatati2tap", "menokatati3tap", "menokatati2tap"}, "reizoukositahiraku",
+     {{"only the front of the pumpkin panel seen", {"kabotyabousimita"}, {}, {}, false},
+      {"the back of the pumpkin panel seen", {"kabotyapaneruuramita"}, {}, {}, true}}},
+    {"HallCircles", {"genkanhidaridoornyuryoku"},
+     {"marujyun3tap", "marujyun2tap", "marujyun5tap", "marujyun1tap", "marujyun4tap"}, "heya2doorhiraku",
+     {{"the ghost gone from the door, its drawing not looked at", {"kyonsymita"}, {"siyougogosyokupen"}, {}, false},
+      {"the drawing looked at", {"marujyunmita"}, {"siyougogosyokupen"}, {}, true}}},
+};
+
+void PrintTo(const Lock& lock, std::ostream* out) { *out << lock.name; }
+
+class LockPrecondition : public ::testing::TestWithParam<Lock> {};
+
+// Selects an item through the bar, on whichever page shows it.
+void selectItem(GameScene& game, const std::string& iconHandler) {
+    for (const char* page : {"itempage1he", "itempage2he", "itempage3he"}) {
+        ASSERT_TRUE(game.tap(page)) << page;
+        if (!game.tap(iconHandler)) continue;
+        const std::string item = iconHandler.substr(0, iconHandler.size() - std::string("aikondtap").size());
+        ASSERT_TRUE(game.node(item + "toggle").toggleOn()) << item << " not selected";
+        return;
+    }
+    FAIL() << iconHandler << " is on no page of the bar";
+}
+
+TEST_P(LockPrecondition, TheAnswerOpensTheLockOnlyWhereThePlayerMustBe) {
+    const Lock& lock = GetParam();
+    for (const Situation& situation : lock.situations) {
+        for (size_t last = 0; last < answerOrders(lock); ++last) {
+            SCOPED_TRACE(situation.what);
+            const std::vector<std::string> answer = answerTaps(lock, last);
+            GameScene game;
+            game.startPlaying();
+            for (const std::string& panel : lock.panel)
+                for (Node* n = &game.node(panel); n != nullptr; n = n->parent()) n->setActive(true);
+            for (const std::string& flag : situation.flags) game.field<bool>(flag) = true;
+            for (const std::string& name : situation.shown) game.node(name).setActive(true);
+            for (const std::string& icon : situation.selected) ASSERT_NO_FATAL_FAILURE(selectItem(game, icon));
+            for (size_t tap = 0; tap < answer.size(); ++tap) {
+                ASSERT_FALSE(game.engine().sequenceRunning(lock.opens)) << "opened before the answer's end";
+                ASSERT_TRUE(game.tap(answer[tap])) << answer[tap] << " at tap " << tap + 1;
+                game.frames(4);
+            }
+            EXPECT_EQ(game.engine().sequenceRunning(lock.opens), situation.opens) << "last tap " << answer.back();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLock, LockPrecondition, ::testing::ValuesIn(kLocks),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+}  // namespace
+}  // namespace gv
