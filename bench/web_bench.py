@@ -1,13 +1,14 @@
 #!/usr/bin/env python3
 """The page's frames with the CPU slowed 4x, as on a phone (Chromium's Emulation.setCPUThrottlingRate).
 
-    web_bench.py BASE_URL OUTDIR [RUNS]
+    web_bench.py GAME_PAGE DRIVER_PAGE OUTDIR [RUNS]
 
-Serves nothing itself (bench/web-bench does). Over RUNS runs (3 by default), each in a fresh
-browser profile with the CPU slowed 4x from before the page loads:
-- the whole-game walkthrough played by the page's driver, every frame timed by the page;
-- live play by touch: the title's first frame after navigation, then new game, the hall and its
-  right door's close-up, the frames of that play timed by the page;
+Serves each page folder as the game is served (scripts/serve, through web/test/server.py). Over
+RUNS runs (3 by default), each in a fresh browser profile with the CPU slowed 4x from before the
+page loads:
+- the whole-game walkthrough played by the driver's page, every frame timed by the page;
+- live play by touch on the game's page: the title's first frame after navigation, then new
+  game, the hall and its right door's close-up, the frames of that play timed by the page;
 and prints min / median / max of each figure over the runs, with the targets (at most 1 % of
 frames over 33.3 ms, none over 50 ms; the title's first frame within 1.0 s). Figures also go to
 OUTDIR/web-bench.json. It only reports: a benchmark, not a test.
@@ -22,9 +23,11 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "web", "test"))
 from cdp import Browser  # noqa: E402
+from server import Server  # noqa: E402
 
-BASE, OUT = sys.argv[1:3]
-RUNS = int(sys.argv[3]) if len(sys.argv) > 3 else 3
+GAME_FOLDER, DRIVER_FOLDER, OUT = sys.argv[1:4]
+RUNS = int(sys.argv[4]) if len(sys.argv) > 4 else 3
+GAME = DRIVER = None  # the pages' addresses, once served
 SLOWDOWN = 4
 NEW_GAME_POINT = (360, 900)      # the title's new-game button, in a 720x1280 viewport
 RIGHT_DOOR_POINT = (600, 550)    # the hall's right door (canvas 240, 90)
@@ -53,7 +56,7 @@ def frames_of(line):
 def walkthrough(run):
     b = slowed_browser(f"walk{run}")
     since = len(b.console)
-    b.navigate(f"{BASE}/index.html?script=whole_game.gv")
+    b.navigate(f"{DRIVER}/index.html?script=whole_game.gv")
     _, done = b.wait_console("SCRIPT_DONE", timeout=1800, since=since)
     lines = [x[2] for x in b.console[since:]]
     b.close()
@@ -66,7 +69,7 @@ def walkthrough(run):
 def live_play(run):
     b = slowed_browser(f"play{run}")
     b.enable_touch()
-    b.navigate(f"{BASE}/index.html")
+    b.navigate(f"{GAME}/index.html")
     _, first = b.wait_console("FIRST_FRAME", timeout=120)
     b.pump(2.0)
     b.tap_touch(*NEW_GAME_POINT)
@@ -87,13 +90,17 @@ def spread(values):
 
 
 def main():
+    global GAME, DRIVER
     os.makedirs(OUT, exist_ok=True)
     started = time.time()
     walks, plays = [], []
-    for run in range(1, RUNS + 1):
-        walks.append(walkthrough(run))
-        plays.append(live_play(run))
-        print(f"run {run}: walkthrough {walks[-1]}; live play {plays[-1]}", flush=True)
+    with Server(GAME_FOLDER, os.path.join(OUT, "serve-game.log")) as game, \
+            Server(DRIVER_FOLDER, os.path.join(OUT, "serve-driver.log")) as driver:
+        GAME, DRIVER = game.base, driver.base
+        for run in range(1, RUNS + 1):
+            walks.append(walkthrough(run))
+            plays.append(live_play(run))
+            print(f"run {run}: walkthrough {walks[-1]}; live play {plays[-1]}", flush=True)
     report = {"cpu_slowdown": SLOWDOWN, "runs": RUNS}
     for name, runs in (("walkthrough", walks), ("live_play", plays)):
         report[name] = {key: spread([r[key] for r in runs]) for key in ("frames", "over_33ms", "share_over_33ms", "worst_ms")}
