@@ -5,6 +5,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <chrono>
 #include <cerrno>
 #include <cstdio>
@@ -362,31 +363,32 @@ struct Renderer::Impl {
         flush(texture->texture);
     }
 
-    // A pressed button: a soft light over its rectangle.
-    void drawPress(const Node& button) {
-        const Vec2 size = button.size();
-        if (size.x <= 0 || size.y <= 0) return;
-        ShapeDef light;
-        light.kind = ShapeDef::Kind::RoundRect;
-        light.radius = std::min(size.x, size.y) * 0.2f;
-        const Affine m = toPixels.then(button.worldTransform());
-        mesh.addFill(m, light, size, toVertexColour(kPressLightColour));
-        mesh.addStroke(m, light, size, kPressRimWidth, toVertexColour(kPressRimColour));
-        flush(nullptr);
-    }
-
-    // A button a tap can reach, outlined over whatever is drawn.
-    void drawOutline(const Node& button) {
+    struct Rim {
+        float width;
+        Colour colour;
+    };
+    // A rounded light over a button's rectangle, with rims drawn in order over it.
+    void drawOverButton(const Node& button, float rounding, Colour light, std::initializer_list<Rim> rims) {
         const Vec2 size = button.size();
         if (size.x <= 0 || size.y <= 0) return;
         ShapeDef frame;
         frame.kind = ShapeDef::Kind::RoundRect;
-        frame.radius = std::min(size.x, size.y) * 0.15f;
+        frame.radius = std::min(size.x, size.y) * rounding;
         const Affine m = toPixels.then(button.worldTransform());
-        mesh.addFill(m, frame, size, toVertexColour(kOutlineGlowColour));
-        mesh.addStroke(m, frame, size, kOutlineWidth * 2, toVertexColour(kOutlineShadowColour));
-        mesh.addStroke(m, frame, size, kOutlineWidth, toVertexColour(kOutlineColour));
+        mesh.addFill(m, frame, size, toVertexColour(light));
+        for (const Rim& rim : rims) mesh.addStroke(m, frame, size, rim.width, toVertexColour(rim.colour));
         flush(nullptr);
+    }
+
+    // A pressed button: a soft light over its rectangle.
+    void drawPress(const Node& button) {
+        drawOverButton(button, 0.2f, kPressLightColour, {{kPressRimWidth, kPressRimColour}});
+    }
+
+    // A button a tap can reach, outlined over whatever is drawn.
+    void drawOutline(const Node& button) {
+        drawOverButton(button, 0.15f, kOutlineGlowColour,
+                       {{kOutlineWidth * 2, kOutlineShadowColour}, {kOutlineWidth, kOutlineColour}});
     }
 
     static const std::string& shownArt(const Node& node) {
