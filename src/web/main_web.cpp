@@ -247,6 +247,12 @@ extern "C" EMSCRIPTEN_KEEPALIVE void gloamvale_frame_times() {
     std::fflush(stdout);
 }
 
+// For a test (Module._gloamvale_game_frame()): how many frames the game has run, which stops
+// while the page is out of sight.
+extern "C" EMSCRIPTEN_KEEPALIVE int gloamvale_game_frame() {
+    return page != nullptr && page->engine != nullptr ? static_cast<int>(page->engine->frame()) : -1;
+}
+
 int main() {
     page = new Page;  // the page's, for as long as it is open
     const gv::PageAddress address = gv::PageAddress::current();

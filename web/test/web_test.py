@@ -13,7 +13,9 @@ OUTDIR/figures.json):
   the first tap;
 - a save made before a reload is continued after it, and after a restart of the browser; a save
   the browser refuses says so and leaves the earlier save whole;
-- a phone's viewport (390x844, touch) shows the whole canvas, and a tap there plays.
+- a phone's viewport (390x844, touch) shows the whole canvas, and a tap there plays;
+- a page hidden behind a second tab runs no game frames, has kept its resume point, and goes on
+  from the same frame once it is in front again.
 """
 import gzip
 import json
@@ -44,8 +46,9 @@ MOST_MEAN_DIFFERENCE = 2.0
 MOST_FAR_PIXELS_LIVE = 0.03
 # Rows above the advert banner: real play shows the house banner, the driver's adverts do not.
 ABOVE_BANNER = (0, 1172)
-NEW_GAME_POINT = (360, 900)        # the title's new-game button, in a 720x1280 viewport
+NEW_GAME_POINT = (360, 830)        # the title's new-game button, in a 720x1280 viewport (canvas y -190)
 RIGHT_DOOR_CANVAS = (240, 90)      # the hall's right door, in canvas units (origin centre, y up)
+CORRIDOR_CANVAS = (0, -280)        # the hall's way into the ground-floor corridor
 
 results = []
 figures = {}
@@ -247,11 +250,48 @@ def test_phone():
     centred = abs((r["left"] + r["right"]) / 2 - width / 2) <= 1 and abs((r["top"] + r["bottom"]) / 2 - height / 2) <= 1
     check("a 390x844 phone viewport shows the whole canvas", inside and fills and centred, rect)
     before = b.screenshot(os.path.join(OUT, "phone-title.png"))
-    b.tap_touch(*canvas_point(0, -260, width, height))
+    b.tap_touch(*canvas_point(0, -190, width, height))  # the new-game button
     b.pump(2.5)
     after = b.screenshot(os.path.join(OUT, "phone-hall.png"))
     far, _ = difference(before, after)
     check("a tap on the phone's new-game button starts the game", far > 0.2, f"{far:.1%} of pixels changed")
+    b.close()
+
+
+def game_frame(b):
+    return b.evaluate("Module._gloamvale_game_frame()")
+
+
+def test_hidden():
+    b = open_browser("hidden")
+    b.navigate(f"{BASE}/index.html")
+    b.wait_console("FIRST_FRAME", timeout=60)
+    b.pump(1.0)
+    b.tap_mouse(*NEW_GAME_POINT)
+    b.pump(2.5)
+    b.tap_mouse(*canvas_point(*CORRIDOR_CANVAS))  # progress: the corridor seen, never saved
+    b.pump(0.5)
+    running = [game_frame(b)]
+    b.pump(1.0)
+    running.append(game_frame(b))
+    check("the game runs its frames while in sight", running[1] - running[0] >= 15, f"frames {running}")
+    front = b.call("Target.createTarget", url="about:blank")["targetId"]
+    b.pump(0.5)
+    state = b.evaluate("document.visibilityState")
+    hidden = [game_frame(b)]
+    b.pump(3.0)
+    hidden.append(game_frame(b))
+    check("behind a second tab the page is hidden and runs no game frames", state == "hidden" and hidden[0] == hidden[1],
+          f"{state}, frames {hidden}")
+    save = b.evaluate("localStorage.getItem('gloamvale.save') || ''")
+    kept = "resume0\t2" in save and "resume18\t1" in save and "saved0\t2" not in save
+    check("the hidden page has kept its resume point, and not as a save", kept, save.replace("\n", " ")[:120])
+    b.call("Target.closeTarget", targetId=front)
+    b.pump(1.0)
+    back = game_frame(b)
+    check("in front again it goes on from the same frame", back > hidden[1] and hidden[1] - running[1] <= 20,
+          f"{running[1]} before hiding, {hidden[1]} hidden, {back} a second after")
+    check("no page errors around hiding", not page_errors(b), page_errors(b)[:3])
     b.close()
 
 
@@ -269,7 +309,7 @@ def main():
 
     steps = [("download", test_download), ("driver", lambda: test_driver_in_page(desktop)),
              ("touch play", lambda: test_play(desktop, "touch")), ("mouse play", lambda: test_play(desktop, "mouse")),
-             ("saves", test_saves), ("phone", test_phone)]
+             ("saves", test_saves), ("phone", test_phone), ("hidden", test_hidden)]
     for name, step in steps:
         start = time.time()
         try:
