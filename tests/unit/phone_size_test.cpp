@@ -51,8 +51,8 @@ double contrast(Colour a, Colour b) {
 }
 
 // What a text's words are written on: going up from the text, the node itself (a button's own
-// words), then each earlier sibling and each ancestor, latest drawn first, until one is opaque
-// under the middle of the words. Translucent shades are looked through. Art is rasterised and read
+// words), then each earlier sibling with what it holds and each ancestor, latest drawn first,
+// until one is opaque under the middle of the words. Translucent shades are looked through. Art is rasterised and read
 // at that point.
 class Backgrounds {
 public:
@@ -66,13 +66,21 @@ public:
             const std::vector<Node*>& siblings = n->parent()->children();
             auto self = std::find(siblings.begin(), siblings.end(), n);
             for (auto it = std::make_reverse_iterator(self); it != siblings.rend(); ++it)
-                if (auto c = opaqueAt(**it, point)) return c;
+                if (auto c = opaqueInTree(**it, point)) return c;
             if (auto c = opaqueAt(*n->parent(), point)) return c;
         }
         return std::nullopt;
     }
 
 private:
+    // A node drawn earlier and everything drawn with it, the last drawn first.
+    std::optional<Colour> opaqueInTree(const Node& node, Vec2 point) {
+        const std::vector<Node*>& children = node.children();
+        for (auto it = children.rbegin(); it != children.rend(); ++it)
+            if (auto c = opaqueInTree(**it, point)) return c;
+        return opaqueAt(node, point);
+    }
+
     std::optional<Colour> opaqueAt(const Node& node, Vec2 point) {
         if (node.kind() == NodeKind::Text || node.size().x <= 0 || node.size().y <= 0) return std::nullopt;
         Affine inverse;
