@@ -262,6 +262,7 @@ SoundPlayer* Engine::soundPlayer() const { return current_ ? current_->soundPlay
 void Engine::tap(Vec2 canvasPoint) {
     if (!current_ || frameLoad_ != nullptr || !inSight_) return;
     if (services_.adverts != nullptr && services_.adverts->handleTap(canvasPoint)) return;
+    for (ScriptSlot& slot : current_->controllers) slot.script->beforeTap();
     Node* hit = tappableAt(canvasPoint);
     if (hit == nullptr) return;
     Node* toggle = nullptr;
@@ -314,6 +315,9 @@ void Engine::runFrame() {
     deliverAdvertNotifications();
     ++frame_;
     current_->scene->agePress();
+    current_->scene->ageOutlines([this](const Scene::Outline& outline) {
+        return outline.button->shownInScene() && handlerNodeAt(outline.point) == outline.button;
+    });
     if (services_.adverts != nullptr) services_.adverts->update();
     runUpdates();
     if (!sceneRequested()) current_->sequences.runDue(frame_, [this] { return !sceneRequested(); });

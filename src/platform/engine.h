@@ -62,6 +62,11 @@ struct EngineServices {
 
 using ScriptFactory = std::function<std::unique_ptr<Script>()>;
 
+struct ReachedButton {
+    Node* button = nullptr;
+    Vec2 point;  // a canvas point where a tap runs it
+};
+
 // Runs one scene at a time: loading and teardown, taps, frames and sequences.
 class Engine {
 public:
@@ -127,6 +132,13 @@ public:
     std::optional<Vec2> pointReachingHandler(std::string_view handler) const;
     // A canvas point inside `node` where it is topmost (among tappable nodes when it takes taps).
     std::optional<Vec2> pointOnNode(const Node& node) const;
+    // Every shown button and toggle a tap can reach now, each with a point that reaches it, in
+    // draw order; points under an advert do not count.
+    std::vector<ReachedButton> reachableButtons() const;
+    // Outlines them for `seconds` of frames (Scene::outlined); each outline goes as soon as its
+    // point no longer reaches its button, so a view that changes or a curtain that comes down
+    // takes the outlines with it.
+    void outlineReachableButtons(double seconds);
 
     // Scalar fields of the scene's controllers by name, or "NODE.field" for a behaviour's;
     // null when there is none.

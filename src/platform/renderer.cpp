@@ -66,6 +66,12 @@ constexpr int kLargestFontPixels = 1024;
 constexpr Colour kPressLightColour{1.0f, 0.95f, 0.80f, 0.28f};
 constexpr Colour kPressRimColour{1.0f, 0.85f, 0.45f, 0.85f};
 constexpr float kPressRimWidth = 4.0f;
+// What a tap can reach, outlined over everything: a dark band under a bright one, so the outline
+// reads on light and dark art alike.
+constexpr Colour kOutlineShadowColour{0.05f, 0.03f, 0.08f, 0.85f};
+constexpr Colour kOutlineColour{1.0f, 0.86f, 0.25f, 1.0f};
+constexpr Colour kOutlineGlowColour{1.0f, 0.92f, 0.55f, 0.16f};
+constexpr float kOutlineWidth = 5.0f;
 
 // Canvas layout units to target pixels, as an affine map (pixel y grows downwards).
 Affine letterboxMap(const Letterbox& box) {
@@ -367,6 +373,20 @@ struct Renderer::Impl {
         flush(nullptr);
     }
 
+    // A button a tap can reach, outlined over whatever is drawn.
+    void drawOutline(const Node& button) {
+        const Vec2 size = button.size();
+        if (size.x <= 0 || size.y <= 0) return;
+        ShapeDef frame;
+        frame.kind = ShapeDef::Kind::RoundRect;
+        frame.radius = std::min(size.x, size.y) * 0.15f;
+        const Affine m = toPixels.then(button.worldTransform());
+        mesh.addFill(m, frame, size, toVertexColour(kOutlineGlowColour));
+        mesh.addStroke(m, frame, size, kOutlineWidth * 2, toVertexColour(kOutlineShadowColour));
+        mesh.addStroke(m, frame, size, kOutlineWidth, toVertexColour(kOutlineColour));
+        flush(nullptr);
+    }
+
     static const std::string& shownArt(const Node& node) {
         const bool selected = node.kind() == NodeKind::Toggle && node.toggleOn();
         return selected && !node.artOn().empty() ? node.artOn() : node.art();
@@ -554,6 +574,7 @@ struct Renderer::Impl {
             if (shown[i] == scene.pressed()) drawPress(*shown[i]);
             drawn.push_back(shown[i]);
         }
+        for (const Scene::Outline& outline : scene.outlined()) drawOutline(*outline.button);
         if (worker != nullptr) lookAheadFrom(drawn);
     }
 

@@ -35,6 +35,20 @@ public:
         return true;
     }
     bool shown(const std::string& name) { return node(name).shownInScene(); }
+    // The buttons a tap can reach now whose upright rectangles overlap `area`'s (a notice's card).
+    std::vector<std::string> reachableButtonsUnder(const Node& area) {
+        std::vector<std::string> under;
+        const Vec2 at = area.worldTransform().apply({0, 0});
+        for (const ReachedButton& reached : engine().reachableButtons()) {
+            const Node& b = *reached.button;
+            if (b.size().x * b.size().y >= 720.0f * 1280.0f * 0.9f) continue;  // a curtain is no button
+            const Vec2 c = b.worldTransform().apply({0, 0});
+            const bool apartInX = std::fabs(c.x - at.x) >= (b.size().x + area.size().x) / 2;
+            const bool apartInY = std::fabs(c.y - at.y) >= (b.size().y + area.size().y) / 2;
+            if (!apartInX && !apartInY) under.push_back(b.name());
+        }
+        return under;
+    }
 };
 
 }  // namespace gv::testing

@@ -153,7 +153,13 @@ const Lock kLocks[] = {
     {"EyeShapes", {"reizoukositanyuryoku"},
      {"menokatati1tap", "menokatati3tap", "menokatati2tap", "menokatati3tap", "menokatati2tap"}, "reizoukositahiraku",
      {{"only the front of the pumpkin panel seen", {"kabotyabousimita"}, {}, {}, false},
+      {"only the owl, the other door's clue, watched", {"hukuroumemita"}, {}, {}, false},
       {"the back of the pumpkin panel seen", {"kabotyapaneruuramita"}, {}, {}, true}}},
+    {"OwlEyes", {"reizoukouenyuryoku"},
+     {"hukuroumemigitap", "hukuroumeuetap", "hukuroumemigitap", "hukuroumesitatap", "hukuroumehidaritap"},
+     "reizoukouehiraku",
+     {{"only the back of the pumpkin panel, the other door's clue, seen", {"kabotyapaneruuramita"}, {}, {}, false},
+      {"the owl's eyes watched", {"hukuroumemita"}, {}, {}, true}}},
     {"HallCircles", {"genkanhidaridoornyuryoku"},
      {"marujyun3tap", "marujyun2tap", "marujyun5tap", "marujyun1tap", "marujyun4tap"}, "heya2doorhiraku",
      {{"the ghost gone from the door, its drawing not looked at", {"kyonsymita"}, {"siyougogosyokupen"}, {}, false},
@@ -200,6 +206,62 @@ TEST_P(LockPrecondition, TheAnswerOpensTheLockOnlyWhereThePlayerMustBe) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLock, LockPrecondition, ::testing::ValuesIn(kLocks),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+// Locks whose precondition is their way in: the close-up opens only once the player is there.
+struct WayIn {
+    const char* name;
+    const char* tap;
+    std::vector<std::string> where;  // the view holding the button (its parents opened too)
+    const char* opens;               // the close-up it shows
+    std::vector<Situation> situations;
+};
+
+const WayIn kWaysIn[] = {
+    {"Room5Cupboard", "heya5todanatap", {"heya5doorgawadai", "heya5doorgawaasiato6"}, "heya5tanaup",
+     {{"the matches given, the left coffin shut", {}, {"siyougomatti"}, {}, false},
+      {"the left coffin open, the key already found", {"dorakyurakanokeaketa"}, {"kagiaikon"}, {}, false},
+      {"the left coffin open", {"dorakyurakanokeaketa"}, {"siyougomatti"}, {}, true}}},
+    {"Room3Paintings", "kaiga1tap", {"heya3gyakugawakaigaari"}, "kaiga1up",
+     {{"the painting held", {}, {"kaigaaikon"}, {}, false},
+      {"the painting hung, the corridor's left door already open", {"heya4dooraketa"}, {"siyougokaiga"}, {}, false},
+      {"the painting hung", {}, {"siyougokaiga"}, {}, true}}},
+    {"CorridorMirror", "roukakagamitap", {"rouka2kaikagamiari"}, "roukakagamiup",
+     {{"the mirror held", {}, {"kagamiaikon"}, {}, false},
+      {"the mirror hung, the ghost already gone", {}, {"siyougokagami", "marumetakamiaikon"}, {}, false},
+      {"the mirror hung", {}, {"siyougokagami"}, {}, true}}},
+    {"DrawnFace", "nopperaboutap", {"heya1gyakugawa"}, "nopperaboukaoup",
+     {{"the black pen held", {}, {"kuropenaikon"}, {}, false},
+      {"the face drawn, the five-colour pen already found", {}, {"siyougokuropen", "gosyokupenaikon"}, {}, false},
+      {"the face drawn", {}, {"siyougokuropen"}, {}, true}}},
+};
+
+void PrintTo(const WayIn& way, std::ostream* out) { *out << way.name; }
+
+class LockWayIn : public ::testing::TestWithParam<WayIn> {};
+
+TEST_P(LockWayIn, OpensOnlyWhereThePlayerMustBe) {
+    const WayIn& way = GetParam();
+    for (const Situation& situation : way.situations) {
+        SCOPED_TRACE(situation.what);
+        GameScene game;
+        game.startPlaying();
+        game.node("genkan").setActive(false);
+        game.node("oni").setActive(false);
+        for (const std::string& view : way.where)
+            for (Node* n = &game.node(view); n != nullptr; n = n->parent()) n->setActive(true);
+        for (const std::string& flag : situation.flags) game.field<bool>(flag) = true;
+        for (const std::string& name : situation.shown) game.node(name).setActive(true);
+        game.sounds.clear();
+        ASSERT_TRUE(game.tap(way.tap)) << way.tap;
+        EXPECT_EQ(game.shown(way.opens), situation.opens) << way.opens;
+        if (!situation.opens) {
+            EXPECT_TRUE(game.sounds.empty()) << "a shut way in makes no sound";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWayIn, LockWayIn, ::testing::ValuesIn(kWaysIn),
                          [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
