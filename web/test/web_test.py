@@ -55,7 +55,7 @@ MOST_MEAN_DIFFERENCE = 2.0
 MOST_FAR_PIXELS_LIVE = 0.03
 # Rows above the advert banner: real play shows the house banner, the driver's adverts do not.
 ABOVE_BANNER = (0, 1172)
-NEW_GAME_POINT = (360, 830)        # the title's new-game button, in a 720x1280 viewport (canvas y -190)
+NEW_GAME_POINT = (360, 855)        # the title's new-game button, in a 720x1280 viewport (canvas y -215)
 RIGHT_DOOR_CANVAS = (240, 90)      # the hall's right door, in canvas units (origin centre, y up)
 CORRIDOR_CANVAS = (0, -280)        # the hall's way into the ground-floor corridor
 
@@ -258,7 +258,7 @@ def test_phone():
     centred = abs((r["left"] + r["right"]) / 2 - width / 2) <= 1 and abs((r["top"] + r["bottom"]) / 2 - height / 2) <= 1
     check("a 390x844 phone viewport shows the whole canvas", inside and fills and centred, rect)
     before = b.screenshot(os.path.join(OUT, "phone-title.png"))
-    b.tap_touch(*canvas_point(0, -190, width, height))  # the new-game button
+    b.tap_touch(*canvas_point(0, -215, width, height))  # the new-game button
     b.pump(2.5)
     after = b.screenshot(os.path.join(OUT, "phone-hall.png"))
     far, _ = difference(before, after)
