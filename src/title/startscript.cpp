@@ -55,10 +55,13 @@ void startscript::start() {
     tellWhyThisRunCannotSave();
 }
 
-// The title does nothing each frame but let its notices go when their time is up.
+// The title does nothing each frame but let its notices go when their time is up, and tell why
+// this run cannot save as soon as the store learns it (a page hears of another copy holding the
+// save a moment after it opened it).
 void startscript::update() {
     keptAside_.frame();
     cannotSave_.frame();
+    tellWhyThisRunCannotSave();
     tellWhatWaits();
 }
 

@@ -20,8 +20,9 @@ figures (also in OUTDIR/figures.json):
   address, turned to landscape and back, its progress bar, its page for a browser too old;
 - the other engines a phone uses (engines.py): the walkthrough and a save across a reload in
   Firefox and in WebKit.
-- a page hidden behind a second tab runs no game frames, has kept its resume point, and goes on
-  from the same frame once it is in front again.
+- out of sight and a second copy (out_of_sight.py): a page hidden behind a second tab runs no
+  game frames, has kept its resume point and goes on from the same frame; a second tab of the
+  game takes no save of its own.
 """
 import gzip
 import json
@@ -34,6 +35,7 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import app_page  # noqa: E402
 import engines  # noqa: E402
+import out_of_sight  # noqa: E402
 from harness import check, configure, figures, open_browser, page_errors, results  # noqa: E402
 from pictures import difference  # noqa: E402
 from server import Server  # noqa: E402
@@ -57,7 +59,6 @@ MOST_FAR_PIXELS_LIVE = 0.03
 ABOVE_BANNER = (0, 1172)
 NEW_GAME_POINT = (360, 855)        # the title's new-game button, in a 720x1280 viewport (canvas y -215)
 RIGHT_DOOR_CANVAS = (240, 90)      # the hall's right door, in canvas units (origin centre, y up)
-CORRIDOR_CANVAS = (0, -280)        # the hall's way into the ground-floor corridor
 
 STARTED = time.time()
 
@@ -266,43 +267,6 @@ def test_phone():
     b.close()
 
 
-def game_frame(b):
-    return b.evaluate("Module._gloamvale_game_frame()")
-
-
-def test_hidden():
-    b = open_browser("hidden")
-    b.navigate(f"{GAME}/index.html")
-    b.wait_console("FIRST_FRAME", timeout=60)
-    b.pump(1.0)
-    b.tap_mouse(*NEW_GAME_POINT)
-    b.pump(2.5)
-    b.tap_mouse(*canvas_point(*CORRIDOR_CANVAS))  # progress: the corridor seen, never saved
-    b.pump(0.5)
-    running = [game_frame(b)]
-    b.pump(1.0)
-    running.append(game_frame(b))
-    check("the game runs its frames while in sight", running[1] - running[0] >= 15, f"frames {running}")
-    front = b.call("Target.createTarget", url="about:blank")["targetId"]
-    b.pump(0.5)
-    state = b.evaluate("document.visibilityState")
-    hidden = [game_frame(b)]
-    b.pump(3.0)
-    hidden.append(game_frame(b))
-    check("behind a second tab the page is hidden and runs no game frames", state == "hidden" and hidden[0] == hidden[1],
-          f"{state}, frames {hidden}")
-    save = b.evaluate("localStorage.getItem('gloamvale.save') || ''")
-    kept = "resume0\t2" in save and "resume18\t1" in save and "saved0\t2" not in save
-    check("the hidden page has kept its resume point, and not as a save", kept, save.replace("\n", " ")[:120])
-    b.call("Target.closeTarget", targetId=front)
-    b.pump(1.0)
-    back = game_frame(b)
-    check("in front again it goes on from the same frame", back > hidden[1] and hidden[1] - running[1] <= 20,
-          f"{running[1]} before hiding, {hidden[1]} hidden, {back} a second after")
-    check("no page errors around hiding", not page_errors(b), page_errors(b)[:3])
-    b.close()
-
-
 def main():
     global GAME, DRIVER
     configure(OUT)
@@ -321,9 +285,10 @@ def main():
         GAME, DRIVER = game.base, driver.base
         steps = [("download", test_download), ("driver", lambda: test_driver_in_page(desktop)),
                  ("touch play", lambda: test_play(desktop, "touch")), ("mouse play", lambda: test_play(desktop, "mouse")),
-                 ("saves", test_saves), ("phone", test_phone), ("hidden", test_hidden)]
+                 ("saves", test_saves), ("phone", test_phone)]
         steps += app_page.steps(GAME_DIR, DRIVER, OUT, desktop, GAME)
         steps += engines.steps(DRIVER, OUT)
+        steps += out_of_sight.steps(GAME, NEW_GAME_POINT)
         # WEB_TEST_ONLY=offline,update runs only the steps named (while working on them).
         only = [n.strip() for n in os.environ.get("WEB_TEST_ONLY", "").split(",") if n.strip()]
         for name, step in steps:
