@@ -12,6 +12,7 @@
 #include "platform/svg_document.h"
 #include "platform/svg_raster.h"
 #include "platform/svg_size.h"
+#include "platform/whole_file.h"
 
 namespace gv {
 namespace {
@@ -78,6 +79,10 @@ SurfaceHandle rasterPicture(const RasterRequest& request, std::string& error) {
         if (!readRequestedSvg(request, document, width, height, error)) return nullptr;
         surface = rasteriseInBands(document, width, height);
     } else {
+        if (std::string why; !checkReadableFile(request.file, FileKind::Art, why)) {
+            error = "cannot read " + request.file + ": " + why;
+            return nullptr;
+        }
         surface.reset(IMG_Load(request.file.c_str()));
     }
     if (surface == nullptr) explainFailure(request, error);

@@ -136,7 +136,7 @@ TEST_F(ScriptRun, NumbersAndFilesOutOfRangeStopTheScriptAtTheirLine) {
         {"start game\ntapat 1e300 0\n", "s.gv:2: x must be from"},
         {"start game\nframes 1e400\n", "s.gv:2: frames must be a number, found '1e400'"},
         {"include .\n", "s.gv:1: cannot read the included script"},
-        {"include /dev/zero\n", "s.gv:1: cannot read the included script /dev/zero (not a regular file)"},
+        {"include /dev/zero\n", "s.gv:1: cannot read the included script /dev/zero (a character device, not a script file)"},
         {"include parts/huge.gv\n", "larger than 1048576 bytes"},
         {"start game\ninclude parts/long.gv\n", "parts/long.gv:2: the line is longer than 4096 bytes"},
         {"start game\n#" + std::string(kLongestScriptLine, 'x') + "\n", "s.gv:2: the line is longer than 4096 bytes"},

@@ -22,8 +22,8 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string committed(const std::string& relative) {
-    std::string text;
-    EXPECT_TRUE(readWholeFile((fs::path(GLOAMVALE_SOURCE_ASSETS) / "art" / relative).string(), text)) << relative;
+    std::string text, why;
+    EXPECT_TRUE(readWholeFile((fs::path(GLOAMVALE_SOURCE_ASSETS) / "art" / relative).string(), FileKind::Art, text, why)) << relative << ": " << why;
     return text;
 }
 
