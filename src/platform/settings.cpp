@@ -96,14 +96,22 @@ std::string formatFloatLimit() {
 }  // namespace
 
 Settings Settings::load(const std::string& path) {
-    Settings settings;
     std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) return settings;
-    YAML::Node root;
+    if (!std::filesystem::exists(path, ec)) return Settings{};
+    std::string text;
     try {
-        root = readYamlFile(path, FileKind::Settings);
+        text = readYamlText(path, FileKind::Settings);
     } catch (const UnreadableFile& e) {
         fail(path, YAML::Mark::null_mark(), e.why);
+    }
+    return parse(text, path);
+}
+
+Settings Settings::parse(const std::string& text, const std::string& path) {
+    Settings settings;
+    YAML::Node root;
+    try {
+        root = parseYaml(text);
     } catch (const YAML::ParserException& e) {
         fail(path, e.mark, e.msg);
     } catch (const YAML::Exception& e) {
@@ -159,6 +167,13 @@ long long Settings::wholeNumber(std::string_view key, long long fallback, long l
         return static_cast<long long>(parsed);
     return reportBadNumber(key, value, "a whole number from " + std::to_string(lowest) + " to " + std::to_string(highest),
                            fallback);
+}
+
+std::vector<std::string> Settings::keys() const {
+    std::vector<std::string> all;
+    all.reserve(values_.size());
+    for (const auto& entry : values_) all.push_back(entry.first);
+    return all;
 }
 
 void Settings::set(std::string_view key, std::string value) { values_[std::string(key)] = std::move(value); }

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/string_map.h"
 
@@ -15,6 +16,8 @@ public:
     Settings() = default;
     // Throws std::runtime_error with file and line when the file exists but is malformed.
     static Settings load(const std::string& path);
+    // The same from the text of such a file; `path` names it in errors.
+    static Settings parse(const std::string& text, const std::string& path);
 
     std::string text(std::string_view key, std::string_view fallback = "") const;
     // Numbers are checked against the type they become before any conversion: a value that is
@@ -25,6 +28,8 @@ public:
     // A whole number from `lowest` to `highest`.
     long long wholeNumber(std::string_view key, long long fallback, long long lowest, long long highest) const;
     void set(std::string_view key, std::string value);
+    // Every key the file gave, in no particular order.
+    std::vector<std::string> keys() const;
 
 private:
     // The text of a setting, the environment's first; nothing when neither gives it.

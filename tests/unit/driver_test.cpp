@@ -94,6 +94,13 @@ TEST_F(ScriptRun, IncludedScriptsRunInPlaceAndNameTheirOwnLines) {
     folder.write("parts/open.gv", "tap doortap\nexpect field taps 9   # wrong on purpose\n");
     folder.write("parts/broken.gv", "expect field taps 1\njump high\n");
     folder.write("parts/loop.gv", "include loop.gv\n");
+    // Ten files of a few hundred bytes, each including the next a hundred times: 10^20 lines.
+    for (int level = 0; level < 9; ++level) {
+        std::string text;
+        for (int i = 0; i < 100; ++i) text += "include bomb" + std::to_string(level + 1) + ".gv\n";
+        folder.write("parts/bomb" + std::to_string(level) + ".gv", text);
+    }
+    folder.write("parts/bomb9.gv", "frames 0\n");
 
     const ProgramRun run = play("start game\ninclude parts/open.gv\nexpect field taps 1\n");
     EXPECT_EQ(run.status, 1) << run.output;
@@ -106,7 +113,9 @@ TEST_F(ScriptRun, IncludedScriptsRunInPlaceAndNameTheirOwnLines) {
     };
     for (const Case c : {Case{"start game\ninclude parts/broken.gv\nexpect field taps 7\n", "parts/broken.gv:2: unknown command 'jump'"},
                          Case{"start game\ninclude parts/missing.gv\nexpect field taps 7\n", "s.gv:2: cannot read the included script"},
-                         Case{"start game\ninclude parts/loop.gv\nexpect field taps 7\n", "includes nest deeper than 16"}}) {
+                         Case{"start game\ninclude parts/loop.gv\nexpect field taps 7\n", "includes nest deeper than 16"},
+                         Case{"start game\ninclude parts/bomb0.gv\nexpect field taps 7\n",
+                              ".gv:1: the run has gone past 100000 lines, includes counted"}}) {
         const ProgramRun stopped = play(c.script);
         EXPECT_EQ(stopped.status, 2) << c.script << stopped.output;
         EXPECT_TRUE(contains(stopped.output, c.says)) << c.script << "\n" << stopped.output;
