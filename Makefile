@@ -45,9 +45,11 @@ fuzz: deps
 web:
 	@scripts/build-web build-web
 
-# The page in headless Chromium: the walkthrough, taps, pictures, saves, a phone's viewport.
+# The pages in real browsers: the game's page (build-web/, as make web left it) and the driver's
+# page, built here into build-web-test/ (see README, "In a phone's browser").
 web-test: build
-	@scripts/web-test build-web $(BUILD)
+	@scripts/build-web build-web-test --driver-page
+	@scripts/web-test build-web build-web-test $(BUILD)
 
 clean:
-	rm -rf $(BUILD) build-bench build-asan build-fuzz build-web
+	rm -rf $(BUILD) build-bench build-asan build-fuzz build-web build-web-test

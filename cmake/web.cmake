@@ -22,8 +22,10 @@ function(gv_web_aliases)
   endforeach()
 endfunction()
 
-# The page: index.html, index.js, index.wasm and index.data (the assets, both fonts, the driver
-# scripts) in the build folder.
+# The page: index.html, index.js, index.wasm and index.data (the assets and both fonts) in the
+# build folder. The game's page then gets what makes it an app (web/release.py: the manifest, the
+# icons, the service worker, the files precompressed). The driver's page
+# (GLOAMVALE_WEB_DRIVER_PAGE) packs the driver scripts too, and is never made an app.
 function(gv_web_page target)
   set(fonts ${CMAKE_BINARY_DIR}/fonts)
   file(GLOB_RECURSE texts CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/*.yaml ${CMAKE_SOURCE_DIR}/src/*.cpp ${CMAKE_SOURCE_DIR}/src/*.h)
@@ -35,7 +37,23 @@ function(gv_web_page target)
   add_custom_target(${target}_fonts DEPENDS ${fonts}/ipagp.ttf ${fonts}/DejaVuSans.ttf)
   add_dependencies(${target} ${target}_fonts)
   # The data package is made at link time: link again when anything packed in it changes.
-  file(GLOB_RECURSE packed CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/* ${CMAKE_SOURCE_DIR}/tests/scripts/* ${GV_WEB_DIR}/scripts/*)
+  file(GLOB_RECURSE packed CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/*)
+  # Only what the game plays: no driver script (the desktop's demo included), no notes.
+  set(data_files
+    "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"
+    "SHELL:--exclude-file *.gv" "SHELL:--exclude-file *.md"
+    "SHELL:--preload-file ${fonts}@/fonts")
+  if(GLOAMVALE_WEB_DRIVER_PAGE)
+    file(GLOB_RECURSE scripts CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/scripts/* ${GV_WEB_DIR}/scripts/*)
+    list(APPEND packed ${scripts})
+    # The driver scripts, both the tests' and the page's own, beside the game's files.
+    set(data_files
+      "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"
+      "SHELL:--exclude-file *.md"
+      "SHELL:--preload-file ${fonts}@/fonts"
+      "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/tests/scripts@/scripts"
+      "SHELL:--preload-file ${GV_WEB_DIR}/scripts@/scripts/web")
+  endif()
   list(JOIN packed ";" packed_list)
   set_target_properties(${target} PROPERTIES OUTPUT_NAME index SUFFIX ".html"
     LINK_DEPENDS "${GV_WEB_DIR}/shell.html;${fonts}/ipagp.ttf;${packed_list}")
@@ -48,10 +66,14 @@ function(gv_web_page target)
     # (A response file: a literal $ does not survive CMake, Ninja and the shell.)
     -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${GV_WEB_DIR}/sdl2_js_deps.txt
     "SHELL:--shell-file ${GV_WEB_DIR}/shell.html"
-    "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"
-    "SHELL:--preload-file ${fonts}@/fonts"
-    "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/tests/scripts@/scripts"
-    "SHELL:--preload-file ${GV_WEB_DIR}/scripts@/scripts/web")
+    ${data_files})
+  if(NOT GLOAMVALE_WEB_DRIVER_PAGE)
+    file(GLOB app_files CONFIGURE_DEPENDS ${GV_WEB_DIR}/app/*)
+    add_custom_command(TARGET ${target} POST_BUILD
+      COMMAND python3 ${GV_WEB_DIR}/release.py ${CMAKE_BINARY_DIR}
+      COMMENT "Making the page an app: manifest, icons, service worker, precompressed files")
+    set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${GV_WEB_DIR}/release.py;${app_files}")
+  endif()
 endfunction()
 
 # The libraries' own SDL2 headers, ahead of the old ones emscripten carries for its built-in SDL.

@@ -1,4 +1,5 @@
-// Writes every sound clip and both music loops of the game as 16-bit mono WAV files.
+// Writes every sound clip and both music loops of the game as 16-bit mono WAV files, which
+// scripts/make-audio encodes into the Ogg Vorbis files the game ships.
 //
 //   make-audio [output-folder]      (default: assets/audio)
 //
@@ -27,6 +28,8 @@
 namespace {
 
 constexpr int kRate = 22050;
+// 12 ms of silence before each clip (see main).
+constexpr size_t kLeadInSamples = 256;
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kTwoPi = 2.0 * kPi;
 
@@ -1323,7 +1326,7 @@ constexpr ClipRecipe kClips[] = {
     {"biron", biron, -3.0},
     {"kamiotiruoto", kamiotiruoto, -4.0},
     {"hanabioto", hanabioto, -1.5},
-    {"higatukuoto", higatukuoto, -2.0, 3.0},
+    {"higatukuoto", higatukuoto, -2.5, 3.0},
     {"botanoto", botanoto, -3.0},
     {"jumpnooto", jumpnooto, -4.0},
 };
@@ -1359,7 +1362,10 @@ int main(int argc, char** argv) {
         std::filesystem::create_directories(folder);
         for (const ClipRecipe& clip : kClips) {
             Rng rng(seedFor(clip.name));
-            const auto pcm = toPcm(finishClip(clip.make(rng), clip.peakDb, clip.tameDb));
+            auto pcm = toPcm(finishClip(clip.make(rng), clip.peakDb, clip.tameDb));
+            // The game ships Ogg Vorbis, whose encoder spreads a sharp attack a little ahead of
+            // itself: a moment of silence before it keeps the first sample at zero (no click).
+            pcm.insert(pcm.begin(), kLeadInSamples, 0);
             writeWav(folder / (std::string(clip.name) + ".wav"), pcm);
             report(clip.name, pcm);
         }

@@ -119,7 +119,10 @@ int runProgram(int argc, char** argv, const GameDefinition& game) {
     std::vector<SoundEvent> sounds;
     // After the window, so that SDL's video is up before the sound device starts opening on its
     // own thread; the title draws meanwhile and is heard once the device is there.
-    std::unique_ptr<AudioBackend> audio = driven ? createRecordingAudio(&sounds) : createMixerAudio();
+    // The demo is watched and heard; a headless script is only checked.
+    std::unique_ptr<AudioBackend> audio = line.headless ? createRecordingAudio(&sounds)
+                                          : line.demo   ? createRecordedAudio(createMixerAudio(), &sounds)
+                                                        : createMixerAudio();
     std::unique_ptr<ScriptedAdvertService> scriptedAdverts;
     std::unique_ptr<AdvertService> houseAdverts;
     AdvertService* adverts = nullptr;
@@ -146,6 +149,8 @@ int runProgram(int argc, char** argv, const GameDefinition& game) {
     services.settings = &settings;
     services.art = &art;
     services.useAssetFolder(assets);
+    // A window makes ahead what the scenes' sequences will show; headless play needs nothing made.
+    services.rehearse = window.has_value();
     Engine engine(services, game.stage);
     if (game.registerScripts) game.registerScripts(engine);
 

@@ -223,7 +223,7 @@ HouseCards::HouseCards(const std::string& artDir, HouseCardLook look, const Hous
     b.add(shape("house_banner_edge", {width, 3}, {0, 0}, ShapeDef::Kind::Rect, colours.accent), &banner);
     b.art("house_banner_emblem", look_.emblemArt, {kBannerBaseHeight, kBannerBaseHeight}, {0, 0}, &banner);
     b.add(text("house_banner_title", look_.title, look_.font, {0, 0}, 34, colours.pale), &banner);
-    b.add(text("house_banner_tagline", look_.bannerTagline, look_.font, {0, 0}, 20, colours.muted), &banner);
+    b.add(text("house_banner_tagline", look_.bannerTagline, look_.font, {0, 0}, 24, colours.muted), &banner);
 
     Node& inter = b.cardFrame("house_interstitial", layout, look_.interstitialLabel, look_.interstitialBody);
     b.words(kInterstitialCountdown, "", layout.interstitialCountdown, colours.muted, &inter);

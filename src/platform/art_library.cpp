@@ -243,6 +243,19 @@ Vec2 svgRasterSize(Vec2 natural, int width, int height, int largestSide) {
     return {side(natural.x), side(natural.y)};
 }
 
+std::shared_ptr<const HitMask> ArtLibrary::hitMask(const std::string& relativePath, Vec2 size) {
+    const int width = std::max(1, static_cast<int>(std::ceil(size.x / HitMask::kHitMaskCell)));
+    const int height = std::max(1, static_cast<int>(std::ceil(size.y / HitMask::kHitMaskCell)));
+    const std::string key = relativePath + "@" + std::to_string(width) + "x" + std::to_string(height);
+    if (auto it = impl_->hitMasks.find(key); it != impl_->hitMasks.end()) return it->second;
+    std::string error;
+    SurfaceHandle raster = impl_->decode(relativePath, width, height, std::max(width, height) + 1, error);
+    std::shared_ptr<const HitMask> mask;
+    if (raster != nullptr) mask = std::make_shared<const HitMask>(HitMask::of(raster.get()));
+    impl_->hitMasks.emplace(key, mask);
+    return mask;
+}
+
 ArtLibrary::ArtLibrary(std::string artDir) : folder_(std::move(artDir)), impl_(std::make_unique<Impl>(folder_)) {}
 
 ArtLibrary::~ArtLibrary() = default;

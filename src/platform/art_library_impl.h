@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -9,6 +10,7 @@
 #include "platform/renderer.h"
 #include "platform/sdl_handles.h"
 #include "platform/string_map.h"
+#include "platform/hit_mask.h"
 #include "platform/svg_raster.h"
 
 namespace gv {
@@ -41,6 +43,8 @@ struct ArtLibrary::Impl {
     // once given, is never changed, so the reference inspect() returns stays good.
     std::mutex checkedLock;
     StringMap<Picture> checked;
+    // Where each picture draws, by path and the node size it is drawn over (hit_mask.h).
+    StringMap<std::shared_ptr<const HitMask>> hitMasks;
 
     explicit Impl(std::string artFolder) : folder(std::move(artFolder)) {}
 

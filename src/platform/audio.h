@@ -18,6 +18,15 @@ struct Clip {
     explicit operator bool() const { return data != nullptr; }
 };
 
+// How loud the player wants the game: effects on or off, and the effects' and the music's
+// volumes from 0 (silent) to 1 (as recorded). Program-wide: every scene's player is given them.
+struct SoundLevels {
+    bool effectsOn = true;
+    float effects = 1.0f;
+    float music = 1.0f;
+    bool operator==(const SoundLevels&) const = default;
+};
+
 // One per scene: one-shot clips over a looping music track.
 class SoundPlayer {
 public:
@@ -29,6 +38,10 @@ public:
     // Stops the music track.
     virtual void stop() = 0;
     virtual bool musicPlaying() const = 0;
+    // From now on: effects switched off are not heard at all (and not recorded as played); the
+    // volumes scale what is heard. The music keeps playing or not as before.
+    virtual void setLevels(const SoundLevels& levels) = 0;
+    virtual SoundLevels levels() const = 0;
 };
 
 // What a recording backend writes down instead of making sound.
@@ -64,5 +77,9 @@ std::unique_ptr<AudioBackend> createMixerAudio();
 
 // Makes no sound; appends every play and stop to `sink`, which must outlive the backend.
 std::unique_ptr<AudioBackend> createRecordingAudio(std::vector<SoundEvent>* sink);
+
+// Makes the sound `heard` makes and appends every play and stop to `sink` as the recording
+// backend does: a driven run in a window (the demo) is heard and can still check its sounds.
+std::unique_ptr<AudioBackend> createRecordedAudio(std::unique_ptr<AudioBackend> heard, std::vector<SoundEvent>* sink);
 
 }  // namespace gv

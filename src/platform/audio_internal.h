@@ -17,4 +17,7 @@ bool checkSoundFile(const std::string& path, const char* what, std::string& erro
 // createMixerAudio() uses "dummy"; a test passes a driver that cannot work to see the silent path.
 std::unique_ptr<AudioBackend> createMixerAudioWithFallback(const char* fallbackDriver);
 
+// Whether the effects are heard at these levels at all.
+inline bool effectsHeard(const SoundLevels& levels) { return levels.effectsOn && levels.effects > 0.0f; }
+
 }  // namespace gv

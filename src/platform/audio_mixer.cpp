@@ -21,6 +21,12 @@ constexpr int kOneShotChannels = 16;
 
 class MixerPlayer;
 
+// SDL_mixer's volumes run from 0 to MIX_MAX_VOLUME.
+int mixerVolume(float level) {
+    const float clamped = level < 0.0f ? 0.0f : level > 1.0f ? 1.0f : level;
+    return static_cast<int>(clamped * MIX_MAX_VOLUME + 0.5f);
+}
+
 // SDL_mixer is one device per process with one music track, so every backend, clip and player
 // shares this, and the device closes when the last of them is gone.
 //
@@ -126,6 +132,16 @@ public:
         return device_->musicOwner == this && Mix_PlayingMusic() != 0;
     }
 
+    void setLevels(const SoundLevels& levels) override {
+        std::lock_guard lock(device_->musicLock());
+        levels_ = levels;
+        if (device_->isOpen() && device_->musicOwner == this) applyMusicVolume();
+    }
+    SoundLevels levels() const override {
+        std::lock_guard lock(device_->musicLock());
+        return levels_;
+    }
+
     // Under the music lock, with the device open: plays this player's track from its beginning.
     void startMusic() {
         if (music_ == nullptr && !musicFailed_) {
@@ -136,16 +152,21 @@ public:
         if (music_ == nullptr) return;
         if (Mix_PlayMusic(music_.get(), def_.loop ? -1 : 1) == 0) {
             device_->musicOwner = this;
+            applyMusicVolume();
         } else {
             debugLog("audio: cannot play music '" + def_.file + "': " + Mix_GetError());
         }
     }
 
 private:
+    // Under the music lock, with the device open.
+    void applyMusicVolume() { Mix_VolumeMusic(mixerVolume(levels_.music)); }
+
     std::shared_ptr<MixerDevice> device_;
     MusicDef def_;
     MusicHandle music_;
     bool musicFailed_ = false;
+    SoundLevels levels_;
 };
 
 void MixerDevice::openOnThisThread() {
@@ -213,10 +234,14 @@ struct MixerClip : ClipData {
 
 void MixerPlayer::playOneShot(const Clip& clip) {
     auto* mixed = dynamic_cast<MixerClip*>(clip.data.get());
-    if (mixed == nullptr || !device_->isOpen()) return;
+    const SoundLevels levels = this->levels();
+    if (mixed == nullptr || !device_->isOpen() || !effectsHeard(levels)) return;
     Mix_Chunk* chunk = mixed->decoded();
+    if (chunk == nullptr) return;
+    // The clip's own volume, set before it starts, so not a sample is mixed at another one.
+    Mix_VolumeChunk(chunk, mixerVolume(levels.effects));
     // Any free channel; when all are busy the sound is skipped rather than cutting another off.
-    if (chunk != nullptr) Mix_PlayChannel(-1, chunk, 0);
+    Mix_PlayChannel(-1, chunk, 0);
 }
 
 class MixerAudio : public AudioBackend {

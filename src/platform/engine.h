@@ -31,6 +31,7 @@ class Settings;
 class SceneFileCache;
 class StepwisePreparation;
 struct LoadedScene;
+struct Rehearsal;
 
 // A scene that cannot be loaded: the message names the file, the line and the offending name.
 class SceneError : public std::runtime_error {
@@ -52,6 +53,11 @@ struct EngineServices {
     // Prepare scenes a step at a time on the caller's thread, as a build without threads must
     // (that build does so whatever this says).
     bool prepareInSteps = false;
+    // Rehearse each scene when it first loads, on a thread of its own (see scene_rehearsal.h), so
+    // that a front end that draws can make what its sequences will show before they show it, and
+    // build a scene a sequence will load while its wait runs. The rehearsal runs the scene's
+    // scripts on a private engine; without threads there is none.
+    bool rehearse = false;
 
     // The scene and sound folders of an asset folder laid out as the game's is (scenes/, audio/).
     void useAssetFolder(const std::string& assets) {
@@ -61,6 +67,11 @@ struct EngineServices {
 };
 
 using ScriptFactory = std::function<std::unique_ptr<Script>()>;
+
+struct ReachedButton {
+    Node* button = nullptr;
+    Vec2 point;  // a canvas point where a tap runs it
+};
 
 // Runs one scene at a time: loading and teardown, taps, frames and sequences.
 class Engine {
@@ -109,12 +120,22 @@ public:
     // node whose handler a tap there would run (itself or its nearest ancestor with a handler).
     Node* tappableAt(Vec2 canvasPoint) const;
     Node* handlerNodeAt(Vec2 canvasPoint) const;
+    // Whether the node itself would take a tap at the point, whatever lies over it: inside its
+    // rectangle and, for a picture, where it draws something (a button's whole rectangle).
+    bool takesTapAt(const Node& node, Vec2 canvasPoint) const;
     // The topmost shown, drawn node at a point, tappable or not.
     Node* drawnAt(Vec2 canvasPoint) const;
     // A canvas point inside `node` where a tap runs `handler`; none when unreachable.
     std::optional<Vec2> pointReachingHandler(std::string_view handler) const;
     // A canvas point inside `node` where it is topmost (among tappable nodes when it takes taps).
     std::optional<Vec2> pointOnNode(const Node& node) const;
+    // Every shown button and toggle a tap can reach now, each with a point that reaches it, in
+    // draw order; points under an advert do not count.
+    std::vector<ReachedButton> reachableButtons() const;
+    // Outlines them for `seconds` of frames (Scene::outlined); each outline goes as soon as its
+    // point no longer reaches its button, so a view that changes or a curtain that comes down
+    // takes the outlines with it.
+    void outlineReachableButtons(double seconds);
 
     // Scalar fields of the scene's controllers by name, or "NODE.field" for a behaviour's;
     // null when there is none.
@@ -156,9 +177,30 @@ public:
     // frames a call a frame, else all at once; not when the start asked for another scene.
     void beforeFirstFrame(PictureStep step) { beforeFirstFrame_ = std::move(step); }
 
+    // The pictures the player is about to see, most urgent first, for a front end to make ahead:
+    // those a running sequence will show, then those of a sequence the player can start from
+    // what is shown (one that hides something shown now: the panel or view it is started from),
+    // then what the start of a scene built ahead will show. Learned by rehearsal; empty without it.
+    std::vector<const Node*> picturesComing() const;
+    // A scene a running sequence will load once its wait is over, built (not started) ahead, so
+    // a front end can make its pictures meanwhile; null when there is none.
+    const Scene* sceneBuiltAhead() const;
+    // Blocks until every rehearsal under way has finished (for tests).
+    void awaitRehearsals() const;
+
     const EngineServices& services() const { return services_; }
 
 private:
+    // The rehearsal of a scene on a private engine of its own (scene_rehearsal.cpp).
+    static std::shared_ptr<const Rehearsal> rehearse(const std::string& name, const EngineServices& live, const Stage& stage,
+                                                            const StringMap<ScriptFactory>& factories);
+    void startRehearsal(const std::string& name);
+    // The current scene's rehearsal once it is finished, else null.
+    const Rehearsal* rehearsalOf(const std::string& name) const;
+    // Builds, when a rehearsed sequence that loads a scene starts, that scene ahead of its load.
+    void buildAheadFor(std::string_view sequence);
+    // The scene built ahead for `name`, when there is one; any other is let go of.
+    std::unique_ptr<LoadedScene> takeBuiltAhead(std::string_view name);
     friend class Script;
     void startSequence(Script& owner, std::string_view name);
     void stopSequence(Script& owner, std::string_view name);
@@ -186,6 +228,8 @@ private:
     // new scene's pictures (whileLoadWaits).
     void presentBeforeSwitching(const Scene& coming);
     void showPress(const Node* button);
+    // Whether a node that takes taps takes this one, at a point of its rectangle in its own units.
+    bool pictureTakesTapAt(const Node& node, Vec2 local) const;
 
     // How long a pressed button is drawn pressed: long enough to see, short enough not to linger.
     static constexpr int kPressFrames = 5;
@@ -208,6 +252,13 @@ private:
     PictureStep makePictures_;  // set: loads over frames
     PictureStep beforeFirstFrame_;
     std::unique_ptr<FrameLoad> frameLoad_;
+    // Rehearsals by scene name: a scene is rehearsed once per engine, as its art and scripts do not change.
+    StringMap<std::shared_future<std::shared_ptr<const Rehearsal>>> rehearsals_;
+    std::string preparedScene_;  // the scene the last preparation read
+    std::unique_ptr<LoadedScene> builtAhead_;
+    std::string builtAheadName_;
+    // A rehearsing engine only notes the sequences its steps start, and runs none of them.
+    std::vector<std::string>* rehearsalStarts_ = nullptr;
 };
 
 }  // namespace gv

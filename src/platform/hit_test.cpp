@@ -2,6 +2,8 @@
 #include <cmath>
 
 #include "platform/adverts.h"
+#include "platform/hit_mask.h"
+#include "platform/renderer.h"
 #include "platform/engine.h"
 #include "platform/loaded_scene.h"
 #include "platform/scene.h"
@@ -10,13 +12,15 @@ namespace gv {
 
 namespace {
 
-bool contains(const Node& node, const Affine& world, Vec2 canvasPoint) {
+// The point in the node's own units, when it lies inside the node's rectangle.
+std::optional<Vec2> localInside(const Node& node, const Affine& world, Vec2 canvasPoint) {
     const Vec2 size = node.size();
-    if (size.x <= 0 || size.y <= 0) return false;
+    if (size.x <= 0 || size.y <= 0) return std::nullopt;
     Affine inverse;
-    if (!world.inverse(inverse)) return false;
+    if (!world.inverse(inverse)) return std::nullopt;
     const Vec2 local = inverse.apply(canvasPoint);
-    return std::fabs(local.x) <= size.x / 2 && std::fabs(local.y) <= size.y / 2;
+    if (std::fabs(local.x) > size.x / 2 || std::fabs(local.y) > size.y / 2) return std::nullopt;
+    return local;
 }
 
 bool drawsSomething(const Node& node) {
@@ -25,23 +29,30 @@ bool drawsSomething(const Node& node) {
            (node.kind() == NodeKind::Toggle && !node.artOn().empty());
 }
 
-// The last (topmost) shown node under the point that passes `accept`.
-template <typename Accept>
-Node* topmostAt(const Node& root, Vec2 point, Accept accept) {
-    Node* found = nullptr;
+// The topmost shown node under the point that passes `accept` and, at the point in its own
+// units, `takes`. Walked from the top of the drawing down, so `takes` is asked only until one
+// answers yes.
+template <typename Accept, typename Takes>
+Node* topmostAt(const Node& root, Vec2 point, Accept accept, Takes takes) {
     struct Walker {
         Vec2 point;
         Accept& accept;
-        Node*& found;
-        void visit(Node& node, const Affine& parentWorld) {
-            if (!node.activeSelf()) return;
+        Takes& takes;
+        Node* visit(Node& node, const Affine& parentWorld) {
+            if (!node.activeSelf()) return nullptr;
             const Affine world = parentWorld.then(node.localTransform());
-            if (accept(node) && contains(node, world, point)) found = &node;
-            for (Node* child : node.children()) visit(*child, world);
+            const auto& children = node.children();
+            for (auto it = children.rbegin(); it != children.rend(); ++it)
+                if (Node* found = visit(**it, world)) return found;
+            if (!accept(node)) return nullptr;
+            const std::optional<Vec2> local = localInside(node, world, point);
+            return local && takes(node, *local) ? &node : nullptr;
         }
-    } walker{point, accept, found};
-    for (Node* child : root.children()) walker.visit(*child, Affine{});
-    return found;
+    } walker{point, accept, takes};
+    const auto& children = root.children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it)
+        if (Node* found = walker.visit(**it, Affine{})) return found;
+    return nullptr;
 }
 
 bool isSelfOrDescendant(const Node* candidate, const Node& ancestor) {
@@ -50,9 +61,10 @@ bool isSelfOrDescendant(const Node* candidate, const Node& ancestor) {
     return false;
 }
 
-// Sample points of a node's rectangle, centre first, then ever finer grids.
+// Sample points of a node's rectangle, centre first, then ever finer grids, up to `finest` steps
+// a side.
 template <typename Test>
-std::optional<Vec2> findPoint(const Stage& stage, const Node& node, Test test) {
+std::optional<Vec2> findPoint(const Stage& stage, const Node& node, Test test, int finest = 32) {
     const Affine world = node.worldTransform();
     const Vec2 size = node.size();
     if (size.x <= 0 || size.y <= 0) return std::nullopt;
@@ -62,7 +74,7 @@ std::optional<Vec2> findPoint(const Stage& stage, const Node& node, Test test) {
         return std::nullopt;
     };
     if (auto p = tryLocal(0, 0)) return p;
-    for (int steps : {4, 8, 16, 32}) {
+    for (int steps = 4; steps <= finest; steps *= 2) {
         for (int iy = 0; iy <= steps; ++iy)
             for (int ix = 0; ix <= steps; ++ix) {
                 // Keep a hair inside the edges so rounding never lands just outside.
@@ -76,9 +88,28 @@ std::optional<Vec2> findPoint(const Stage& stage, const Node& node, Test test) {
 
 }  // namespace
 
+// Buttons, toggles and blockers take a tap anywhere in their rectangle; a picture only where it
+// draws something: inside its shape, or where its art is not transparent.
+bool Engine::pictureTakesTapAt(const Node& node, Vec2 local) const {
+    if (node.kind() != NodeKind::Picture || node.blocks()) return true;
+    if (shapeCovers(node.shape(), local, node.size())) return true;
+    if (node.art().empty()) return false;
+    if (services_.art == nullptr) return true;
+    const std::shared_ptr<const HitMask> mask = services_.art->hitMask(node.art(), node.size());
+    return mask == nullptr || mask->drawsAt(local, node.size());
+}
+
+bool Engine::takesTapAt(const Node& node, Vec2 canvasPoint) const {
+    if (!node.takesTaps()) return false;
+    const std::optional<Vec2> local = localInside(node, node.worldTransform(), canvasPoint);
+    return local && pictureTakesTapAt(node, *local);
+}
+
 Node* Engine::tappableAt(Vec2 canvasPoint) const {
     if (!current_ || !stage_.onCanvas(canvasPoint)) return nullptr;
-    return topmostAt(current_->scene->root(), canvasPoint, [](const Node& n) { return n.takesTaps(); });
+    return topmostAt(
+        current_->scene->root(), canvasPoint, [](const Node& n) { return n.takesTaps(); },
+        [this](const Node& n, Vec2 local) { return pictureTakesTapAt(n, local); });
 }
 
 Node* Engine::handlerNodeAt(Vec2 canvasPoint) const {
@@ -89,7 +120,9 @@ Node* Engine::handlerNodeAt(Vec2 canvasPoint) const {
 
 Node* Engine::drawnAt(Vec2 canvasPoint) const {
     if (!current_ || !stage_.onCanvas(canvasPoint)) return nullptr;
-    return topmostAt(current_->scene->root(), canvasPoint, [](const Node& n) { return drawsSomething(n) || n.takesTaps(); });
+    return topmostAt(
+        current_->scene->root(), canvasPoint, [](const Node& n) { return drawsSomething(n) || n.takesTaps(); },
+        [](const Node&, Vec2) { return true; });
 }
 
 std::optional<Vec2> Engine::pointReachingHandler(std::string_view handler) const {
@@ -105,6 +138,30 @@ std::optional<Vec2> Engine::pointReachingHandler(std::string_view handler) const
         });
     });
     return found;
+}
+
+std::vector<ReachedButton> Engine::reachableButtons() const {
+    std::vector<ReachedButton> reached;
+    if (!current_) return reached;
+    const AdvertService* adverts = services_.adverts;
+    current_->scene->forEachShown([&](Node& node) {
+        if (node.handler().empty()) return;
+        // A grid of 16 a side finds any button a finger can: one hidden but for a sliver is no
+        // button to show the player.
+        const auto point = findPoint(stage_, node, [&](Vec2 p) {
+            if (adverts != nullptr && adverts->covers(p)) return false;
+            return handlerNodeAt(p) == &node;
+        }, 16);
+        if (point) reached.push_back({&node, *point});
+    });
+    return reached;
+}
+
+void Engine::outlineReachableButtons(double seconds) {
+    if (!current_) return;
+    std::vector<Scene::Outline> outlines;
+    for (const ReachedButton& reached : reachableButtons()) outlines.push_back({reached.button, reached.point});
+    current_->scene->outline(std::move(outlines), static_cast<int>(std::ceil(seconds * stage_.framesPerSecond)));
 }
 
 std::optional<Vec2> Engine::pointOnNode(const Node& node) const {

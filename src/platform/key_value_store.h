@@ -7,6 +7,15 @@
 
 namespace gv {
 
+// Why what is written cannot outlive this run, in the terms a player can be told.
+enum class NoSaveReason {
+    None,          // it persists
+    StorageFull,   // no room left on the device
+    AnotherCopy,   // another copy of the game (or another program) holds the save
+    CannotWrite,   // the save file or its folder cannot be written
+    Unknown,       // anything else: a device error, no storage at all
+};
+
 // Persistent integers under text keys. A key that was never written reads as `fallback`.
 class KeyValueStore {
 public:
@@ -28,17 +37,26 @@ public:
     // the store stands in with memory, or the file can only be read. A save must then not tell
     // the player it was kept.
     virtual bool persists() const = 0;
+    // Why persists() is false; None while it is true.
+    virtual NoSaveReason whyNotPersisting() const { return persists() ? NoSaveReason::None : NoSaveReason::Unknown; }
+
+    // Whether the player has been told why this store cannot keep saves: once a run is enough.
+    bool toldWhyNotPersisting = false;
 
     // The name a damaged save file was given when it was moved aside on opening this store;
     // empty when nothing was moved.
     virtual const std::string& keptAsideAs() const = 0;
 };
 
-// An SQLite file. A file SQLite reads as not a database, or as damaged, is moved aside (never
-// deleted) and a fresh one is used; the move is logged with the new name. Anything else that
-// stops the file being used (no room, an I/O error, no permission, not a regular file) leaves
-// it where it is: the store then works in memory for this run, does not persist, and says so
-// in the log.
+// An SQLite file. A file SQLite reads as not a database, or as damaged (checked whole, indexes
+// against their table), is moved aside (never deleted) and a fresh one is used; the move is
+// logged with the new name. While the store lives it holds an exclusive lock on PATH.lock, so a
+// second copy of the game on the same save opens it only for reading. Anything else that stops
+// the file being written (no room, no permission, that lock, another program's lock) leaves it
+// where it is and opens it for reading only, so the save can still be continued; only when it
+// cannot even be read (an I/O error, not a regular file, no file) does the store work in memory.
+// Either way it does not persist this run and says so in the log. A transaction is read back
+// from the table after its commit, and one that does not read back as written has failed.
 std::unique_ptr<KeyValueStore> openSqliteStore(const std::string& path);
 
 // Lives as long as the object; for the script driver and tests. It is the whole store that was

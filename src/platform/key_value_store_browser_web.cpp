@@ -37,6 +37,8 @@ EM_JS(char*, browser_storage_write, (const char* key, const char* text), {
     var why;
     try {
         window.localStorage.setItem(UTF8ToString(key), UTF8ToString(text));
+        // The page then asks the browser to keep its storage (navigator.storage.persist).
+        if (Module.gameSaved) Module.gameSaved();
         return 0;
     } catch (e) {
         why = 'the browser refused to store the save: ' + e;

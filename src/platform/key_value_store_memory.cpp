@@ -16,9 +16,10 @@ using Slots = StoredSlots;
 class MemoryStore final : public KeyValueStore {
 public:
     // A store with a note stands in for a save file it could not use, so it does not persist.
-    MemoryStore(std::string note, std::string keptAsideAs, Slots initial = {}, KeepSlots keep = {})
+    MemoryStore(std::string note, std::string keptAsideAs, Slots initial = {}, KeepSlots keep = {},
+                NoSaveReason why = NoSaveReason::Unknown)
         : note_(std::move(note)), error_(note_), keptAsideAs_(std::move(keptAsideAs)), slots_(std::move(initial)),
-          keep_(std::move(keep)) {}
+          keep_(std::move(keep)), why_(note_.empty() ? NoSaveReason::None : why) {}
 
     int getInt(std::string_view key, int fallback) override {
         if (inTransaction_) {
@@ -66,6 +67,7 @@ public:
 
     const std::string& lastError() const override { return error_; }
     bool persists() const override { return note_.empty(); }
+    NoSaveReason whyNotPersisting() const override { return why_; }
     const std::string& keptAsideAs() const override { return keptAsideAs_; }
 
 private:
@@ -107,6 +109,7 @@ private:
     Slots slots_;
     Slots pending_;
     KeepSlots keep_;
+    NoSaveReason why_;
     bool inTransaction_ = false;
     bool failed_ = false;
     bool unflushedFailure_ = false;
@@ -120,9 +123,11 @@ std::unique_ptr<KeyValueStore> createKeptMemoryStore(StoredSlots initial, KeepSl
     return std::make_unique<MemoryStore>("", std::move(keptAsideAs), std::move(initial), std::move(keep));
 }
 
-std::unique_ptr<KeyValueStore> createFallbackMemoryStore(std::string reason, std::string keptAsideAs) {
+std::unique_ptr<KeyValueStore> createFallbackMemoryStore(std::string reason, std::string keptAsideAs,
+                                                         NoSaveReason why) {
     if (reason.empty()) reason = "saves will not persist this run";
-    return std::make_unique<MemoryStore>(std::move(reason), std::move(keptAsideAs));
+    if (why == NoSaveReason::None) why = NoSaveReason::Unknown;
+    return std::make_unique<MemoryStore>(std::move(reason), std::move(keptAsideAs), Slots{}, KeepSlots{}, why);
 }
 
 }  // namespace gv

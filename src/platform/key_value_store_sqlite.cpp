@@ -1,5 +1,7 @@
+#include <fcntl.h>
 #include <pwd.h>
 #include <sqlite3.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <cctype>
@@ -9,9 +11,11 @@
 #include <cstring>
 #include <exception>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/debug_log.h"
 #include "platform/key_value_store.h"
@@ -59,7 +63,25 @@ struct OpenAttempt {
     sqlite3* db = nullptr;
     OpenProblem problem = OpenProblem::None;
     std::string reason;
+    NoSaveReason why = NoSaveReason::None;  // for a file that could not be opened for writing
 };
+
+// How a file is opened: to keep saves, or only to read the one it holds. Immutable reads the
+// bytes as they are, without the locks and the shared-memory file a reader of a write-ahead log
+// otherwise needs (which a full disk or a folder that cannot be written refuses to make).
+enum class OpenMode { ReadWrite, ReadOnly, Immutable };
+
+// What the player can be told about a failure to open or write the file.
+NoSaveReason reasonOf(int rc, int sys) {
+    const int primary = rc & 0xff;
+    if (primary == SQLITE_FULL || rc == SQLITE_IOERR_SHMSIZE || sys == ENOSPC || sys == EDQUOT)
+        return NoSaveReason::StorageFull;
+    if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) return NoSaveReason::AnotherCopy;
+    if (primary == SQLITE_READONLY || primary == SQLITE_PERM || primary == SQLITE_CANTOPEN ||
+        rc == SQLITE_IOERR_SHMOPEN || sys == EACCES || sys == EPERM || sys == EROFS)
+        return NoSaveReason::CannotWrite;
+    return NoSaveReason::Unknown;
+}
 
 // Only SQLite's own verdict on bytes it did read condemns a file. An I/O error says nothing
 // about the file: a full disk fails the first read of a sound save in write-ahead-log mode,
@@ -126,7 +148,9 @@ TableShape inspectSlotsTable(sqlite3* db, int& rc) {
     return right && columns == 2 ? TableShape::Right : TableShape::Wrong;
 }
 
-OpenAttempt failAttempt(OpenAttempt attempt, OpenProblem problem, std::string reason) {
+OpenAttempt failAttempt(OpenAttempt attempt, OpenProblem problem, std::string reason, int rc = SQLITE_OK) {
+    const int sys = attempt.db ? sqlite3_system_errno(attempt.db) : 0;
+    attempt.why = reasonOf(rc, sys);
     // A file found unusable is not written on the way out: closing would otherwise fold its
     // log into it and delete the log, changing what is kept aside or left for the next run.
     if (attempt.db) sqlite3_db_config(attempt.db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
@@ -137,9 +161,28 @@ OpenAttempt failAttempt(OpenAttempt attempt, OpenProblem problem, std::string re
     return attempt;
 }
 
-// Opens the file and checks it is a sound save file. A file that is readable but cannot be
-// written (read-only, full disk) still opens, so its values can be read.
-OpenAttempt tryOpen(const std::string& path) {
+// A path as an SQLite URI: every byte but the plainest percent-escaped, so no name can smuggle
+// in a query parameter of its own.
+std::string fileUri(const std::string& path, const char* query) {
+    static const char* hex = "0123456789ABCDEF";
+    std::string uri = "file:";
+    for (unsigned char c : path) {
+        if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+            uri += static_cast<char>(c);
+        } else {
+            uri += '%';
+            uri += hex[c >> 4];
+            uri += hex[c & 15];
+        }
+    }
+    return uri + "?" + query;
+}
+
+// Opens the file and checks it is a sound save file: the whole of it, indexes against their
+// table (a damaged index would otherwise take saves that never reach their slots). Opened to
+// write, a file that is readable but cannot be written (read-only) still opens, so its values
+// can be read. Opened to read, a file without the slots table holds no save worth reading.
+OpenAttempt tryOpen(const std::string& path, OpenMode mode = OpenMode::ReadWrite) {
     OpenAttempt attempt;
     // A folder or a device where the save file should be is not ours to move, and SQLite would
     // put its journal beside whatever a link points at (a link to /dev/full would write in /dev).
@@ -148,21 +191,29 @@ OpenAttempt tryOpen(const std::string& path) {
     if (fs::exists(target) && !fs::is_regular_file(target)) {
         return failAttempt(std::move(attempt), OpenProblem::Unavailable, "it is not a regular file");
     }
+    const bool writing = mode == OpenMode::ReadWrite;
+    if (!writing && !fs::exists(target)) {
+        return failAttempt(std::move(attempt), OpenProblem::Unavailable, "there is no save file to read");
+    }
 
-    int rc = sqlite3_open_v2(path.c_str(), &attempt.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const std::string name = mode == OpenMode::Immutable ? fileUri(path, "immutable=1") : path;
+    const int flags = writing ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE
+                              : SQLITE_OPEN_READONLY | (mode == OpenMode::Immutable ? SQLITE_OPEN_URI : 0);
+    int rc = sqlite3_open_v2(name.c_str(), &attempt.db, flags, nullptr);
     if (rc != SQLITE_OK) {
-        return failAttempt(std::move(attempt), OpenProblem::Unavailable, describe(attempt.db, rc));
+        std::string why = describe(attempt.db, rc);
+        return failAttempt(std::move(attempt), OpenProblem::Unavailable, why, rc);
     }
     sqlite3* db = attempt.db;
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, kBusyTimeoutMs);
 
     // The first read of the file: tells a database from garbage, and a sound one from a damaged one.
-    std::optional<std::string> check = queryText(db, "PRAGMA quick_check", rc);
+    std::optional<std::string> check = queryText(db, "PRAGMA integrity_check", rc);
     if (!check) {
         std::string why = describe(db, rc);
         return failAttempt(std::move(attempt), isBadFileCode(rc) ? OpenProblem::BadFile : OpenProblem::Unavailable,
-                           why);
+                           why, rc);
     }
     if (*check != "ok") return failAttempt(std::move(attempt), OpenProblem::BadFile, "integrity check: " + *check);
 
@@ -170,19 +221,24 @@ OpenAttempt tryOpen(const std::string& path) {
     if (rc != SQLITE_OK) {
         std::string why = describe(db, rc);
         return failAttempt(std::move(attempt), isBadFileCode(rc) ? OpenProblem::BadFile : OpenProblem::Unavailable,
-                           why);
+                           why, rc);
     }
     if (shape == TableShape::Wrong) {
         return failAttempt(std::move(attempt), OpenProblem::BadFile, "the slots table has the wrong columns");
+    }
+    if (!writing) {
+        if (shape == TableShape::Missing)
+            return failAttempt(std::move(attempt), OpenProblem::Unavailable, "the file holds no save yet");
+        return attempt;
     }
 
     // A write-ahead log lets a save commit with a single sync and keeps readers off the writer's
     // back. If it cannot be switched on (read-only file, odd file system) the rollback journal is
     // just as safe, only slower; carry on with what we have.
-    std::optional<std::string> mode = queryText(db, "PRAGMA journal_mode=WAL", rc);
-    if (!mode || *mode != "wal") {
-        debugLog("save: " + path + " stays in journal mode '" + mode.value_or("?") +
-                 "': " + (mode ? std::string("write-ahead log not available") : describe(db, rc)));
+    std::optional<std::string> journal = queryText(db, "PRAGMA journal_mode=WAL", rc);
+    if (!journal || *journal != "wal") {
+        debugLog("save: " + path + " stays in journal mode '" + journal.value_or("?") +
+                 "': " + (journal ? std::string("write-ahead log not available") : describe(db, rc)));
     }
     // Every commit reaches the disk before it returns: a save survives a crash or power loss.
     queryText(db, "PRAGMA synchronous=FULL", rc);
@@ -192,16 +248,70 @@ OpenAttempt tryOpen(const std::string& path) {
                           nullptr, nullptr);
         if (rc != SQLITE_OK) {
             std::string why = describe(db, rc);
-            return failAttempt(std::move(attempt), OpenProblem::Unavailable, "cannot create the slots table: " + why);
+            return failAttempt(std::move(attempt), OpenProblem::Unavailable, "cannot create the slots table: " + why,
+                               rc);
         }
     }
     return attempt;
 }
 
+// One copy of the game at a time on one save: an advisory lock on a file of its own beside the
+// save, held as long as the store lives and let go by the system when the process ends however
+// it ends. A file of its own, because moving a damaged save aside must not move the lock.
+class CopyLock {
+public:
+    enum class State { Held, HeldElsewhere, CannotMake };
+
+    explicit CopyLock(const std::string& savePath) {
+        fd_ = ::open((savePath + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+        if (fd_ < 0) {
+            why_ = errno == ENOSPC || errno == EDQUOT ? NoSaveReason::StorageFull
+                   : errno == EACCES || errno == EPERM || errno == EROFS ? NoSaveReason::CannotWrite
+                                                                          : NoSaveReason::Unknown;
+            error_ = std::string("cannot make its lock file: ") + std::strerror(errno);
+            state_ = State::CannotMake;
+            return;
+        }
+        if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) {
+            state_ = State::Held;
+            return;
+        }
+        const int err = errno;
+        ::close(fd_);
+        fd_ = -1;
+        state_ = err == EWOULDBLOCK ? State::HeldElsewhere : State::CannotMake;
+        why_ = err == EWOULDBLOCK ? NoSaveReason::AnotherCopy : NoSaveReason::Unknown;
+        error_ = err == EWOULDBLOCK ? "another copy of the game has it open" : std::string("cannot lock it: ") + std::strerror(err);
+    }
+    ~CopyLock() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    CopyLock(const CopyLock&) = delete;
+    CopyLock& operator=(const CopyLock&) = delete;
+
+    State state() const { return state_; }
+    NoSaveReason why() const { return why_; }
+    const std::string& error() const { return error_; }
+
+private:
+    int fd_ = -1;
+    State state_ = State::CannotMake;
+    NoSaveReason why_ = NoSaveReason::None;
+    std::string error_;
+};
+
+// Why a store that can only read does not take saves, for the log and lastError().
+struct ReadOnlyBecause {
+    NoSaveReason why = NoSaveReason::CannotWrite;
+    std::string text = "the save file can only be read";
+};
+
 class SqliteStore final : public KeyValueStore {
 public:
-    SqliteStore(sqlite3* db, std::string keptAsideAs)
-        : db_(db), persists_(sqlite3_db_readonly(db, "main") == 0), keptAsideAs_(std::move(keptAsideAs)) {}
+    SqliteStore(sqlite3* db, std::string keptAsideAs, std::unique_ptr<CopyLock> lock, ReadOnlyBecause readOnly)
+        : db_(db), persists_(sqlite3_db_readonly(db, "main") == 0), keptAsideAs_(std::move(keptAsideAs)),
+          lock_(std::move(lock)), why_(persists_ ? NoSaveReason::None : readOnly.why),
+          readOnlyError_(readOnly.text + "; saves will not persist this run") {}
     ~SqliteStore() override {
         finalizeAll();
         sqlite3_close_v2(db_);
@@ -220,6 +330,8 @@ public:
             {&begin_, "BEGIN IMMEDIATE"},
             {&commit_, "COMMIT"},
             {&rollback_, "ROLLBACK"},
+            // Straight from the table, past its index: what a later read would really find.
+            {&readBack_, "SELECT key, value FROM slots NOT INDEXED"},
         };
         for (const auto& s : all) {
             int rc = sqlite3_prepare_v3(db_, s.sql, -1, SQLITE_PREPARE_PERSISTENT, &s.target->handle, nullptr);
@@ -256,6 +368,7 @@ public:
             if (inTransaction_) failed_ = true;
             return false;
         }
+        if (inTransaction_) written_.insert_or_assign(std::string(key), value);
         if (!inTransaction_) error_.clear();
         return true;
     }
@@ -294,12 +407,19 @@ public:
         }
         inTransaction_ = true;
         failed_ = false;
+        written_.clear();
         runWrites(writes);
         inTransaction_ = false;
 
         if (!failed_ && step(commit_.handle)) {
-            error_.clear();
-            return true;
+            // SQLite says it landed; believe it once the table says so too.
+            if (readsBackAsWritten()) {
+                error_.clear();
+                return true;
+            }
+            debugLog("save: " + error_);
+            unflushedFailure_ = true;
+            return false;
         }
         if (!failed_) error_ = "cannot commit the save: " + describe(db_, lastCode_);
         // SQLite may already have rolled back on its own after an I/O error.
@@ -309,12 +429,10 @@ public:
     }
 
     // A store on a file that can only be read always has something to say about saving.
-    const std::string& lastError() const override {
-        static const std::string readOnly = "the save file can only be read; saves will not persist this run";
-        return error_.empty() && !persists_ ? readOnly : error_;
-    }
+    const std::string& lastError() const override { return error_.empty() && !persists_ ? readOnlyError_ : error_; }
     // A file SQLite could open only for reading keeps its values readable but takes no save.
     bool persists() const override { return persists_; }
+    NoSaveReason whyNotPersisting() const override { return why_; }
     const std::string& keptAsideAs() const override { return keptAsideAs_; }
 
 private:
@@ -355,8 +473,38 @@ private:
         return false;
     }
 
+    // Every key the transaction wrote, found once in the table with the value written.
+    bool readsBackAsWritten() {
+        sqlite3_stmt* stmt = readBack_.handle;
+        ResetOnExit reset{stmt};
+        std::map<std::string, std::vector<sqlite3_int64>, std::less<>> found;
+        int rc;
+        while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+            const unsigned char* key = sqlite3_column_text(stmt, 0);
+            if (key == nullptr) continue;
+            std::string name(reinterpret_cast<const char*>(key));
+            if (written_.count(name) != 0) found[name].push_back(sqlite3_column_int64(stmt, 1));
+        }
+        if (rc != SQLITE_DONE) {
+            error_ = "cannot read the save back: " + describe(db_, rc);
+            return false;
+        }
+        for (const auto& [key, value] : written_) {
+            auto it = found.find(key);
+            if (it == found.end() || it->second.size() != 1 || it->second[0] != value) {
+                const std::string held = it == found.end() ? "nothing" : std::to_string(it->second.size()) +
+                                                                            " rows, the first " +
+                                                                            std::to_string(it->second[0]);
+                error_ = "the save did not read back as written: '" + key + "' holds " + held + ", not " +
+                         std::to_string(value) + " (the file is damaged)";
+                return false;
+            }
+        }
+        return true;
+    }
+
     void finalizeAll() {
-        for (Statement* s : {&select_, &upsert_, &begin_, &commit_, &rollback_}) {
+        for (Statement* s : {&select_, &upsert_, &begin_, &commit_, &rollback_, &readBack_}) {
             sqlite3_finalize(s->handle);
             s->handle = nullptr;
         }
@@ -365,7 +513,11 @@ private:
     sqlite3* db_;
     const bool persists_;
     const std::string keptAsideAs_;
-    Statement select_, upsert_, begin_, commit_, rollback_;
+    const std::unique_ptr<CopyLock> lock_;  // null for a store that only reads
+    const NoSaveReason why_;
+    const std::string readOnlyError_;
+    Statement select_, upsert_, begin_, commit_, rollback_, readBack_;
+    std::map<std::string, int, std::less<>> written_;  // by the transaction under way or just committed
     std::string error_;
     int lastCode_ = SQLITE_OK;
     bool inTransaction_ = false;
@@ -374,8 +526,8 @@ private:
 };
 
 std::unique_ptr<KeyValueStore> makeStore(OpenAttempt& attempt, const std::string& path, const std::string& keptAsideAs,
-                                         std::string& why) {
-    auto store = std::make_unique<SqliteStore>(attempt.db, keptAsideAs);
+                                         std::unique_ptr<CopyLock> lock, ReadOnlyBecause readOnly, std::string& why) {
+    auto store = std::make_unique<SqliteStore>(attempt.db, keptAsideAs, std::move(lock), std::move(readOnly));
     attempt.db = nullptr;  // the store owns it now
     if (!store->prepare(why)) return nullptr;
     if (!store->persists()) debugLog("save: " + path + ": " + store->lastError());
@@ -383,18 +535,39 @@ std::unique_ptr<KeyValueStore> makeStore(OpenAttempt& attempt, const std::string
 }
 
 std::unique_ptr<KeyValueStore> fallBackToMemory(const std::string& path, const std::string& why,
-                                                const std::string& keptAsideAs = {}) {
+                                                const std::string& keptAsideAs = {},
+                                                NoSaveReason reason = NoSaveReason::Unknown) {
     std::string line = "cannot use a save file at " + path + " (" + why + "); saves will not persist this run";
     debugLog("save: " + line);
-    return createFallbackMemoryStore(line, keptAsideAs);
+    return createFallbackMemoryStore(line, keptAsideAs, reason);
+}
+
+// The save cannot be written this run: read it as it is, so it can still be continued. Only
+// read, never moved aside, whatever is found: a run that cannot write has no business judging
+// the file, and the next run that can will. A plain reader first, which sees another copy's
+// latest save through its write-ahead log; immutable when a reader cannot start either.
+std::unique_ptr<KeyValueStore> openForReading(const std::string& path, ReadOnlyBecause because,
+                                              const std::string& keptAsideAs = {}) {
+    std::string why;
+    for (OpenMode mode : {OpenMode::ReadOnly, OpenMode::Immutable}) {
+        OpenAttempt attempt = tryOpen(path, mode);
+        if (attempt.problem == OpenProblem::None) {
+            if (auto store = makeStore(attempt, path, keptAsideAs, nullptr, because, why)) return store;
+        } else {
+            why = attempt.reason;
+        }
+        if (!fs::exists(path)) break;
+    }
+    return fallBackToMemory(path, because.text + "; nor can it be read: " + why, keptAsideAs, because.why);
 }
 
 // A fresh save file where a damaged one was just kept aside as `aside`.
-std::unique_ptr<KeyValueStore> openFresh(const std::string& path, const std::string& aside) {
+std::unique_ptr<KeyValueStore> openFresh(const std::string& path, const std::string& aside,
+                                         std::unique_ptr<CopyLock> lock) {
     std::string why;
     OpenAttempt fresh = tryOpen(path);
-    if (fresh.problem != OpenProblem::None) return fallBackToMemory(path, fresh.reason, aside);
-    if (auto store = makeStore(fresh, path, aside, why)) return store;
+    if (fresh.problem != OpenProblem::None) return fallBackToMemory(path, fresh.reason, aside, fresh.why);
+    if (auto store = makeStore(fresh, path, aside, std::move(lock), {}, why)) return store;
     return fallBackToMemory(path, why, aside);
 }
 
@@ -403,6 +576,14 @@ std::unique_ptr<KeyValueStore> openOrFallBack(const std::string& path) {
     fs::path parent = fs::path(path).parent_path();
     if (!parent.empty()) fs::create_directories(parent, ec);  // a failure shows up as the open failing
 
+    // Not a file at all: nothing here is ours to read or lock.
+    const fs::file_status target = fs::status(path, ec);
+    if (fs::exists(target) && !fs::is_regular_file(target))
+        return fallBackToMemory(path, "it is not a regular file");
+
+    auto lock = std::make_unique<CopyLock>(path);
+    if (lock->state() != CopyLock::State::Held) return openForReading(path, {lock->why(), lock->error()});
+
     std::string why;
     // A kill in the middle of keeping a damaged file aside left it under both names: finish that
     // move before anything opens the file, so nothing it writes reaches the kept copy.
@@ -410,21 +591,22 @@ std::unique_ptr<KeyValueStore> openOrFallBack(const std::string& path) {
         const std::string aside = keepAside(path, why);
         if (aside.empty()) return fallBackToMemory(path, "a damaged file was half kept aside: " + why);
         debugLog("save: finished keeping a damaged " + path + " aside as " + aside + " and started a fresh save file");
-        return openFresh(path, aside);
+        return openFresh(path, aside, std::move(lock));
     }
 
     OpenAttempt first = tryOpen(path);
     if (first.problem == OpenProblem::None) {
-        if (auto store = makeStore(first, path, {}, why)) return store;
+        if (auto store = makeStore(first, path, {}, std::move(lock), {}, why)) return store;
         return fallBackToMemory(path, why);
     }
-    if (first.problem == OpenProblem::Unavailable) return fallBackToMemory(path, first.reason);
+    if (first.problem == OpenProblem::Unavailable) return openForReading(path, {first.why, first.reason});
 
     const std::string aside = keepAside(path, why);
-    if (aside.empty()) return fallBackToMemory(path, first.reason + "; could not move it aside: " + why);
+    if (aside.empty())
+        return fallBackToMemory(path, first.reason + "; could not move it aside: " + why, {}, NoSaveReason::CannotWrite);
     debugLog("save: " + path + " was unusable (" + first.reason + "); kept it as " + aside +
              " and started a fresh save file");
-    return openFresh(path, aside);
+    return openFresh(path, aside, std::move(lock));
 }
 
 }  // namespace

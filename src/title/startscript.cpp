@@ -17,13 +17,25 @@ void startscript::bind(gv::Binder& binder) {
     GV_NODE(loadbotan);
     GV_NODE(savekowaretatuuti);
     GV_NODE(savekowaretafairumei);
+    GV_NODE(savedekinaituuti);
+    GV_NODE(savedekinaiippai);
+    GV_NODE(savedekinaihokanokopi);
+    GV_NODE(savedekinaikakikomenai);
+    GV_NODE(savedekinaisonota);
     GV_SOUND_PLAYER(audioSource);
     GV_CLIP(botanoto);
     GV_HANDLER(newgametap);
     GV_HANDLER(loadgametap);
     GV_HANDLER(savekowaretatojiru);
+    GV_NODE(asobikatakaado);
+    GV_HANDLER(asobikatatap);
+    GV_HANDLER(asobikatatojiru);
+    GV_HANDLER(savedekinaitojiru);
     GV_SEQUENCE(gameniikou);
     GV_SEQUENCE(gamewoyomu);
+    soundSettings_.bind(binder);
+    keptAside_.attach(savekowaretatuuti);
+    cannotSave_.attach(savedekinaituuti);
 }
 
 // A saved game exists when "saved0" holds 2.
@@ -31,7 +43,22 @@ void startscript::start() {
     startSequence("gamewoyomu");
     velmarsave1 = store().getInt(velmarsavedatearuka, 0);
     if (velmarsave1 == 2) loadbotan->setActive(true);
+    soundSettings_.applyStoredLevels();
     tellAboutKeptAsideSave();
+    tellWhyThisRunCannotSave();
+}
+
+// The title does nothing each frame but let its notices go when their time is up.
+void startscript::update() {
+    keptAside_.frame();
+    cannotSave_.frame();
+    tellWhatWaits();
+}
+
+// A tap takes the notice shown away; one still waiting is told once the tap has been looked at.
+void startscript::beforeTap() {
+    keptAside_.beforeTap();
+    cannotSave_.beforeTap();
 }
 
 // The player's old save is not lost, only unreadable: say so, and under which name it was kept.
@@ -40,12 +67,51 @@ void startscript::tellAboutKeptAsideSave() {
     if (keptAs.empty() || keptAs == toldAboutKeptAside) return;
     toldAboutKeptAside = keptAs;
     savekowaretafairumei->setText(std::filesystem::path(keptAs).filename().string());
-    savekowaretatuuti->setActive(true);
+    const gv::Vec2 spot = kKeptAsideSpot;
+    keptAside_.show({&spot, 1}, reachableButtons(), framesPerSecond());
 }
 
-void startscript::savekowaretatojiru() {
+// A player whose saves silently vanished would believe the game lost them: say once, in both
+// languages, why this run keeps none, and that the save already there can still be continued.
+// After the notice of a kept-aside save, when there is one: they are read in turn.
+void startscript::tellWhyThisRunCannotSave() {
+    gv::KeyValueStore& saves = store();
+    if (saves.persists() || saves.toldWhyNotPersisting) return;
+    saves.toldWhyNotPersisting = true;
+    gv::Node* reason = savedekinaisonota;
+    switch (saves.whyNotPersisting()) {
+        case gv::NoSaveReason::StorageFull: reason = savedekinaiippai; break;
+        case gv::NoSaveReason::AnotherCopy: reason = savedekinaihokanokopi; break;
+        case gv::NoSaveReason::CannotWrite: reason = savedekinaikakikomenai; break;
+        case gv::NoSaveReason::None:
+        case gv::NoSaveReason::Unknown: break;
+    }
+    reason->setActive(true);
+    cannotSaveWaiting_ = true;
+    tellWhatWaits();
+}
+
+void startscript::tellWhatWaits() {
+    if (!cannotSaveWaiting_ || keptAside_.shown()) return;
+    cannotSaveWaiting_ = false;
+    const gv::Vec2 spot = kCannotSaveSpot;
+    cannotSave_.show({&spot, 1}, reachableButtons(), framesPerSecond());
+}
+
+// The notices take no tap now; their old handlers still let them go.
+void startscript::savedekinaitojiru() { cannotSave_.hide(); }
+
+void startscript::savekowaretatojiru() { keptAside_.hide(); }
+
+// How to play: the same lines the first new game tells, for later.
+void startscript::asobikatatap() {
     audioSource->playOneShot(botanoto);
-    savekowaretatuuti->setActive(false);
+    asobikatakaado->setActive(true);
+}
+
+void startscript::asobikatatojiru() {
+    audioSource->playOneShot(botanoto);
+    asobikatakaado->setActive(false);
 }
 
 void startscript::newgametap() { choose(false); }

@@ -1,4 +1,4 @@
-// The committed sound files: every WAV must be what the mixer expects and sound clean, and the
+// The committed sound files: every Ogg Vorbis file must be what the mixer expects and sound clean, and the
 // music must loop without a click where the end runs back into the start.
 #include <gtest/gtest.h>
 
@@ -13,22 +13,27 @@
 #include <string>
 #include <vector>
 
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <vorbis/vorbisfile.h>
+
 namespace {
 
 namespace fs = std::filesystem;
 
 constexpr int kRate = 22050;
 constexpr double kFullScale = 32768.0;
+// The moment of silence before each clip, which keeps the encoder's spread of an attack from
+// clicking (tools/make_audio.cpp).
+constexpr double kLeadInSeconds = 256.0 / kRate;
 
 fs::path audioFolder() { return fs::path(GLOAMVALE_SOURCE_ASSETS) / "audio"; }
 
 bool isMusic(const fs::path& file) { return file.stem().string().rfind("bgm_", 0) == 0; }
 
-struct Wav {
+struct Sound {
     int channels = 0;
     int rate = 0;
-    int bits = 0;
-    int format = 0;
     std::vector<std::int16_t> samples;
 };
 
@@ -38,40 +43,28 @@ std::uint32_t le(const unsigned char* p, int bytes) {
     return v;
 }
 
-// Walks the RIFF chunks; `error` says what is wrong when the file is not a plain WAV.
-bool readWav(const fs::path& path, Wav& wav, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), {});
-    if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 ||
-        std::memcmp(bytes.data() + 8, "WAVE", 4) != 0) {
-        error = "not a RIFF/WAVE file";
+// Decodes a whole Ogg Vorbis file with the reference decoder (libvorbisfile); `error` says what
+// is wrong when it is not one.
+bool readSound(const fs::path& path, Sound& sound, std::string& error) {
+    OggVorbis_File file;
+    if (ov_fopen(path.string().c_str(), &file) != 0) {
+        error = "not an Ogg Vorbis file";
         return false;
     }
-    bool haveFormat = false, haveData = false;
-    for (size_t at = 12; at + 8 <= bytes.size();) {
-        const unsigned char* chunk = bytes.data() + at;
-        const size_t size = le(chunk + 4, 4);
-        if (at + 8 + size > bytes.size()) {
-            error =
-                "chunk '" + std::string(reinterpret_cast<const char*>(chunk), 4) + "' runs past the end of the file";
-            return false;
-        }
-        if (std::memcmp(chunk, "fmt ", 4) == 0 && size >= 16) {
-            wav.format = static_cast<int>(le(chunk + 8, 2));
-            wav.channels = static_cast<int>(le(chunk + 10, 2));
-            wav.rate = static_cast<int>(le(chunk + 12, 4));
-            wav.bits = static_cast<int>(le(chunk + 22, 2));
-            haveFormat = true;
-        } else if (std::memcmp(chunk, "data", 4) == 0) {
-            wav.samples.resize(size / 2);
-            for (size_t i = 0; i < wav.samples.size(); ++i)
-                wav.samples[i] = static_cast<std::int16_t>(le(chunk + 8 + 2 * i, 2));
-            haveData = true;
-        }
-        at += 8 + size + (size & 1);
+    const vorbis_info* info = ov_info(&file, -1);
+    sound.channels = info->channels;
+    sound.rate = static_cast<int>(info->rate);
+    char buffer[8192];
+    int section = 0;
+    long got = 0;
+    // 16-bit signed little-endian samples, as the mixer plays them.
+    while ((got = ov_read(&file, buffer, sizeof buffer, 0, 2, 1, &section)) > 0) {
+        const auto* bytes = reinterpret_cast<const unsigned char*>(buffer);
+        for (long i = 0; i + 1 < got; i += 2) sound.samples.push_back(static_cast<std::int16_t>(le(bytes + i, 2)));
     }
-    if (!haveFormat || !haveData) {
-        error = haveFormat ? "no data chunk" : "no fmt chunk";
+    ov_clear(&file);
+    if (got < 0) {
+        error = "the stream breaks off (" + std::to_string(got) + ")";
         return false;
     }
     return true;
@@ -103,14 +96,14 @@ double quantile(std::vector<double> values, double share) {
     return values[static_cast<size_t>(share * static_cast<double>(values.size() - 1))];
 }
 
-Wav loadOrFail(const fs::path& path) {
-    Wav wav;
+Sound loadOrFail(const fs::path& path) {
+    Sound sound;
     std::string error;
-    EXPECT_TRUE(readWav(path, wav, error)) << path << ": " << error;
-    return wav;
+    EXPECT_TRUE(readSound(path, sound, error)) << path << ": " << error;
+    return sound;
 }
 
-constexpr const char* kMusic[] = {"bgm_game.wav", "bgm_title.wav"};
+constexpr const char* kMusic[] = {"bgm_game.ogg", "bgm_title.ogg"};
 
 double loudestMusicPeakDb() {
     static const double loudest = [] {
@@ -123,11 +116,11 @@ double loudestMusicPeakDb() {
 
 enum class Kinds { All, OneShots };
 
-std::vector<fs::path> wavFiles(Kinds kinds) {
+std::vector<fs::path> soundFiles(Kinds kinds) {
     std::vector<fs::path> files;
     std::error_code ec;
     for (const auto& entry : fs::directory_iterator(audioFolder(), ec))
-        if (entry.path().extension() == ".wav" && (kinds == Kinds::All || !isMusic(entry.path())))
+        if (entry.path().extension() == ".ogg" && (kinds == Kinds::All || !isMusic(entry.path())))
             files.push_back(entry.path());
     std::sort(files.begin(), files.end());
     return files;
@@ -137,51 +130,49 @@ std::string stemName(const ::testing::TestParamInfo<fs::path>& test) { return te
 
 class AudioAsset : public ::testing::TestWithParam<fs::path> {};
 
-TEST_P(AudioAsset, IsCleanMono16BitPcm) {
+TEST_P(AudioAsset, IsCleanMonoVorbis) {
     const fs::path& path = GetParam();
-    Wav wav;
+    Sound sound;
     std::string error;
-    ASSERT_TRUE(readWav(path, wav, error)) << error;
-    EXPECT_EQ(wav.format, 1) << "not integer PCM";
-    EXPECT_EQ(wav.channels, 1);
-    EXPECT_EQ(wav.bits, 16);
-    EXPECT_EQ(wav.rate, kRate);
-    ASSERT_FALSE(wav.samples.empty());
+    ASSERT_TRUE(readSound(path, sound, error)) << error;
+    EXPECT_EQ(sound.channels, 1);
+    EXPECT_EQ(sound.rate, kRate);
+    ASSERT_FALSE(sound.samples.empty());
 
-    const auto& s = wav.samples;
+    const auto& s = sound.samples;
     const double seconds = static_cast<double>(s.size()) / kRate;
     if (isMusic(path)) {
         EXPECT_GE(seconds, 10.0);
         EXPECT_LE(seconds, 40.0);
     } else {
         EXPECT_GE(seconds, 0.05 - 1e-9);
-        EXPECT_LE(seconds, 1.5 + 1e-9);
+        EXPECT_LE(seconds, 1.5 + kLeadInSeconds + 1e-9);
     }
     EXPECT_LE(peakDb(s), -1.0) << "too close to clipping";
     EXPECT_GT(rmsDb(s), -45.0) << "practically silent";
     EXPECT_LT(std::fabs(meanOf(s)), 0.003 * kFullScale) << "off centre (DC offset)";
 }
 
-INSTANTIATE_TEST_SUITE_P(Committed, AudioAsset, ::testing::ValuesIn(wavFiles(Kinds::All)), stemName);
+INSTANTIATE_TEST_SUITE_P(Committed, AudioAsset, ::testing::ValuesIn(soundFiles(Kinds::All)), stemName);
 
 class OneShot : public ::testing::TestWithParam<fs::path> {};
 
 TEST_P(OneShot, StartsAndEndsSilentAndStandsAboveTheMusic) {
-    const Wav wav = loadOrFail(GetParam());
-    ASSERT_GE(wav.samples.size(), 2u);
+    const Sound sound = loadOrFail(GetParam());
+    ASSERT_GE(sound.samples.size(), 2u);
     // A sound that starts or stops away from zero clicks.
-    EXPECT_LE(std::abs(wav.samples.front()), 100);
-    EXPECT_LE(std::abs(wav.samples.back()), 100);
-    EXPECT_GE(peakDb(wav.samples), loudestMusicPeakDb() + 6.0) << "would be lost under the music";
+    EXPECT_LE(std::abs(sound.samples.front()), 100);
+    EXPECT_LE(std::abs(sound.samples.back()), 100);
+    EXPECT_GE(peakDb(sound.samples), loudestMusicPeakDb() + 6.0) << "would be lost under the music";
 }
 
-INSTANTIATE_TEST_SUITE_P(Committed, OneShot, ::testing::ValuesIn(wavFiles(Kinds::OneShots)), stemName);
+INSTANTIATE_TEST_SUITE_P(Committed, OneShot, ::testing::ValuesIn(soundFiles(Kinds::OneShots)), stemName);
 
 class MusicLoop : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(MusicLoop, RunsFromItsEndBackIntoItsStartWithoutAClick) {
-    const Wav wav = loadOrFail(audioFolder() / GetParam());
-    const auto& s = wav.samples;
+    const Sound sound = loadOrFail(audioFolder() / GetParam());
+    const auto& s = sound.samples;
     ASSERT_GE(s.size(), 3u);
     const size_t n = s.size();
 
@@ -206,5 +197,36 @@ INSTANTIATE_TEST_SUITE_P(Committed, MusicLoop, ::testing::ValuesIn(kMusic),
                          [](const ::testing::TestParamInfo<const char*>& test) {
                              return fs::path(test.param).stem().string();
                          });
+
+
+// The desktop plays the same files as the page: its SDL_mixer decodes every clip whole, as long
+// as the reference decoder makes it, and opens both loops as music.
+TEST(CommittedSounds, TheDesktopMixerPlaysEveryOne) {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
+    ASSERT_EQ(Mix_OpenAudio(kRate, AUDIO_S16SYS, 1, 1024), 0) << Mix_GetError();
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    ASSERT_NE(Mix_QuerySpec(&rate, &format, &channels), 0);
+    ASSERT_EQ(rate, kRate);
+    ASSERT_EQ(channels, 1);
+    const auto files = soundFiles(Kinds::All);
+    ASSERT_FALSE(files.empty());
+    for (const fs::path& path : files) {
+        SCOPED_TRACE(path.filename().string());
+        if (isMusic(path)) {
+            Mix_Music* music = Mix_LoadMUS(path.string().c_str());
+            EXPECT_NE(music, nullptr) << Mix_GetError();
+            if (music != nullptr) Mix_FreeMusic(music);
+            continue;
+        }
+        Mix_Chunk* chunk = Mix_LoadWAV(path.string().c_str());
+        ASSERT_NE(chunk, nullptr) << Mix_GetError();
+        const Sound reference = loadOrFail(path);
+        EXPECT_NEAR(static_cast<double>(chunk->alen) / 2, static_cast<double>(reference.samples.size()), 64.0);
+        Mix_FreeChunk(chunk);
+    }
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
 
 }  // namespace

@@ -201,6 +201,46 @@ TEST_F(AudioFiles, MixerPlaysMusicAndOverlappingOneShots) {
     EXPECT_EQ(Mix_PlayingMusic(), 0);
 }
 
+// The player's levels: effects switched off are neither heard nor recorded, the volumes reach the
+// mixer (the music's at once and on every restart, an effect's before it starts), and the music
+// switch is left alone by them.
+TEST_F(AudioFiles, LevelsSilenceAndScaleWhatIsHeard) {
+    AudioDriver driver("dummy");
+    std::vector<SoundEvent> events;
+    auto audio = createRecordedAudio(createMixerAudio(), &events);
+    audio->awaitDevice();
+    std::string error;
+    Clip tone{"tone.wav", audio->loadClip(tone_, error)};
+    ASSERT_TRUE(tone) << error;
+    auto player = audio->createPlayer({tone_, true, true});
+    ASSERT_EQ(Mix_PlayingMusic(), 1) << "the demo's backend is heard";
+
+    player->setLevels({true, 0.5f, 0.25f});
+    EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 4);
+    player->playOneShot(tone);
+    EXPECT_EQ(Mix_Playing(-1), 1);
+    int channel = 0;
+    while (channel < MIX_CHANNELS * 2 && Mix_Playing(channel) == 0) ++channel;
+    ASSERT_NE(Mix_GetChunk(channel), nullptr);
+    EXPECT_EQ(Mix_VolumeChunk(Mix_GetChunk(channel), -1), MIX_MAX_VOLUME / 2);
+
+    player->setLevels({false, 1.0f, 1.0f});
+    player->playOneShot(tone);
+    EXPECT_EQ(Mix_Playing(-1), 1) << "effects off: nothing more is played";
+    EXPECT_TRUE(player->musicPlaying()) << "the levels never switch the music";
+    player->stop();
+    player->setLevels({true, 1.0f, 0.0f});
+    player->play();
+    EXPECT_EQ(Mix_VolumeMusic(-1), 0) << "a restarted track keeps the music's volume";
+    EXPECT_EQ(player->levels(), (SoundLevels{true, 1.0f, 0.0f}));
+    player.reset();
+
+    using K = SoundEvent::Kind;
+    const std::vector<K> expected = {K::MusicPlay, K::OneShot, K::MusicStop, K::MusicPlay};
+    ASSERT_EQ(events.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(events[i].kind, expected[i]) << i;
+}
+
 // The next scene's player is made before the old scene ends: ending the old one must not stop
 // the new scene's music.
 TEST_F(AudioFiles, MixerOldPlayerLeavesNewMusicAlone) {

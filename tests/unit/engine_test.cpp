@@ -153,6 +153,93 @@ TEST_F(EngineFixture, TapsFindTheTopmostTappableThroughTurnedParents) {
         EXPECT_EQ(handlerAt(c.point.x, c.point.y), c.handler) << c.point.x << "," << c.point.y;
 }
 
+// A picture takes a tap only where it draws something; buttons and blockers keep their whole
+// rectangle. The disc's art is a circle filling 60% of its width on a transparent square, with a
+// faint shadow in its top-left corner that is too faint to catch a finger and a solid tab in its
+// top-right one.
+const char* kDrawnScene = R"(scene: drawn
+controllers:
+  - class: recorder
+    fields: {tag: drawn}
+nodes:
+  - name: back
+    kind: button
+    handler: backtap
+    size: [720, 1280]
+  - name: disc
+    kind: picture
+    art: disc.svg
+    size: [200, 200]
+  - name: turneddisc
+    kind: picture
+    art: disc.svg
+    position: [0, 400]
+    rotation: 90
+    size: [200, 100]
+  - name: discbutton
+    kind: button
+    handler: hittap
+    art: disc.svg
+    position: [-250, -400]
+    size: [100, 100]
+  - name: rounded
+    kind: picture
+    shape: {kind: roundrect, fill: "#ffffff", radius: 50}
+    position: [250, 0]
+    size: [200, 200]
+  - name: oval
+    kind: picture
+    shape: {kind: ellipse, fill: "#ffffff"}
+    position: [250, -400]
+    size: [200, 100]
+)";
+
+TEST(TapsOnWhatIsDrawn, APictureTakesTapsOnlyWhereItDraws) {
+    TempAssets assets;
+    assets.write("scenes/drawn.yaml", kDrawnScene);
+    assets.write("art/disc.svg",
+                 R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100" viewBox="0 0 100 100">)"
+                 R"(<rect x="0" y="0" width="20" height="20" fill="#000000" fill-opacity="0.05"/>)"
+                 R"(<rect x="80" y="0" width="20" height="20" fill="#4040c0"/>)"
+                 R"(<circle cx="50" cy="50" r="30" fill="#c04040"/></svg>)");
+    HeadlessEngine headless(assets.path());
+    headless.engine().registerScript("recorder", [] { return std::make_unique<Recorder>(); });
+    headless.engine().loadScene("drawn");
+    struct Case {
+        Vec2 point;
+        const char* handler;
+        const char* why;
+    };
+    for (const Case c : {
+             Case{{0, 0}, "", "the middle of the disc is drawn"},
+             Case{{55, 0}, "", "just inside the circle's edge (60 units out)"},
+             Case{{70, 0}, "backtap", "just outside it, in the picture's transparent rectangle"},
+             Case{{0, -75}, "backtap", "below the circle"},
+             Case{{-90, 90}, "backtap", "the shadow in the corner is too faint"},
+             Case{{90, 90}, "", "the tab at the top right"},
+             Case{{90, -90}, "backtap", "the bottom right, where nothing is drawn"},
+             // Turned a quarter: the stretched circle stands 30 units wide and 60 tall on screen.
+             Case{{0, 450}, "", "inside the turned disc"},
+             Case{{40, 400}, "backtap", "beside it, inside its turned rectangle"},
+             // A button keeps its whole rectangle, whatever its art draws.
+             Case{{-295, -355}, "hittap", "a button's transparent corner"},
+             Case{{250, 0}, "", "a round rectangle's middle"},
+             Case{{345, 0}, "", "its straight edge"},
+             Case{{343, 93}, "backtap", "its rounded corner"},
+             Case{{250, -355}, "", "an ellipse, at its top"},
+             Case{{340, -360}, "backtap", "outside the ellipse, inside its rectangle"},
+         }) {
+        Node* n = headless.engine().handlerNodeAt(c.point);
+        EXPECT_EQ(n != nullptr ? n->handler() : "", c.handler) << c.why << " at " << c.point.x << "," << c.point.y;
+    }
+    // The driver's search for a point to tap sees the same: the back button is found beside the disc.
+    headless.node("rounded").setActive(false);
+    headless.node("oval").setActive(false);
+    const auto point = headless.engine().pointReachingHandler("backtap");
+    ASSERT_TRUE(point.has_value());
+    EXPECT_EQ(headless.engine().handlerNodeAt(*point)->handler(), "backtap");
+}
+
 // Every tap that runs a button shows it pressed for a few frames, without touching the node the
 // game reads; a curtain the size of the canvas and a tap on nothing show no press.
 TEST_F(EngineFixture, ATappedButtonIsShownPressedForAFewFramesOnly) {

@@ -461,10 +461,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A disk that fails when the game starts says nothing about the save file on it: it stays where
 // it is, the store does not persist this run, and the next run with a working disk finds the
-// save again.
+// save again. Where the file can still be read (no room, no side files), its save is offered
+// all the same, with a reason the player can be told.
 struct FaultAtOpenCase {
     const char* name;
     testing::DiskFaults faults;
+    bool stillReadable;
+    NoSaveReason why;
 };
 void PrintTo(const FaultAtOpenCase& c, std::ostream* os) { *os << c.name; }
 
@@ -490,6 +493,11 @@ TEST_P(FaultAtOpen, LeavesTheSaveWhereItIsAndTheNextRunFindsIt) {
         EXPECT_EQ(store->keptAsideAs(), "");
         EXPECT_NE(store->lastError().find("will not persist"), std::string::npos) << store->lastError();
         EXPECT_TRUE(anyLineHas(log.lines(), path_.string(), "will not persist"));
+        EXPECT_EQ(store->whyNotPersisting(), GetParam().why);
+        if (GetParam().stillReadable) {
+            EXPECT_TRUE(holdsGeneration(*store, 5)) << "the save is read though it cannot be written";
+            EXPECT_FALSE(saveGeneration(*store, 6));
+        }
     }
     disk_.heal();
     EXPECT_TRUE(asideFiles(root_).empty()) << "a sound save was taken for a damaged one";
@@ -502,10 +510,12 @@ TEST_P(FaultAtOpen, LeavesTheSaveWhereItIsAndTheNextRunFindsIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     SqliteStore, FaultAtOpen,
-    ::testing::Values(FaultAtOpenCase{"DiskFull", testing::DiskFaults::full()},
-                      FaultAtOpenCase{"SharedMemoryFileCannotBeMade", testing::DiskFaults::noSharedMemory()},
-                      FaultAtOpenCase{"EveryReadAndWriteFails", testing::DiskFaults::failing()},
-                      FaultAtOpenCase{"CannotOpen", testing::DiskFaults::unopenable()}),
+    ::testing::Values(
+        FaultAtOpenCase{"DiskFull", testing::DiskFaults::full(), true, NoSaveReason::StorageFull},
+        FaultAtOpenCase{"SharedMemoryFileCannotBeMade", testing::DiskFaults::noSharedMemory(), true,
+                        NoSaveReason::CannotWrite},
+        FaultAtOpenCase{"EveryReadAndWriteFails", testing::DiskFaults::failing(), false, NoSaveReason::Unknown},
+        FaultAtOpenCase{"CannotOpen", testing::DiskFaults::unopenable(), false, NoSaveReason::CannotWrite}),
     [](const auto& test) { return std::string(test.param.name); });
 
 // ---------------------------------------------------------------------------------------------
@@ -519,6 +529,29 @@ std::string validDatabaseBytes(const fs::path& scratch) {
             "INSERT INTO slots SELECT printf('room%06d-%.60c', i, 'x'), i FROM n;");
     std::string bytes = readBytes(scratch);
     fs::remove(scratch);
+    return bytes;
+}
+
+// A save file of the slots "saved0".."saved40", taken in the given order, in a single file.
+std::string slotsFileBytes(const fs::path& scratch, bool reversed) {
+    std::string sql = "CREATE TABLE slots(key TEXT PRIMARY KEY, value INTEGER);";
+    for (int n = 0; n < kSaveKeys; ++n) {
+        const int i = reversed ? kSaveKeys - 1 - n : n;
+        sql += "INSERT INTO slots VALUES('" + savedKey(i) + "', " + std::to_string(i) + ");";
+    }
+    execRaw(scratch, sql);
+    EXPECT_EQ(queryRaw(scratch, "SELECT rootpage FROM sqlite_schema WHERE name = 'sqlite_autoindex_slots_1'"), "3");
+    std::string bytes = readBytes(scratch);
+    fs::remove(scratch);
+    return bytes;
+}
+
+// The key index of a file that took its rows in the opposite order, laid over `bytes`: every
+// page is well formed, so a quick check passes, but each key leads to another key's row.
+std::string withIndexOutOfStep(std::string bytes, const fs::path& scratch) {
+    constexpr size_t kPage = 4096, kIndexPage = 3;
+    const std::string other = slotsFileBytes(scratch, true);
+    std::copy_n(other.begin() + (kIndexPage - 1) * kPage, kPage, bytes.begin() + (kIndexPage - 1) * kPage);
     return bytes;
 }
 
@@ -584,6 +617,11 @@ INSTANTIATE_TEST_SUITE_P(
                        std::fill(bytes.begin() + 4096 * 3, bytes.begin() + 4096 * 4, '\x5a');
                        writeBytes(p, bytes);
                    }},
+        DamageCase{"IndexOutOfStepWithItsTable",
+                   [](const fs::path& p, const fs::path& scratch) {
+                       writeBytes(p, withIndexOutOfStep(slotsFileBytes(scratch, false), scratch));
+                       ASSERT_EQ(queryRaw(p, "PRAGMA quick_check"), "ok") << "a damage only a full check finds";
+                   }},
         DamageCase{"SlotsTableOfAnotherShape",
                    [](const fs::path& p, const fs::path&) {
                        execRaw(p, "CREATE TABLE slots(name TEXT PRIMARY KEY, value TEXT, note TEXT);"
@@ -619,6 +657,48 @@ TEST_F(SqliteStore, EachBadFileGetsItsOwnPlaceAside) {
     for (const auto& p : asideFiles(root_)) kept.push_back(readBytes(p));
     std::sort(kept.begin(), kept.end());
     EXPECT_EQ(kept, (std::vector<std::string>{"first bad file", "second bad file", "third bad file"}));
+}
+
+// A file damaged under a running game: SQLite commits the save without complaint, but what was
+// written is not what the table holds, so the save must not be reported as kept.
+TEST_F(SqliteStore, ASaveThatDoesNotReadBackAsWrittenHasFailed) {
+    writeBytes(path_, slotsFileBytes(root_ / "scratch.db", false));
+    auto store = openSqliteStore(path_);
+    ASSERT_TRUE(store->persists());
+    writeBytes(path_, withIndexOutOfStep(readBytes(path_), root_ / "scratch.db"));
+    execRaw(path_, "PRAGMA user_version = 1");  // another connection's commit: the store reads the file afresh
+
+    setDebugLogEcho(false);
+    const bool saved = store->transaction([](KeyValueStore& s) {
+        for (int i = 0; i < kSaveKeys; ++i) s.setInt(savedKey(i), 100 + i);
+    });
+    EXPECT_FALSE(saved) << "SQLite's word alone is not enough";
+    EXPECT_NE(store->lastError().find("read back"), std::string::npos) << store->lastError();
+}
+
+// Two copies of the game on one save: the first keeps saving; the second reads the first's
+// saves, takes none of its own and says why; once the first is gone the save is free again.
+TEST_F(SqliteStore, ASecondCopyReadsTheSaveButNeverWritesIt) {
+    auto first = openSqliteStore(path_);
+    ASSERT_TRUE(saveGeneration(*first, 1));
+    {
+        LogMarker log;
+        auto second = openSqliteStore(path_);
+        EXPECT_FALSE(second->persists());
+        EXPECT_EQ(second->whyNotPersisting(), NoSaveReason::AnotherCopy);
+        EXPECT_TRUE(anyLineHas(log.lines(), path_.string(), "another copy"));
+        EXPECT_TRUE(holdsGeneration(*second, 1));
+        ASSERT_TRUE(saveGeneration(*first, 2)) << first->lastError();
+        EXPECT_TRUE(holdsGeneration(*second, 2)) << "the first copy's later saves are seen";
+        EXPECT_FALSE(saveGeneration(*second, 9));
+        EXPECT_TRUE(holdsGeneration(*first, 2));
+    }
+    EXPECT_TRUE(first->persists());
+    ASSERT_TRUE(saveGeneration(*first, 3));
+    first.reset();
+    auto next = openSqliteStore(path_);
+    EXPECT_TRUE(next->persists()) << "the lock goes with the copy that held it";
+    EXPECT_TRUE(holdsGeneration(*next, 3));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -716,6 +796,31 @@ TEST_F(Unprivileged, ReadOnlyFileKeepsItsValuesReadableAndRefusesWrites) {
     });
     EXPECT_EQ(readBytes(path_), before);
     EXPECT_TRUE(asideFiles(root_).empty()) << "a read-only save is not a damaged one";
+}
+
+// A folder that cannot be written, with a save in it: neither the lock nor the side files can be
+// made, but the save can be read and continued.
+TEST_F(Unprivileged, ReadOnlyFolderStillOffersItsSave) {
+    const fs::path folder = root_ / "locked";
+    fs::create_directory(folder);
+    const fs::path path = folder / "save.db";
+    {
+        auto store = openSqliteStore(path);
+        ASSERT_TRUE(saveGeneration(*store, 5));
+    }
+    fs::permissions(folder, fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
+    const std::string before = readBytes(path);
+
+    expectHeld([&] {
+        Complaints c;
+        auto store = openSqliteStore(path);
+        c.check(holdsGeneration(*store, 5), "values readable");
+        c.check(!store->persists(), "does not persist");
+        c.check(store->whyNotPersisting() == NoSaveReason::CannotWrite, "the reason is the folder");
+        c.check(!saveGeneration(*store, 6), "save refused");
+        return c.text;
+    });
+    EXPECT_EQ(readBytes(path), before);
 }
 
 struct UnusablePathCase {

@@ -3,6 +3,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <filesystem>
+#include <functional>
+#include <memory>
 #include <random>
 
 #include "faulty_disk.h"
@@ -165,7 +168,8 @@ TEST(Save, AFailedSaveSaysSoAndLeavesThePreviousSaveWhole) {
 }
 
 // A save file that is not a database: the title says, once and in both languages, that it was
-// kept under another name, and a new game begins.
+// kept under another name, in a notice that holds nothing up (it lies where no button is, takes
+// no tap and goes at the next one, which still does what it would), and a new game begins.
 TEST(Continue, ACorruptSaveFileIsToldOnceOnTheTitleAndANewGameBegins) {
     testing::TempAssets folder;
     folder.write("save.db", std::string(4096, '\x5a'));
@@ -183,10 +187,22 @@ TEST(Continue, ACorruptSaveFileIsToldOnceOnTheTitleAndANewGameBegins) {
     EXPECT_EQ(game.node("savekowaretafairumei").text(), keptAs);
     EXPECT_NE(game.node("savekowaretamoji").text().find("読めませんでした"), std::string::npos);
     EXPECT_NE(game.node("savekowaretamojien").text().find("could not be read"), std::string::npos);
-    EXPECT_FALSE(game.tap("newgametap")) << "the notice is read before the title goes on";
-    ASSERT_TRUE(game.tap("savekowaretatojiru"));
-    EXPECT_FALSE(game.shown("savekowaretatuuti"));
-    EXPECT_TRUE(game.tap("newgametap"));
+    const Node& notice = game.node("savekowaretawaku");
+    const Vec2 at = notice.worldTransform().apply({0, 0});
+    for (const ReachedButton& reached : game.engine().reachableButtons()) {
+        const Node& b = *reached.button;
+        const Vec2 c = b.worldTransform().apply({0, 0});
+        const bool apartInX = std::fabs(c.x - at.x) >= (b.size().x + notice.size().x) / 2;
+        const bool apartInY = std::fabs(c.y - at.y) >= (b.size().y + notice.size().y) / 2;
+        EXPECT_TRUE(apartInX || apartInY) << "the notice lies over " << b.name();
+    }
+    game.frames(30);
+    EXPECT_TRUE(game.shown("savekowaretatuuti")) << "it stays long enough to be read";
+    ASSERT_TRUE(game.tap("newgametap")) << "the notice takes no tap";
+    EXPECT_FALSE(game.shown("savekowaretatuuti")) << "it goes at the next tap";
+    EXPECT_TRUE(game.shown("uwagaki")) << "and the tap still chose a new game";
+    game.frames(10);
+    EXPECT_EQ(game.engine().sceneName(), "gamegamen");
 
     game.startTitle();
     EXPECT_FALSE(game.shown("savekowaretatuuti")) << "told once";
@@ -229,40 +245,82 @@ TEST(Save, OnAStoreThatCannotKeepItSaysTheGameWasNotSavedAndWritesNothing) {
     }
 }
 
-// A full disk when the game starts: the save cannot be read this run and a new save fails
-// honestly; once there is room again the old save is there to continue.
-TEST(Continue, AFullDiskLosesNoSaveAndContinueComesBackWithRoom) {
-    testing::TempAssets folder;
-    const std::string path = folder.path() + "/save.db";
-    {
-        GameScene game(openSqliteStore(path));
-        game.startPlaying();
-        game.node("kuropenaikon").setActive(true);
-        ASSERT_TRUE(game.tap("save"));
-        ASSERT_TRUE(game.shown("saveendtext"));
-    }
-    testing::FaultyDisk disk;
-    disk.fail(testing::DiskFaults::full());
-    {
-        setDebugLogEcho(false);
+// A save that can be read but not written this run (no room, another copy of the game holding
+// it): the title still offers it and says once, in both languages, why this run cannot save; a
+// save fails honestly and changes nothing; with the way clear again the save is there as it was.
+struct CannotWriteCase {
+    const char* name;
+    // Keeps the save from being written while it lives.
+    std::function<std::shared_ptr<void>(const std::string& path)> block;
+    const char* reason;  // the notice's reason shown
+    const char* english;
+};
+
+TEST(Continue, ASaveThatCannotBeWrittenIsStillOfferedAndTheTitleSaysWhyOnce) {
+    const CannotWriteCase cases[] = {
+        {"DiskFull",
+         [](const std::string&) {
+             auto disk = std::make_shared<testing::FaultyDisk>();
+             disk->fail(testing::DiskFaults::full());
+             return disk;
+         },
+         "savedekinaiippai", "storage is full"},
+        {"AnotherCopyOfTheGame",
+         [](const std::string& path) { return std::shared_ptr<KeyValueStore>(openSqliteStore(path)); },
+         "savedekinaihokanokopi", "Another copy of the game is open"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing::TempAssets folder;
+        const std::string path = folder.path() + "/save.db";
+        {
+            GameScene game(openSqliteStore(path));
+            game.startPlaying();
+            game.node("kuropenaikon").setActive(true);
+            ASSERT_TRUE(game.tap("save"));
+            ASSERT_TRUE(game.shown("saveendtext"));
+        }
+        {
+            auto blocked = c.block(path);
+            setDebugLogEcho(false);
+            GameScene game(openSqliteStore(path));
+            setDebugLogEcho(true);
+            game.startTitle();
+            EXPECT_TRUE(game.shown("loadbotan")) << "the save is offered though it cannot be written";
+            EXPECT_FALSE(game.shown("savekowaretatuuti")) << "nothing was moved aside";
+            EXPECT_TRUE(game.shown("savedekinaituuti"));
+            EXPECT_TRUE(game.shown(c.reason));
+            EXPECT_NE(game.node(std::string(c.reason) + "mojien").text().find(c.english), std::string::npos);
+            EXPECT_NE(game.node(std::string(c.reason) + "moji").text().find("セーブできません"), std::string::npos);
+            for (const char* other : {"savedekinaiippai", "savedekinaihokanokopi", "savedekinaikakikomenai", "savedekinaisonota"})
+                if (std::string(other) != c.reason) EXPECT_FALSE(game.shown(other)) << other;
+            EXPECT_TRUE(game.reachableButtonsUnder(game.node("savedekinaiwaku")).empty()) << "it lies where no button is";
+            game.frames(8 * 30 - 1);
+            EXPECT_TRUE(game.shown("savedekinaituuti")) << "long enough to read";
+            game.frames(1);
+            EXPECT_FALSE(game.shown("savedekinaituuti")) << "then it goes by itself, taking no tap meanwhile";
+
+            game.continueSavedGame();
+            EXPECT_TRUE(game.node("kuropenaikon").activeSelf()) << "the save continues";
+            game.node("gosyokupenaikon").setActive(true);
+            setDebugLogEcho(false);
+            ASSERT_TRUE(game.tap("save"));
+            setDebugLogEcho(true);
+            EXPECT_TRUE(game.shown("savesippaitext"));
+            EXPECT_FALSE(game.shown("saveendtext"));
+            game.startTitle();
+            EXPECT_FALSE(game.shown("savedekinaituuti")) << "told once";
+        }
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+            EXPECT_EQ(entry.path().filename().string().find("corrupt"), std::string::npos) << entry.path();
+
         GameScene game(openSqliteStore(path));
         game.startTitle();
-        EXPECT_FALSE(game.shown("savekowaretatuuti")) << "nothing was moved aside";
-        game.startPlaying();
-        ASSERT_TRUE(game.tap("save"));
-        setDebugLogEcho(true);
-        EXPECT_TRUE(game.shown("savesippaitext"));
-        EXPECT_FALSE(game.shown("saveendtext"));
+        EXPECT_FALSE(game.shown("savedekinaituuti"));
+        game.continueSavedGame();
+        EXPECT_TRUE(game.node("kuropenaikon").activeSelf());
+        EXPECT_FALSE(game.node("gosyokupenaikon").activeSelf()) << "the refused save changed nothing";
     }
-    disk.heal();
-    for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
-        EXPECT_EQ(entry.path().filename().string().find("corrupt"), std::string::npos) << entry.path();
-
-    GameScene game(openSqliteStore(path));
-    game.startTitle();
-    EXPECT_TRUE(game.shown("loadbotan"));
-    game.continueSavedGame();
-    EXPECT_TRUE(game.node("kuropenaikon").activeSelf());
 }
 
 // A saving game killed at random moments: the file holds one whole game or the other, never a

@@ -122,16 +122,17 @@ private:
         if (seen_.insert(what).second) faults_.push_back(place + ": " + what + " at " + describe(p));
     }
 
+    // Where a picture draws nothing (a sprite's transparent corners) it is a see-through layer
+    // like a marked one: a tap there may reach its base's buttons, and nothing from beneath it.
     void checkPicture(const std::string& place, const Node& picture, const std::vector<Node*>& drawn) {
-        const Node* level = &picture;
-        if (picture.passthrough()) {
-            level = baseOf(picture, drawn);
-            if (level == nullptr) {
-                fault(place, picture.name() + " lets taps through but lies over no picture of its screen", picture.worldTransform().apply({0, 0}));
-                return;
-            }
+        const Node* base = baseOf(picture, drawn);
+        if (picture.passthrough() && base == nullptr) {
+            fault(place, picture.name() + " lets taps through but lies over no picture of its screen", picture.worldTransform().apply({0, 0}));
+            return;
         }
         for (Vec2 p : samplePoints(picture)) {
+            const bool seeThrough = picture.passthrough() || !engine_.takesTapAt(picture, p);
+            const Node* level = seeThrough && base != nullptr ? base : &picture;
             const Node* handler = engine_.handlerNodeAt(p);
             if (handler == nullptr || order_.at(handler) >= order_.at(level)) continue;
             if (isAncestor(*handler, picture) && liesWithin(picture, *handler)) continue;
@@ -257,6 +258,41 @@ TEST(TapRule, NoScreenHidesOneOfItsOwnButtonsUnderItsPictures) {
     std::ostringstream report;
     for (const std::string& fault : faults) report << fault << "\n";
     EXPECT_TRUE(faults.empty()) << report.str();
+}
+
+// A picture takes taps only where it draws: the reaper, standing by the open coffin, once laid
+// its whole rectangle over the left strip of the treasure box's button (10 x 75 units where the
+// reaper draws nothing), and a tap there ran nothing.
+TEST(TapRule, TheReapersEmptyCornersLeaveTheTreasureBoxInReach) {
+    testing::GameScene game;
+    game.startPlaying();
+    for (Node* child : game.node("heya5area").children()) child->setActive(false);
+    for (Node* area : game.scene().root().children())
+        if (area->name().ends_with("area")) area->setActive(area->name() == "heya5area");
+    for (const char* name : {"heya5kanokeegawadai", "heya5kanokegawasinigamiari", "sinigami"}) game.node(name).setActive(true);
+    ASSERT_FALSE(game.shown("uwagaki"));
+
+    const Node& reaper = game.node("sinigami");
+    const Node& box = game.node("takarabakobotan");
+    const Affine reaperWorld = reaper.worldTransform();
+    const Affine boxWorld = box.worldTransform();
+    int inStrip = 0;
+    for (float fx = -0.5f; fx <= 0.5f; fx += 0.02f)
+        for (float fy = -0.5f; fy <= 0.5f; fy += 0.05f) {
+            const Vec2 p = boxWorld.apply({fx * box.size().x, fy * box.size().y});
+            Affine inverse;
+            ASSERT_TRUE(reaperWorld.inverse(inverse));
+            const Vec2 onReaper = inverse.apply(p);
+            if (std::fabs(onReaper.x) > reaper.size().x / 2 || std::fabs(onReaper.y) > reaper.size().y / 2) continue;
+            ++inStrip;
+            const Node* bound = game.engine().handlerNodeAt(p);
+            EXPECT_TRUE(bound != nullptr && bound->handler() == "takarabakotap")
+                << "a tap on the treasure box at " << p.x << "," << p.y << " runs " << (bound ? bound->handler() : "nothing");
+        }
+    EXPECT_GT(inStrip, 0) << "the reaper's rectangle no longer overlaps the box: the test shows nothing";
+    const Node* onBody = game.engine().handlerNodeAt(reaperWorld.apply({0, 0}));
+    EXPECT_TRUE(onBody == nullptr || onBody->handler() != "migikanoketap")
+        << "where the reaper draws, he still covers the coffin behind him";
 }
 
 }  // namespace

@@ -1,38 +1,47 @@
 #!/usr/bin/env python3
-"""The browser build in headless Chromium, served from BASE_URL (the folder make web wrote).
+"""The browser build in real browsers, each page served by scripts/serve as the README says.
 
-    web_test.py BASE_URL BUILD_WEB DESKTOP_GAME OUTDIR
+    web_test.py GAME_PAGE DRIVER_PAGE DESKTOP_GAME OUTDIR
 
-Checks, each a PASS or FAIL line, then 'N passed, N failed' and the measured figures (also in
-OUTDIR/figures.json):
-- the download (wasm + js + data, gzip -9) stays within its budget;
-- driver scripts played in the page: the whole-game walkthrough, and the title and the hall,
-  whose pictures match the desktop's screenshots of the same moment;
+GAME_PAGE is the game's page (make web: build-web/), DRIVER_PAGE the driver's page for the tests
+(build-web-test/). Checks, each a PASS or FAIL line, then 'N passed, N failed' and the measured
+figures (also in OUTDIR/figures.json):
+- the first download (every file the game's page fetches, as served: gzip) within its budget,
+  and no driver script in the game's data;
+- driver scripts played in the driver's page: the whole-game walkthrough, and the title and the
+  hall, whose pictures match the desktop's screenshots of the same moment;
 - real play by touch (and by mouse): title -> new game -> the hall's first close-up, each
-  picture matching the desktop's; the title's first frame within its budget; sound unlocked by
-  the first tap;
+  picture matching the desktop's; the title's first frame; sound unlocked by the first tap;
 - a save made before a reload is continued after it, and after a restart of the browser; a save
-  the browser refuses says so and leaves the earlier save whole;
-- a phone's viewport (390x844, touch) shows the whole canvas, and a tap there plays.
+  the browser refuses says so and leaves the earlier save whole; persistent storage is asked for
+  once the player has saved;
+- a phone's viewport (390x844, touch) shows the whole canvas, and a tap there plays;
+- the game's page as an app (app_page.py): installable, offline, updated whole, deaf to its
+  address, turned to landscape and back, its progress bar, its page for a browser too old;
+- the other engines a phone uses (engines.py): the walkthrough and a save across a reload in
+  Firefox and in WebKit.
 """
 import gzip
 import json
 import os
 import re
-import shutil
 import subprocess
 import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from cdp import Browser  # noqa: E402
+import app_page  # noqa: E402
+import engines  # noqa: E402
+from harness import check, configure, figures, open_browser, page_errors, results  # noqa: E402
 from pictures import difference  # noqa: E402
+from server import Server  # noqa: E402
 
-BASE, BUILD, DESKTOP, OUT = sys.argv[1:5]
+GAME_DIR, DRIVER_DIR, DESKTOP, OUT = sys.argv[1:5]
+GAME = DRIVER = None  # the two pages' addresses, once served
 HERE = os.path.dirname(os.path.abspath(__file__))
 SCRIPTS = os.path.join(HERE, "..", "scripts")
 
-DOWNLOAD_BUDGET = 6_000_000        # bytes, gzip -9 of wasm + js + data
+DOWNLOAD_BUDGET = 3_000_000        # bytes: the first visit's files as served (gzip)
 FIRST_FRAME_BUDGET_MS = 1000.0     # title's first frame after navigation
 FRAME_BUDGET_MS = 1000.0 / 30
 # Pictures of the same moment, drawn by two renderers (desktop SDL, browser WebGL): at most this
@@ -47,38 +56,13 @@ ABOVE_BANNER = (0, 1172)
 NEW_GAME_POINT = (360, 900)        # the title's new-game button, in a 720x1280 viewport
 RIGHT_DOOR_CANVAS = (240, 90)      # the hall's right door, in canvas units (origin centre, y up)
 
-results = []
-figures = {}
 STARTED = time.time()
-
-
-def check(name, ok, detail=""):
-    results.append(bool(ok))
-    print(("PASS " if ok else "FAIL ") + name + (f" ({detail})" if detail != "" else ""), flush=True)
-    return ok
-
-
-def profile(name):
-    path = os.path.join(OUT, name)
-    shutil.rmtree(path, ignore_errors=True)
-    return path
-
-
-def open_browser(name, width=720, height=1280, keep_profile=False):
-    path = os.path.join(OUT, name) if keep_profile else profile(name)
-    b = Browser(path, log_path=os.path.join(OUT, name + ".chromium.log"))
-    b.set_viewport(width, height)
-    return b
-
-
-def page_errors(b):
-    return [x[2] for x in b.console if x[1] == "exception" or "ABORT" in x[2] or "PAGE_ERROR" in x[2]]
 
 
 def play_script(b, script, store=None, timeout=120):
     """Plays a driver script in the page; returns (console lines it printed, exit status)."""
     since = len(b.console)
-    url = f"{BASE}/index.html?script={script}" + (f"&store={store}" if store else "")
+    url = f"{DRIVER}/index.html?script={script}" + (f"&store={store}" if store else "")
     b.navigate(url)
     _, done = b.wait_console("SCRIPT_DONE", timeout=timeout, since=since)
     lines = [x[2] for x in b.console[since:]]
@@ -126,14 +110,23 @@ def audio_state(b):
 
 
 def test_download():
+    """What a first visit downloads: every file the service worker keeps, and the worker, each
+    as scripts/serve sends it (its .gz when there is one)."""
+    with open(os.path.join(GAME_DIR, "sw.js")) as f:
+        listed = json.loads(re.search(r"const FILES = (\[.*?\]);", f.read(), re.S).group(1))
     sizes = {}
-    for name in ("index.wasm", "index.js", "index.data"):
-        with open(os.path.join(BUILD, name), "rb") as f:
-            sizes[name] = len(gzip.compress(f.read(), 9))
+    for name in [path for path, _ in listed] + ["sw.js"]:
+        path = os.path.join(GAME_DIR, name)
+        sizes[name] = os.path.getsize(path + ".gz" if os.path.exists(path + ".gz") else path)
     total = sum(sizes.values())
-    figures["download_gzip_bytes"] = dict(sizes, total=total)
-    check("compressed download within 6 MB", total <= DOWNLOAD_BUDGET,
-          ", ".join(f"{k} {v / 1e6:.2f} MB" for k, v in sizes.items()) + f", total {total / 1e6:.2f} MB")
+    figures["first_download_bytes"] = dict(sizes, total=total)
+    big = ", ".join(f"{k} {v / 1e6:.2f} MB" for k, v in sizes.items() if v > 100_000)
+    check("the first download is within 3.0 MB as served", total <= DOWNLOAD_BUDGET, f"{big}, total {total / 1e6:.2f} MB")
+    # The game's page holds the game and nothing else: the data package's list of files.
+    with open(os.path.join(GAME_DIR, "index.js")) as f:
+        packed = re.findall(r'"filename":\s*"([^"]+)"', f.read())
+    scripts = [name for name in packed if name.endswith(".gv") or name.startswith("/scripts")]
+    check("the game's data holds no driver script", packed and not scripts, f"{len(packed)} files; {scripts[:3]}")
 
 
 def test_driver_in_page(desktop):
@@ -164,7 +157,7 @@ def test_play(desktop, tap_kind):
     if tap_kind == "touch":
         b.enable_touch()
     tap = b.tap_touch if tap_kind == "touch" else b.tap_mouse
-    b.navigate(f"{BASE}/index.html")
+    b.navigate(f"{GAME}/index.html")
     _, first = b.wait_console("FIRST_FRAME", timeout=60)
     first_ms = float(first.split()[1])
     if tap_kind == "touch":
@@ -202,10 +195,25 @@ def test_play(desktop, tap_kind):
     b.close()
 
 
+# The browser's answer to navigator.storage.persist, counted: a refusal, which must change
+# nothing the player sees.
+PERSIST_REFUSED = """
+window.persistAsked = 0;
+if (navigator.storage) navigator.storage.persist = function () { window.persistAsked++; return Promise.resolve(false); };
+"""
+
+
 def test_saves():
     name = "saves"
     b = open_browser(name)
+    refused = b.call("Page.addScriptToEvaluateOnNewDocument", source=PERSIST_REFUSED)
+    check_script(b, "the title plays against the browser's storage", "web/title.gv", "browser")
+    asked_before = b.evaluate("window.persistAsked")
     check_script(b, "a save is made in the browser's storage", "web/save_before_reload.gv", "browser")
+    asked_after = b.evaluate("window.persistAsked")
+    check("persistent storage is asked for once the player has saved, and only once",
+          asked_before == 0 and asked_after == 1, f"asked {asked_before} times before the save, {asked_after} after")
+    b.call("Page.removeScriptToEvaluateOnNewDocument", identifier=refused["identifier"])
     # A real reload: the page's address is turned to the continue script first.
     b.evaluate("history.replaceState(null, '', 'index.html?script=web/continue_after_reload.gv&store=browser')")
     since = len(b.console)
@@ -235,7 +243,7 @@ def test_phone():
     b = open_browser("phone", width, height)
     b.set_viewport(width, height, scale=3, mobile=True)
     b.enable_touch()
-    b.navigate(f"{BASE}/index.html")
+    b.navigate(f"{GAME}/index.html")
     b.wait_console("FIRST_FRAME", timeout=60)
     b.pump(2.0)
     rect = b.evaluate("JSON.stringify(document.getElementById('canvas').getBoundingClientRect())")
@@ -256,7 +264,8 @@ def test_phone():
 
 
 def main():
-    os.makedirs(OUT, exist_ok=True)
+    global GAME, DRIVER
+    configure(OUT)
     desktop = {
         "title": desktop_screenshot(os.path.join(SCRIPTS, "title.gv"), os.path.join(OUT, "desktop-title.png")),
         "hall": desktop_screenshot(os.path.join(SCRIPTS, "hall.gv"), os.path.join(OUT, "desktop-hall.png")),
@@ -267,16 +276,25 @@ def main():
                 f"tapat {RIGHT_DOOR_CANVAS[0]} {RIGHT_DOOR_CANVAS[1]}\nwait 1.5\n")
     desktop["door"] = desktop_screenshot(door_script, os.path.join(OUT, "desktop-door.png"))
 
-    steps = [("download", test_download), ("driver", lambda: test_driver_in_page(desktop)),
-             ("touch play", lambda: test_play(desktop, "touch")), ("mouse play", lambda: test_play(desktop, "mouse")),
-             ("saves", test_saves), ("phone", test_phone)]
-    for name, step in steps:
-        start = time.time()
-        try:
-            step()
-        except Exception as e:  # a step that cannot go on fails, and the others still run
-            check(f"{name}: ran to the end", False, f"{type(e).__name__}: {e}")
-        figures.setdefault("step_seconds", {})[name] = round(time.time() - start, 1)
+    log = os.path.join(OUT, "http.log")
+    with Server(GAME_DIR, log) as game, Server(DRIVER_DIR, log) as driver:
+        GAME, DRIVER = game.base, driver.base
+        steps = [("download", test_download), ("driver", lambda: test_driver_in_page(desktop)),
+                 ("touch play", lambda: test_play(desktop, "touch")), ("mouse play", lambda: test_play(desktop, "mouse")),
+                 ("saves", test_saves), ("phone", test_phone)]
+        steps += app_page.steps(GAME_DIR, DRIVER, OUT, desktop, GAME)
+        steps += engines.steps(DRIVER, OUT)
+        # WEB_TEST_ONLY=offline,update runs only the steps named (while working on them).
+        only = [n.strip() for n in os.environ.get("WEB_TEST_ONLY", "").split(",") if n.strip()]
+        for name, step in steps:
+            if only and name not in only:
+                continue
+            start = time.time()
+            try:
+                step()
+            except Exception as e:  # a step that cannot go on fails, and the others still run
+                check(f"{name}: ran to the end", False, f"{type(e).__name__}: {e}")
+            figures.setdefault("step_seconds", {})[name] = round(time.time() - start, 1)
     with open(os.path.join(OUT, "figures.json"), "w") as f:
         json.dump(figures, f, indent=2)
     print(json.dumps(figures, indent=2))

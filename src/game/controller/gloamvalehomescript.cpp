@@ -26,6 +26,8 @@ void gloamvalehomescript::bind(gv::Binder& binder) {
     room3_.bind(binder);
     room4_.bind(binder);
     room5_.bind(binder);
+    firstVisit_.bind(binder);
+    soundSettings_.bind(binder);
 
 #define GV_STARTED_SEQUENCE(name) binder.startsSequence(#name);
 #include "game/controller/started_sequences.inc"
@@ -49,6 +51,9 @@ void gloamvalehomescript::start() {
     } else {
         entranceHall_.showNewGameHall();
     }
+    // What the game adds of its own, after all of that.
+    soundSettings_.applyStoredLevels();
+    if (!continuing) firstVisit_.greetNewGame();
 }
 
 // The per-frame sections, in their fixed order.
@@ -65,6 +70,14 @@ void gloamvalehomescript::update() {
     motions_.ranpuSection();
     motions_.nigeruoniSection();
     hints_.hintSection();
+    // Our own notices, which touch nothing but themselves.
+    hints_.noticeSection();
+    firstVisit_.firstVisitSection();
+}
+
+void gloamvalehomescript::beforeTap() {
+    hints_.beforeTap();
+    firstVisit_.beforeTap();
 }
 
 void gloamvalehomescript::end() { sceneAdverts_.disconnectAdverts(); }
