@@ -10,6 +10,7 @@
 
 #include "platform/art_library_impl.h"
 #include "platform/svg_document.h"
+#include "platform/threads.h"
 #include "platform/svg_raster.h"
 #include "platform/svg_size.h"
 
@@ -38,7 +39,7 @@ void drawBand(SvgRaster& raster, int bands, int band) {
 SurfaceHandle rasteriseInBands(const std::string& document, int width, int height) {
     SvgRaster raster;
     if (!raster.start(document, width, height)) return nullptr;
-    const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    const int cores = static_cast<int>(usableCores());
     const int bands = bandsFor(raster.rows(), std::min(kMostBands, cores));
     std::vector<std::thread> helpers;
     for (int band = 1; band < bands; ++band) {
