@@ -35,6 +35,19 @@ public:
         return true;
     }
     bool shown(const std::string& name) { return node(name).shownInScene(); }
+    // Selects an item (<item>aikon in the bar) through the bar, on whichever page shows it; false
+    // when no page does or the tap leaves it unselected.
+    bool selectItem(const std::string& item) {
+        for (const char* page : {"itempage1he", "itempage2he", "itempage3he"}) {
+            if (!tap(page)) return false;
+            if (tap(item + "aikondtap")) return node(item + "toggle").toggleOn();
+        }
+        return false;
+    }
+    // Switches a picture on with every parent it has, as if the player stood in front of it.
+    void showWithParents(const std::string& name) {
+        for (Node* n = &node(name); n != nullptr; n = n->parent()) n->setActive(true);
+    }
     // The buttons a tap can reach now whose upright rectangles overlap `area`'s (a notice's card).
     std::vector<std::string> reachableButtonsUnder(const Node& area) {
         std::vector<std::string> under;
