@@ -25,6 +25,9 @@ bool userNamedVideoDriver() {
 // How much of a frame of a load goes to making the new scene's pictures, leaving the rest for
 // drawing the scene still shown.
 constexpr double kMakingAheadShareOfFrame = 0.5;
+// How much of a frame goes to making the pictures of a scene built ahead while the scene before
+// it still plays (a title's wait before the game): the frames stay light, and the wait is long.
+constexpr double kBuiltAheadShareOfFrame = 0.2;
 
 bool drawsNowhere(const char* driver) {
     if (driver == nullptr) return true;
@@ -123,6 +126,13 @@ struct Window::Impl {
         renderer->present();
     }
 
+    // After a frame: the pictures the game is about to show go to the look-ahead first, and a
+    // scene built ahead has a share of the frame's time for its pictures.
+    void expectWhatComes(const Engine& engine) {
+        renderer->expect(engine.picturesComing());
+        if (const Scene* coming = engine.sceneBuiltAhead()) renderer->makeAhead(*coming, kBuiltAheadShareOfFrame / options.stage.framesPerSecond);
+    }
+
     // A load keeps the window showing the scene it replaces, a frame at a time: while it waits
     // for its scene to be prepared, and while the new scene's pictures are made, some in each
     // frame, instead of holding one frame for all of that.
@@ -130,6 +140,8 @@ struct Window::Impl {
         if (presentingLoadsOf == &engine) return;
         presentingLoadsOf = &engine;
         engine.whileLoadWaits([this, &engine, &adverts](const Scene* coming, const std::function<bool()>& ready) {
+            // Built ahead, its pictures made meanwhile: nothing to wait for.
+            if (coming != nullptr && renderer->makeAhead(*coming, 0)) return;
             auto showAgain = [&](const std::function<bool()>& stopEarly) {
                 redraw = true;
                 draw(engine, adverts);
@@ -231,6 +243,7 @@ bool Window::runOneFrame(Engine& engine, AdvertService& adverts) {
     engine.runFrame();
     // A load over frames shows the scene it replaces until the new one is ready to be drawn.
     if (!engine.loading()) impl_->draw(engine, adverts);
+    impl_->expectWhatComes(engine);
     return impl_->frameDone();
 }
 
@@ -239,6 +252,7 @@ bool Window::presentDriven(Engine& engine, AdvertService& adverts) {
     impl_->handleEvents(nullptr, adverts);
     if (impl_->quit) return false;
     impl_->draw(engine, adverts);
+    impl_->expectWhatComes(engine);
     if (!impl_->frameDone()) return false;
     impl_->pace();
     return true;

@@ -9,6 +9,7 @@
 #include "platform/scene.h"
 #include "platform/scene_file_cache.h"
 #include "platform/scene_preparation.h"
+#include "platform/scene_rehearsal.h"
 #include "platform/threads.h"
 
 namespace gv {
@@ -33,6 +34,10 @@ Engine::Engine(EngineServices services, Stage stage)
 Engine::~Engine() {
     awaitPreparation();
     endCurrentScene();
+    builtAhead_.reset();
+    // A rehearsal still running finishes before what it reads goes.
+    for (auto& [name, rehearsal] : rehearsals_)
+        if (rehearsal.valid()) rehearsal.wait();
 }
 
 void Engine::registerScript(std::string className, ScriptFactory factory) {
@@ -42,8 +47,13 @@ void Engine::registerScript(std::string className, ScriptFactory factory) {
 bool Engine::knowsScript(std::string_view className) const { return factories_.contains(className); }
 
 void Engine::prepareScene(std::string_view name) {
+    // A rehearsal loads nothing, so it reads nothing ahead either.
+    if (rehearsalStarts_ != nullptr) return;
     awaitPreparation();
     if (services_.art == nullptr) return;
+    preparedScene_ = std::string(name);
+    // The scene is rehearsed while it is read: what its start will show is then known before its load.
+    if (services_.rehearse && rehearsalStarts_ == nullptr) startRehearsal(preparedScene_);
     // Without threads the head start is taken in steps, in the time frames leave over.
     if (services_.prepareInSteps || !threadsAvailable()) {
         stepwise_ = std::make_unique<StepwisePreparation>(services_.sceneDir, std::string(name), *files_, *services_.art);
@@ -154,8 +164,11 @@ void Engine::presentBeforeSwitching(const Scene& coming) {
 void Engine::loadScene(std::string_view name) {
     // A load asked for now overtakes one under way over frames.
     frameLoad_.reset();
-    awaitPreparationPresenting();
-    std::unique_ptr<LoadedScene> next = buildScene(name);
+    std::unique_ptr<LoadedScene> next = takeBuiltAhead(name);
+    if (next == nullptr) {
+        awaitPreparationPresenting();
+        next = buildScene(name);
+    }
     // Building the scene, making its pictures and drawing its first frame would together take
     // more than a frame.
     presentBeforeSwitching(*next->scene);
@@ -174,6 +187,7 @@ std::unique_ptr<LoadedScene> Engine::buildScene(std::string_view name) {
     SceneSources sources{services_.sceneDir, services_.audioDir, &factories_, services_.audio, services_.art, files_.get(), stage_};
     std::unique_ptr<LoadedScene> next = readScene(std::string(name), sources);
     files_->dropAll();
+    preparedScene_.clear();
     return next;
 }
 
@@ -189,7 +203,8 @@ void Engine::advanceFrameLoad() {
             }
             awaitPreparation();
             try {
-                load.built = buildScene(load.name);
+                load.built = takeBuiltAhead(load.name);
+                if (load.built == nullptr) load.built = buildScene(load.name);
             } catch (...) {
                 frameLoad_.reset();
                 throw;
@@ -218,6 +233,7 @@ void Engine::switchTo(std::unique_ptr<LoadedScene> next) {
     pendingScene_.reset();
     endCurrentScene();
     current_ = std::move(next);
+    if (services_.rehearse && rehearsalStarts_ == nullptr) startRehearsal(current_->scene->name());
     for (auto* list : {&current_->controllers, &current_->behaviours})
         for (ScriptSlot& slot : *list) slot.script->attach(this, slot.script->node());
     if (services_.adverts != nullptr) services_.adverts->resetRequestCounts();
@@ -229,7 +245,11 @@ void Engine::switchTo(std::unique_ptr<LoadedScene> next) {
     }
 }
 
-void Engine::requestScene(std::string name) { pendingScene_ = std::move(name); }
+void Engine::requestScene(std::string name) {
+    pendingScene_ = std::move(name);
+    // A load not foreseen goes ahead as it is: a scene built ahead for another is let go of.
+    if (builtAhead_ != nullptr && builtAheadName_ != *pendingScene_) takeBuiltAhead({});
+}
 
 void Engine::applyPendingScene() {
     // A scene's start step may ask for yet another scene; follow the chain, one load at a time.
@@ -347,9 +367,14 @@ void Engine::startSequence(Script& owner, std::string_view name) {
     auto it = slot->sequences.find(name);
     if (it == slot->sequences.end())
         throw std::logic_error(slot->className + " has no timed sequence named " + std::string(name));
+    if (rehearsalStarts_ != nullptr) {
+        rehearsalStarts_->push_back(std::string(name));
+        return;
+    }
     // Runs the first step up to its first wait, inside this call.
     Sequence sequence = it->second();
     current_->sequences.adopt(std::string(name), &owner, std::move(sequence), frame_);
+    buildAheadFor(name);
 }
 
 void Engine::stopSequence(Script& owner, std::string_view name) {

@@ -31,6 +31,7 @@ class Settings;
 class SceneFileCache;
 class StepwisePreparation;
 struct LoadedScene;
+struct Rehearsal;
 
 // A scene that cannot be loaded: the message names the file, the line and the offending name.
 class SceneError : public std::runtime_error {
@@ -52,6 +53,11 @@ struct EngineServices {
     // Prepare scenes a step at a time on the caller's thread, as a build without threads must
     // (that build does so whatever this says).
     bool prepareInSteps = false;
+    // Rehearse each scene when it first loads, on a thread of its own (see scene_rehearsal.h), so
+    // that a front end that draws can make what its sequences will show before they show it, and
+    // build a scene a sequence will load while its wait runs. The rehearsal runs the scene's
+    // scripts on a private engine; without threads there is none.
+    bool rehearse = false;
 
     // The scene and sound folders of an asset folder laid out as the game's is (scenes/, audio/).
     void useAssetFolder(const std::string& assets) {
@@ -171,9 +177,30 @@ public:
     // frames a call a frame, else all at once; not when the start asked for another scene.
     void beforeFirstFrame(PictureStep step) { beforeFirstFrame_ = std::move(step); }
 
+    // The pictures the player is about to see, most urgent first, for a front end to make ahead:
+    // those a running sequence will show, then those of a sequence the player can start from
+    // what is shown (one that hides something shown now: the panel or view it is started from),
+    // then what the start of a scene built ahead will show. Learned by rehearsal; empty without it.
+    std::vector<const Node*> picturesComing() const;
+    // A scene a running sequence will load once its wait is over, built (not started) ahead, so
+    // a front end can make its pictures meanwhile; null when there is none.
+    const Scene* sceneBuiltAhead() const;
+    // Blocks until every rehearsal under way has finished (for tests).
+    void awaitRehearsals() const;
+
     const EngineServices& services() const { return services_; }
 
 private:
+    // The rehearsal of a scene on a private engine of its own (scene_rehearsal.cpp).
+    static std::shared_ptr<const Rehearsal> rehearse(const std::string& name, const EngineServices& live, const Stage& stage,
+                                                            const StringMap<ScriptFactory>& factories);
+    void startRehearsal(const std::string& name);
+    // The current scene's rehearsal once it is finished, else null.
+    const Rehearsal* rehearsalOf(const std::string& name) const;
+    // Builds, when a rehearsed sequence that loads a scene starts, that scene ahead of its load.
+    void buildAheadFor(std::string_view sequence);
+    // The scene built ahead for `name`, when there is one; any other is let go of.
+    std::unique_ptr<LoadedScene> takeBuiltAhead(std::string_view name);
     friend class Script;
     void startSequence(Script& owner, std::string_view name);
     void stopSequence(Script& owner, std::string_view name);
@@ -225,6 +252,13 @@ private:
     PictureStep makePictures_;  // set: loads over frames
     PictureStep beforeFirstFrame_;
     std::unique_ptr<FrameLoad> frameLoad_;
+    // Rehearsals by scene name: a scene is rehearsed once per engine, as its art and scripts do not change.
+    StringMap<std::shared_future<std::shared_ptr<const Rehearsal>>> rehearsals_;
+    std::string preparedScene_;  // the scene the last preparation read
+    std::unique_ptr<LoadedScene> builtAhead_;
+    std::string builtAheadName_;
+    // A rehearsing engine only notes the sequences its steps start, and runs none of them.
+    std::vector<std::string>* rehearsalStarts_ = nullptr;
 };
 
 }  // namespace gv

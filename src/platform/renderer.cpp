@@ -57,7 +57,7 @@ namespace {
 // Textures kept, and rasters made ahead, in full screens of the target's pixels: a frame shows
 // about one screen of pictures, and the rest keeps what was seen lately and what comes next.
 constexpr size_t kScreensCached = 3;
-constexpr size_t kScreensAhead = 1;
+constexpr size_t kScreensAhead = 2;
 constexpr int kLargestTexture = 4096;
 // SDL's software renderer draws a triangle from a larger texture out of bounds.
 constexpr int kLargestSoftwareTexture = 2048;
@@ -173,6 +173,8 @@ struct Renderer::Impl {
     bool budgetFollowsTarget = true;
     std::unique_ptr<RasterWorker> worker;  // while looking ahead
     std::vector<RasterWorker::Job> ahead;  // what this frame's pictures lead to, most likely first
+    std::vector<RasterWorker::Job> expected;  // what the game says the player sees next: before all else
+    std::vector<RasterWorker::Job> lastAhead;  // what the last frame drawn led to
     std::vector<std::string> aheadSent;    // the keys last handed to the worker
     bool makingAhead = false;              // the worker is making a coming scene's pictures
     std::unordered_set<std::string> handedToWorker;  // of them, the keys it was given
@@ -480,20 +482,31 @@ struct Renderer::Impl {
             }
         }
         std::stable_sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) { return a.distance < b.distance; });
-        for (const Candidate& c : candidates) addAhead(*c.node);
+        for (const Candidate& c : candidates) addJobs(*c.node, ahead);
     }
 
-    void addAhead(const Node& node) {
+    // Rasters for a node's pictures and those of what it holds, as it will be drawn once shown.
+    void addJobs(const Node& node, std::vector<RasterWorker::Job>& jobs) {
         for (const std::string* path : {&node.art(), &node.artOn()}) {
             if (path->empty()) continue;
             const ArtLibrary::Impl::Picture& info = art.inspect(*path);
             Placement p;
             if (!info.ok || !info.svg || !place(node, p) || cache.holds(pictureKey(*path, true, p.pixelWidth, p.pixelHeight))) continue;
-            ahead.push_back({rasterKey(*path, p.pixelWidth, p.pixelHeight),
-                             {art.fullPath(*path), true, p.pixelWidth, p.pixelHeight, largestTexture, info.natural, info.frame}});
+            jobs.push_back({rasterKey(*path, p.pixelWidth, p.pixelHeight),
+                            {art.fullPath(*path), true, p.pixelWidth, p.pixelHeight, largestTexture, info.natural, info.frame}});
         }
         for (const Node* child : node.children())
-            if (child->activeSelf()) addAhead(*child);
+            if (child->activeSelf()) addJobs(*child, jobs);
+    }
+
+    // What is expected first, then `more`, each raster once.
+    std::vector<RasterWorker::Job> expectedThen(const std::vector<RasterWorker::Job>& more) const {
+        std::vector<RasterWorker::Job> jobs = expected;
+        std::unordered_set<std::string> keys;
+        for (const RasterWorker::Job& job : jobs) keys.insert(job.key);
+        for (const RasterWorker::Job& job : more)
+            if (keys.insert(job.key).second) jobs.push_back(job);
+        return jobs;
     }
 
     // A frame that rasterised pictures itself leaves their scraps in the heaps of the threads that
@@ -511,14 +524,21 @@ struct Renderer::Impl {
             ahead.clear();
             return;
         }
+        lastAhead = std::move(ahead);
+        ahead.clear();
+        wantAhead();
+    }
+
+    // Hands the worker what is expected and what the last drawn frame leads to, when that changed.
+    void wantAhead() {
+        const std::vector<RasterWorker::Job> jobs = expectedThen(lastAhead);
         std::vector<std::string> keys;
-        keys.reserve(ahead.size());
-        for (const RasterWorker::Job& job : ahead) keys.push_back(job.key);
+        keys.reserve(jobs.size());
+        for (const RasterWorker::Job& job : jobs) keys.push_back(job.key);
         if (keys != aheadSent) {
-            worker->want(ahead);
+            worker->want(jobs);
             aheadSent = std::move(keys);
         }
-        ahead.clear();
     }
 
     // A few screens of the target, so a larger window keeps pictures as sharp without thrashing
@@ -568,10 +588,12 @@ struct Renderer::Impl {
         makingAhead = !done;
         if (done) handedToWorker.clear();
         if (worker != nullptr) {
-            // What the scene shown now leads to waits until the coming scene's pictures are made.
-            worker->want(forWorker);
+            // What the scene shown now leads to waits until the coming scene's pictures are made;
+            // what the game expects next goes with them.
+            worker->want(expectedThen(forWorker));
             aheadSent.clear();
             ahead.clear();
+            lastAhead.clear();
             // With no thread of its own, the worker draws their bands in what is left of the time.
             if (!done) worker->makeUntil(started + std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds)));
         }
@@ -680,7 +702,18 @@ void Renderer::lookAhead(bool on) {
         d.worker.reset();
         d.aheadSent.clear();
         d.ahead.clear();
+        d.lastAhead.clear();
     }
+}
+
+void Renderer::expect(const std::vector<const Node*>& nodes) {
+    Impl& d = *impl_;
+    d.expected.clear();
+    if (d.worker == nullptr) return;
+    for (const Node* node : nodes) d.addJobs(*node, d.expected);
+    // A still scene presents nothing, so the worker hears of it now; while a coming scene's
+    // pictures are made, makeAhead hands it over with them.
+    if (!d.makingAhead) d.wantAhead();
 }
 
 bool Renderer::makeAhead(const Scene& coming, double seconds) {
