@@ -13,6 +13,7 @@
 #include "platform/threads.h"
 #include "platform/svg_raster.h"
 #include "platform/svg_size.h"
+#include "platform/whole_file.h"
 
 namespace gv {
 namespace {
@@ -79,6 +80,10 @@ SurfaceHandle rasterPicture(const RasterRequest& request, std::string& error) {
         if (!readRequestedSvg(request, document, width, height, error)) return nullptr;
         surface = rasteriseInBands(document, width, height);
     } else {
+        if (std::string why; !checkReadableFile(request.file, FileKind::Art, why)) {
+            error = "cannot read " + request.file + ": " + why;
+            return nullptr;
+        }
         surface.reset(IMG_Load(request.file.c_str()));
     }
     if (surface == nullptr) explainFailure(request, error);
