@@ -244,8 +244,9 @@ Vec2 svgRasterSize(Vec2 natural, int width, int height, int largestSide) {
 }
 
 std::shared_ptr<const HitMask> ArtLibrary::hitMask(const std::string& relativePath, Vec2 size) {
-    const int width = std::max(1, static_cast<int>(std::ceil(size.x / HitMask::kHitMaskCell)));
-    const int height = std::max(1, static_cast<int>(std::ceil(size.y / HitMask::kHitMaskCell)));
+    const float cell = std::max(HitMask::kHitMaskCell, std::max(size.x, size.y) / HitMask::kLongestSide);
+    const int width = std::max(1, static_cast<int>(std::ceil(size.x / cell)));
+    const int height = std::max(1, static_cast<int>(std::ceil(size.y / cell)));
     const std::string key = relativePath + "@" + std::to_string(width) + "x" + std::to_string(height);
     if (auto it = impl_->hitMasks.find(key); it != impl_->hitMasks.end()) return it->second;
     std::string error;

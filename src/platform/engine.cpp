@@ -280,7 +280,7 @@ std::string Engine::sceneName() const { return current_ ? current_->scene->name(
 SoundPlayer* Engine::soundPlayer() const { return current_ ? current_->soundPlayer.get() : nullptr; }
 
 void Engine::tap(Vec2 canvasPoint) {
-    if (!current_ || frameLoad_ != nullptr) return;
+    if (!current_ || frameLoad_ != nullptr || !inSight_) return;
     if (services_.adverts != nullptr && services_.adverts->handleTap(canvasPoint)) return;
     for (ScriptSlot& slot : current_->controllers) slot.script->beforeTap();
     Node* hit = tappableAt(canvasPoint);
@@ -315,7 +315,16 @@ void Engine::deliverAdvertNotifications() {
     applyPendingScene();
 }
 
+void Engine::setInSight(bool inSight) {
+    if (inSight == inSight_) return;
+    inSight_ = inSight;
+    if (!inSight && current_)
+        for (ScriptSlot& slot : current_->controllers) slot.script->outOfSight();
+    if (services_.audio != nullptr) services_.audio->setPaused(!inSight);
+}
+
 void Engine::runFrame() {
+    if (!inSight_) return;
     // The files the last load read are let go of a file a frame, not all in the frame of the load.
     files_->freeOneRetired();
     if (!current_) return;

@@ -113,7 +113,16 @@ public:
     // Runs the advert notifications that are due (and a scene change they asked for).
     void deliverAdvertNotifications();
     // One frame: adverts' notifications, every script's per-frame step, then due sequence steps.
+    // Out of sight, nothing at all.
     void runFrame();
+
+    // A front end's word that the game went out of sight (minimised, hidden, in the background,
+    // closing) or came back. Going out of sight, the scene's controllers are told at once
+    // (Script::outOfSight) and every sound pauses; until it is back, no frame runs and no tap
+    // lands, so no sequence advances and no timer counts. Back in sight it goes on from the same
+    // frame, the music only if it was playing. Telling it twice is telling it once.
+    void setInSight(bool inSight);
+    bool inSight() const { return inSight_; }
     std::int64_t frame() const { return frame_; }
 
     // Hit-testing. The topmost shown node that takes taps at a point (null if none), and the
@@ -248,6 +257,7 @@ private:
     std::unique_ptr<LoadedScene> current_;
     std::optional<std::string> pendingScene_;
     std::int64_t frame_ = 0;
+    bool inSight_ = true;
     struct FrameLoad;
     PictureStep makePictures_;  // set: loads over frames
     PictureStep beforeFirstFrame_;

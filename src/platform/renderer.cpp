@@ -339,6 +339,17 @@ struct Renderer::Impl {
         return cache.add(key, std::move(texture), w, h);
     }
 
+    // An upright text's lines were rendered for whole pixels: a quad that starts between two is
+    // drawn blurred where the target filters its textures (a browser's) and sharp where it does
+    // not, so it is moved to the nearest whole pixel. Turned text is left where it is.
+    static void snapToWholePixels(const Affine& m, Vec2& min, Vec2& max) {
+        if (m.b != 0.0f || m.c != 0.0f || m.a == 0.0f || m.d == 0.0f) return;
+        const Vec2 corner = m.apply(min);
+        const Vec2 shift{(std::round(corner.x) - corner.x) / m.a, (std::round(corner.y) - corner.y) / m.d};
+        min = {min.x + shift.x, min.y + shift.y};
+        max = {max.x + shift.x, max.y + shift.y};
+    }
+
     void drawText(const Node& node, const Affine& world, const Letterbox& box, Colour tint) {
         const TextStyle& style = node.textStyle();
         const float unitsToPixelsX = length({world.a, world.b}) * box.scale;
@@ -356,8 +367,9 @@ struct Renderer::Impl {
         float left = -w * 0.5f;
         if (style.align == TextStyle::Align::Left) left = boxWidth > 0 ? -boxWidth * 0.5f : 0.0f;
         if (style.align == TextStyle::Align::Right) left = boxWidth > 0 ? boxWidth * 0.5f - w : -w;
-        const Vec2 min{left, -h * 0.5f}, max{left + w, h * 0.5f};
+        Vec2 min{left, -h * 0.5f}, max{left + w, h * 0.5f};
         const Affine m = toPixels.then(world);
+        snapToWholePixels(m, min, max);
         if (outsideClip(m, min, max)) return;
         mesh.addRect(m, min, max, toVertexColour(multiply(style.colour, tint)));
         flush(texture->texture);

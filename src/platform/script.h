@@ -65,6 +65,10 @@ public:
     virtual void update() {}
     // Behaviours: each time their node becomes shown in the scene, before that frame's update().
     virtual void onShown() {}
+    // The window or page is going out of sight (minimised, hidden, sent to the background,
+    // closed): no frame runs until it is back, and the process may be ended meanwhile without
+    // another word. Keep what must not be lost; show and play nothing.
+    virtual void outOfSight() {}
     // The scene is ending: let go of every outside notification. No step runs after this.
     virtual void end() {}
     // Controllers: a tap has reached the scene, before it is hit-tested and its handler runs. For

@@ -15,6 +15,7 @@ void startscript::bind(gv::Binder& binder) {
     GV_INT(velmarsave1);
     GV_NODE(uwagaki);
     GV_NODE(loadbotan);
+    GV_NODE(resumebotan);
     GV_NODE(savekowaretatuuti);
     GV_NODE(savekowaretafairumei);
     GV_NODE(savedekinaituuti);
@@ -26,6 +27,7 @@ void startscript::bind(gv::Binder& binder) {
     GV_CLIP(botanoto);
     GV_HANDLER(newgametap);
     GV_HANDLER(loadgametap);
+    GV_HANDLER(resumetap);
     GV_HANDLER(savekowaretatojiru);
     GV_NODE(asobikatakaado);
     GV_HANDLER(asobikatatap);
@@ -38,20 +40,28 @@ void startscript::bind(gv::Binder& binder) {
     cannotSave_.attach(savedekinaituuti);
 }
 
-// A saved game exists when "saved0" holds 2.
+// A saved game exists when "saved0" holds 2. Resume sits under Continue, or in its place when
+// there is nothing to continue, so the buttons shown always stand together.
 void startscript::start() {
     startSequence("gamewoyomu");
     velmarsave1 = store().getInt(velmarsavedatearuka, 0);
     if (velmarsave1 == 2) loadbotan->setActive(true);
+    if (saved_game::resumeOffered(store())) {
+        if (!loadbotan->activeSelf()) resumebotan->setPosition(loadbotan->position());
+        resumebotan->setActive(true);
+    }
     soundSettings_.applyStoredLevels();
     tellAboutKeptAsideSave();
     tellWhyThisRunCannotSave();
 }
 
-// The title does nothing each frame but let its notices go when their time is up.
+// The title does nothing each frame but let its notices go when their time is up, and tell why
+// this run cannot save as soon as the store learns it (a page hears of another copy holding the
+// save a moment after it opened it).
 void startscript::update() {
     keptAside_.frame();
     cannotSave_.frame();
+    tellWhyThisRunCannotSave();
     tellWhatWaits();
 }
 
@@ -114,15 +124,19 @@ void startscript::asobikatatojiru() {
     asobikatakaado->setActive(false);
 }
 
-void startscript::newgametap() { choose(false); }
+void startscript::newgametap() { choose(Choice::NewGame); }
 
-void startscript::loadgametap() { choose(true); }
+void startscript::loadgametap() { choose(Choice::Continue); }
 
-// Either button: a click, the cover over both buttons, the choice, and the game 0.2 s later.
-void startscript::choose(bool continuing) {
+// Resuming is continuing, from the resume point instead of the saved game.
+void startscript::resumetap() { choose(Choice::Resume); }
+
+// Any button: a click, the cover over every button, the choice, and the game 0.2 s later.
+void startscript::choose(Choice choice) {
     audioSource->playOneShot(botanoto);
     uwagaki->setActive(true);
-    saved_game::continuing = continuing;
+    saved_game::continuing = choice != Choice::NewGame;
+    saved_game::resuming = choice == Choice::Resume;
     startSequence("gameniikou");
 }
 

@@ -12,7 +12,8 @@ class Node;
 
 namespace gloamvale {
 
-// The title screen: a new game, or — once a game has been saved — continue it. When the store
+// The title screen: a new game, or — once a game has been saved — continue it, or resume the game
+// as it was last left when that is not the saved game. When the store
 // had to move a damaged save file aside, or this run cannot save (the save is then still read),
 // the first title of the run says so.
 class startscript : public gv::Script {
@@ -27,13 +28,15 @@ public:
 private:
     void newgametap();
     void loadgametap();
+    void resumetap();
     void savekowaretatojiru();
     void asobikatatap();
     void asobikatatojiru();
     void savedekinaitojiru();
     gv::Sequence gameniikou();
     gv::Sequence gamewoyomu();
-    void choose(bool continuing);
+    enum class Choice { NewGame, Continue, Resume };
+    void choose(Choice choice);
     void tellAboutKeptAsideSave();
     void tellWhyThisRunCannotSave();
     void tellWhatWaits();
@@ -44,6 +47,7 @@ private:
     int velmarsave1 = 0;
     gv::Node* uwagaki = nullptr;
     gv::Node* loadbotan = nullptr;
+    gv::Node* resumebotan = nullptr;
     gv::Node* savekowaretatuuti = nullptr;
     gv::Node* savekowaretafairumei = nullptr;
     gv::Node* asobikatakaado = nullptr;

@@ -141,3 +141,10 @@ extern "C" EMSCRIPTEN_KEEPALIVE void gloamvale_frame_times() {
     std::printf("%s\n", p.liveFrames.summary().c_str());
     std::fflush(stdout);
 }
+
+// For a test (Module._gloamvale_game_frame()): how many frames the game has run, which stops
+// while the page is out of sight.
+extern "C" EMSCRIPTEN_KEEPALIVE int gloamvale_game_frame() {
+    gv::Page& p = gv::thePage();
+    return p.engine != nullptr ? static_cast<int>(p.engine->frame()) : -1;
+}

@@ -12,6 +12,7 @@
 #include "game_fixture.h"
 #include "platform/debug_log.h"
 #include "platform/key_value_store_fallback.h"
+#include "platform/key_value_store_kept.h"
 
 namespace gv {
 namespace {
@@ -321,6 +322,33 @@ TEST(Continue, ASaveThatCannotBeWrittenIsStillOfferedAndTheTitleSaysWhyOnce) {
         EXPECT_TRUE(game.node("kuropenaikon").activeSelf());
         EXPECT_FALSE(game.node("gosyokupenaikon").activeSelf()) << "the refused save changed nothing";
     }
+}
+
+// A page learns a moment after it opened the save that another copy of the game holds it: the
+// title tells as soon as it knows, and the game then keeps nothing.
+TEST(Continue, TheTitleTellsOfAnotherCopyAsSoonAsTheStoreLearnsOfIt) {
+    NoSaveReason holder = NoSaveReason::None;
+    StoredSlots kept;
+    GameScene game(createKeptMemoryStore({}, [&](const StoredSlots& all, std::string&) {
+        kept = all;
+        return true;
+    }, {}, [&] { return holder; }));
+    game.startTitle();
+    game.frames(1);
+    EXPECT_FALSE(game.shown("savedekinaituuti"));
+    holder = NoSaveReason::AnotherCopy;
+    game.frames(1);
+    EXPECT_TRUE(game.shown("savedekinaituuti"));
+    EXPECT_TRUE(game.shown("savedekinaihokanokopi"));
+
+    game.startPlaying();
+    ASSERT_TRUE(game.tap("rouka1kaihe"));
+    game.frames(2);
+    setDebugLogEcho(false);
+    ASSERT_TRUE(game.tap("save"));
+    setDebugLogEcho(true);
+    EXPECT_TRUE(game.shown("savesippaitext"));
+    EXPECT_TRUE(kept.empty()) << "neither a save nor a resume point reached the storage";
 }
 
 // A saving game killed at random moments: the file holds one whole game or the other, never a

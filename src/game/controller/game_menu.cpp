@@ -37,9 +37,11 @@ void GameMenu::titleheno() {
     hide(taitlehekakunin);
 }
 
-// The game is leaving: the dialog stays up, but neither of its buttons takes another tap.
+// The game is leaving: the dialog stays up, but neither of its buttons takes another tap. The
+// dialog warned that unsaved progress is lost, so there is nothing to resume either.
 void GameMenu::titleheyes() {
     play(sounds.ketteikuriaon);
+    house.resumePoint.drop();
     holdOverlay(TitleDialog);
     show(taitlehekakuninfuta);
     startSequence(started::ikoumatu);

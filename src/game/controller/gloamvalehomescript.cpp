@@ -39,7 +39,8 @@ void gloamvalehomescript::awake() {
 }
 
 // Before the first frame, in this order: adverts, the title's choice, the overlay's opacity, the
-// start values of the moving pictures, the saved game.
+// start values of the moving pictures, the saved game (or the resume point, through the same
+// restore), and last where the resume point starts counting progress from.
 void gloamvalehomescript::start() {
     sceneAdverts_.requestAdverts();
     const bool continuing = saved_game::continuing;
@@ -47,6 +48,7 @@ void gloamvalehomescript::start() {
     motions_.recordMovingPictures();
     saving_.readSaveSlots();
     if (continuing) {
+        if (saved_game::resuming) house_.resumePoint.readIntoMirrors();
         saving_.restoreSavedGame();
     } else {
         entranceHall_.showNewGameHall();
@@ -54,10 +56,13 @@ void gloamvalehomescript::start() {
     // What the game adds of its own, after all of that.
     soundSettings_.applyStoredLevels();
     if (!continuing) firstVisit_.greetNewGame();
+    house_.resumePoint.startHere();
 }
 
-// The per-frame sections, in their fixed order.
+// Whatever the taps between frames and the last frame's sequence steps changed is kept before
+// this frame runs.
 void gloamvalehomescript::update() {
+    house_.resumePoint.keep();
     sceneAdverts_.retryFailedAdverts();
     overlay_.overlayFadeSection();
     motions_.heya4obake1Section();
@@ -79,6 +84,9 @@ void gloamvalehomescript::beforeTap() {
     hints_.beforeTap();
     firstVisit_.beforeTap();
 }
+
+// The window or page is going out of sight, and may never come back.
+void gloamvalehomescript::outOfSight() { house_.resumePoint.keep(); }
 
 void gloamvalehomescript::end() { sceneAdverts_.disconnectAdverts(); }
 

@@ -39,6 +39,7 @@ public:
     void awake() override;
     void start() override;
     void update() override;
+    void outOfSight() override;
     void end() override;
     void beforeTap() override;
 

@@ -11,6 +11,7 @@
 
 #include "game/mechanics/ordered_code.h"
 #include "game/navigation/views.h"
+#include "game/persistence/resume_point.h"
 #include "game/state/game_state.h"
 #include "platform/adverts.h"
 #include "platform/geometry.h"
@@ -82,6 +83,8 @@ public:
     // The game scene's adverts, one of each kept loaded (adverts/); the menu and the hints show them.
     std::shared_ptr<gv::Advert> interstitial;
     std::shared_ptr<gv::Advert> rewardedAd;
+    // What a save would write, kept as the player goes (persistence/resume_point.cpp).
+    ResumePoint resumePoint{*this};
 
     // ---- The engine's verbs ----
     void startSequence(std::string_view name) { engine_.startSequence(name); }
