@@ -25,32 +25,25 @@ def game_frame(b, session=None):
     return evaluate(b, "Module._gloamvale_game_frame()", session)
 
 
-def call(b, method, session=None, **params):
-    """A DevTools call on the first tab, or on another tab attached as `session`."""
-    if session is None:
-        return b.call(method, **params)
-    b.next_id += 1
-    my_id = b.next_id
-    b.ws.send(json.dumps({"id": my_id, "method": method, "params": params, "sessionId": session}))
-    while True:
-        message = json.loads(b.ws.recv())
-        if message.get("id") == my_id:
-            if "error" in message:
-                raise RuntimeError(f"{method}: {message['error']}")
-            return message.get("result", {})
-        b._handle_event(message)
+def heard(b, text, since, timeout=10):
+    """Whether a console line with `text` comes, from either tab, after line `since`."""
+    try:
+        b.wait_console(text, timeout=timeout, since=since)
+        return True
+    except TimeoutError:
+        return False
 
 
 def evaluate(b, expression, session=None):
-    result = call(b, "Runtime.evaluate", session, expression=expression, returnByValue=True, awaitPromise=True)
+    result = b.call("Runtime.evaluate", session, expression=expression, returnByValue=True, awaitPromise=True)
     return result.get("result", {}).get("value")
 
 
 def tap(b, x, y, session=None):
     """A mouse click, moved there first: SDL presses where the pointer last moved to."""
-    call(b, "Input.dispatchMouseEvent", session, type="mouseMoved", x=x, y=y)
+    b.call("Input.dispatchMouseEvent", session, type="mouseMoved", x=x, y=y)
     for kind in ("mousePressed", "mouseReleased"):
-        call(b, "Input.dispatchMouseEvent", session, type=kind, x=x, y=y, button="left", clickCount=1)
+        b.call("Input.dispatchMouseEvent", session, type=kind, x=x, y=y, button="left", clickCount=1)
 
 
 def saved(b):
@@ -95,21 +88,16 @@ def test_second_copy(game, new_game):
     b.navigate(f"{game}/index.html")
     b.wait_console("FIRST_FRAME", timeout=60)
     b.pump(1.0)
-    first_title = b.screenshot(os.path.join(harness.OUT, "second-copy-first.png"))
     since = len(b.console)
     second = b.call("Target.createTarget", url=f"{game}/index.html")["targetId"]
     session = b.call("Target.attachToTarget", targetId=second, flatten=True)["sessionId"]
-    call(b, "Runtime.enable", session)
-    call(b, "Emulation.setDeviceMetricsOverride", session, width=720, height=1280, deviceScaleFactor=1, mobile=False)
+    b.call("Runtime.enable", session)
+    b.call("Emulation.setDeviceMetricsOverride", session, width=720, height=1280, deviceScaleFactor=1, mobile=False)
     b.wait_console("FIRST_FRAME", timeout=60, since=since)
-    try:
-        b.wait_console("another copy of the game has the save open", timeout=10, since=since)
-        told = True
-    except TimeoutError:
-        told = False
-    check("a second tab of the game finds the save held by the first", told)
+    check("a second tab of the game finds the save held by the first",
+          heard(b, "another copy of the game has the save open", since))
     b.pump(1.0)
-    shot = call(b, "Page.captureScreenshot", session, format="png")["data"]
+    shot = b.call("Page.captureScreenshot", session, format="png")["data"]
     with open(os.path.join(harness.OUT, "second-copy-title.png"), "wb") as f:
         f.write(base64.b64decode(shot))
     # The second copy plays, and its save is refused: the first copy's save is never overwritten.
@@ -119,12 +107,7 @@ def test_second_copy(game, new_game):
     b.pump(0.5)
     since = len(b.console)
     tap(b, *canvas_point(*SAVE), session=session)
-    try:
-        b.wait_console("save failed", timeout=10, since=since)
-        refused = True
-    except TimeoutError:
-        refused = False
-    check("the second copy's save is refused", refused)
+    check("the second copy's save is refused", heard(b, "save failed", since))
     check("the second copy takes no save and no resume point of its own",
           "resume0\t2" not in saved(b) and "saved0\t2" not in saved(b), saved(b)[:80])
     b.call("Target.closeTarget", targetId=second)
@@ -136,7 +119,6 @@ def test_second_copy(game, new_game):
     check("the first copy keeps its save as before", "resume0\t2" in saved(b), saved(b)[:80])
     check("no page errors with two copies", not page_errors(b), page_errors(b)[:3])
     b.close()
-    return first_title
 
 
 def steps(game, new_game):
