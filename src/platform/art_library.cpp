@@ -244,6 +244,10 @@ Vec2 svgRasterSize(Vec2 natural, int width, int height, int largestSide) {
 }
 
 std::shared_ptr<const HitMask> ArtLibrary::hitMask(const std::string& relativePath, Vec2 size) {
+    if (impl_->opaque.contains(relativePath)) {
+        static const std::shared_ptr<const HitMask> everywhere = std::make_shared<const HitMask>(HitMask{1, 1, {true}});
+        return everywhere;
+    }
     const float cell = std::max(HitMask::kHitMaskCell, std::max(size.x, size.y) / HitMask::kLongestSide);
     const int width = std::max(1, static_cast<int>(std::ceil(size.x / cell)));
     const int height = std::max(1, static_cast<int>(std::ceil(size.y / cell)));

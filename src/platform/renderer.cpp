@@ -267,6 +267,8 @@ struct Renderer::Impl {
         if (surface != nullptr && texture == nullptr) error = "cannot make a texture of " + path + " (" + SDL_GetError() + ")";
         if (texture == nullptr) reportOnce("cannot draw " + path + ": " + error);
         const int w = surface != nullptr ? surface->w : 0, h = surface != nullptr ? surface->h : 0;
+        // A picture drawn opaque in every pixel takes a tap anywhere: its tap mask need not be made.
+        if (surface != nullptr && raster.opaque) art.drawnOpaque(path);
         return cache.add(key, std::move(texture), w, h, raster.opaque);
     }
 

@@ -46,8 +46,9 @@ public:
     // Leaves `size` alone and returns false when the picture does not check out.
     bool naturalSize(const std::string& relativePath, Vec2& size);
     // Where the picture draws something when drawn over a node of `size` layout units, for taps
-    // (hit_mask.h). Made the first time it is asked for and remembered; null when the picture
-    // cannot be drawn. For the engine's thread.
+    // (hit_mask.h). Made the first time it is asked for and remembered (a picture a renderer has
+    // drawn opaque needs none: it draws everywhere); null when the picture cannot be drawn. For
+    // the engine's thread, which is the renderer's.
     std::shared_ptr<const HitMask> hitMask(const std::string& relativePath, Vec2 size);
 
     struct Impl;

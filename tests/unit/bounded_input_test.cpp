@@ -14,6 +14,7 @@
 
 #include "platform/whole_file.h"
 #include "platform/yaml_text.h"
+#include "testbed_run.h"
 
 namespace gv {
 namespace {
@@ -153,23 +154,8 @@ TEST(YamlAliases, ExpandWithinABudgetAndNeverIntoThemselves) {
 // The program: a trap where a file of the game should be stops it at once, with one line that
 // names the file and what is wrong, and status 2.
 
-struct ProgramRun {
-    int status = -1;
-    std::string output;
-};
-
-ProgramRun runTestbed(const std::string& arguments) {
-    // The timeout turns a hang into a failure rather than a stuck test run.
-    const std::string command = "env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout 60 " GLOAMVALE_TESTBED_BIN " " + arguments + " 2>&1";
-    ProgramRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return run;
-    std::array<char, 4096> buffer{};
-    while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) run.output.append(buffer.data(), n);
-    const int raw = pclose(pipe);
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return run;
-}
+using testing::ProgramRun;
+using testing::runTestbed;
 
 using TrappedAssets = TempFolder;
 

@@ -10,29 +10,15 @@
 
 #include "app/script_parser.h"
 #include "engine_fixture.h"
+#include "testbed_run.h"
 
 namespace gv {
 namespace {
 
 using testing::TempAssets;
 
-struct ProgramRun {
-    int status = -1;
-    std::string output;
-};
-
-// Runs the test bed program with `arguments` (a shell fragment) and collects both streams.
-ProgramRun runTestbed(const std::string& arguments, const std::string& environment = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy") {
-    const std::string command = "env " + environment + " " GLOAMVALE_TESTBED_BIN " --assets " GLOAMVALE_TESTBED_ASSETS " " + arguments + " 2>&1";
-    ProgramRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return run;
-    std::array<char, 4096> buffer{};
-    while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) run.output.append(buffer.data(), n);
-    const int raw = pclose(pipe);
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return run;
-}
+using testing::ProgramRun;
+using testing::runTestbed;
 
 struct ScriptRun : ::testing::Test {
     TempAssets folder;
