@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -29,35 +30,50 @@ void readProbe(const std::string& path, long long forkedAt, ChildRun& run) {
     if (!std::getline(in, line)) return;
     std::istringstream header(line);
     std::string word;
-    long long exitAt = 0, skipped = 0, threadCpu = 0;
-    header >> word >> exitAt >> word >> skipped >> word >> threadCpu;
+    long long exitAt = 0, skipped = 0, threadCpu = 0, tapAt = 0, answeredAt = 0;
+    header >> word >> exitAt >> word >> skipped >> word >> threadCpu >> word >> tapAt >> word >> answeredAt;
+    auto sinceFork = [forkedAt](long long at) { return at > 0 ? static_cast<double>(at - forkedAt) * 1e-9 : 0.0; };
     run.skippedSleepSeconds = static_cast<double>(skipped) * 1e-9;
     run.presentThreadCpuSeconds = static_cast<double>(threadCpu) * 1e-9;
-    long long at = 0, work = 0;
+    run.tapAtSeconds = sinceFork(tapAt);
+    run.answeredAtSeconds = sinceFork(answeredAt);
+    long long at = 0, frame = 0, present = 0, skippedBy = 0;
     long rss = 0;
-    while (in >> at >> work >> rss)
-        run.presents.push_back({static_cast<double>(at - forkedAt) * 1e-9, static_cast<double>(work) * 1e-9,
-                                static_cast<double>(rss) / 1024.0});
+    while (in >> at >> frame >> present >> skippedBy >> rss)
+        run.presents.push_back({sinceFork(at), static_cast<double>(frame) * 1e-9, static_cast<double>(present) * 1e-9,
+                                sinceFork(at) + static_cast<double>(skippedBy) * 1e-9, static_cast<double>(rss) / 1024.0});
 }
 
 }  // namespace
 
 ChildRun runChild(const std::vector<std::string>& argv, const ChildOptions& options) {
-    static int runs = 0;
-    const std::string probeOut = scratchFolder("probe") + "/run" + std::to_string(++runs) + ".txt";
+    static std::atomic<int> runs{0};
+    const int run_number = ++runs;
+    const std::string probeOut = scratchFolder("probe") + "/run" + std::to_string(run_number) + ".txt";
+    // The probe goes into the program itself only, not into the display server or the tools around it.
+    std::vector<std::string> command;
+    if (!options.cores.empty()) command.insert(command.end(), {"/usr/bin/env", "taskset", "-c", options.cores});
+    if (options.ownDisplay) {
+        // A server number of this run's own: runs side by side must not race for the same display.
+        const std::string server = std::to_string(300 + (::getpid() % 400) * 8 + run_number % 8);
+        command.insert(command.end(), {"/usr/bin/env", "xvfb-run", "-n", server, "-s", "-screen 0 720x1280x24"});
+    }
+    command.push_back("/usr/bin/env");
+    if (options.probe) {
+        command.push_back(std::string("LD_PRELOAD=") + PRESENT_PROBE_LIB);
+        command.push_back("GV_PROBE_OUT=" + probeOut);
+        if (options.fast) command.push_back("GV_PROBE_FAST=1");
+        if (!options.tap.empty()) command.push_back("GV_PROBE_TAP=" + options.tap);
+    }
+    command.insert(command.end(), argv.begin(), argv.end());
     std::vector<char*> args;
-    for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+    for (const std::string& a : command) args.push_back(const_cast<char*>(a.c_str()));
     args.push_back(nullptr);
     const long long forkedAt = monotonicNs();
     const pid_t child = fork();
     if (child == 0) {
         for (const auto& [name, value] : options.setEnv) setenv(name.c_str(), value.c_str(), 1);
         for (const std::string& name : options.unsetEnv) unsetenv(name.c_str());
-        if (options.probe) {
-            setenv("LD_PRELOAD", PRESENT_PROBE_LIB, 1);
-            setenv("GV_PROBE_OUT", probeOut.c_str(), 1);
-            if (options.fast) setenv("GV_PROBE_FAST", "1", 1);
-        }
         const int devNull = open("/dev/null", O_WRONLY);
         if (devNull >= 0) dup2(devNull, STDOUT_FILENO);
         execv(args[0], args.data());
@@ -77,6 +93,11 @@ ChildRun runChild(const std::vector<std::string>& argv, const ChildOptions& opti
     std::error_code ec;
     std::filesystem::remove(probeOut, ec);
     return run;
+}
+
+Spread spreadOf(const std::vector<double>& values) {
+    if (values.empty()) return {};
+    return {*std::min_element(values.begin(), values.end()), median(values), *std::max_element(values.begin(), values.end())};
 }
 
 double median(std::vector<double> values) {

@@ -1,6 +1,8 @@
 #include "game_runs.h"
 
+#include <atomic>
 #include <cmath>
+#include <mutex>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -12,24 +14,48 @@ namespace gv::bench {
 
 namespace fs = std::filesystem;
 
-ChildRun runBareWindow() {
+namespace {
+
+ChildOptions probed(const Pinning& pinning) {
     ChildOptions options;
     options.probe = true;
-    return runChild({BARE_WINDOW_BIN}, options);
+    options.cores = pinning.cores;
+    options.ownDisplay = pinning.ownDisplay;
+    return options;
 }
 
-ChildRun runTitleToFirstPresent(Audio audio) {
-    ChildOptions options;
-    options.probe = true;
+// A save file of its own for each run, so the player's save is never touched and every start is
+// the same (no save: the title offers a new game only).
+std::string freshStore() {
+    static std::atomic<int> stores{0};
+    return scratchFolder("store-" + std::to_string(++stores)) + "/save.db";
+}
+
+}  // namespace
+
+ChildRun runBareWindow(const Pinning& pinning) { return runChild({BARE_WINDOW_BIN}, probed(pinning)); }
+
+ChildRun runTitleToFirstPresent(Audio audio, const Pinning& pinning) {
+    ChildOptions options = probed(pinning);
     if (audio == Audio::Dummy) options.setEnv.push_back({"SDL_AUDIODRIVER", "dummy"});
     else options.unsetEnv.push_back("SDL_AUDIODRIVER");
-    // A save file of its own, so the player's save is never touched and every start is the same.
-    const std::string store = scratchFolder("title-store") + "/save.db";
-    return runChild({GLOAMVALE_BIN, "--frames", "1", "--store", store}, options);
+    return runChild({GLOAMVALE_BIN, "--frames", "1", "--store", freshStore()}, options);
 }
 
-ChildRun runScriptInWindow(const std::string& name, const std::string& script, bool fast) {
+ChildRun runTitleTapToGame(double waitSeconds, const Pinning& pinning) {
+    ChildOptions options = probed(pinning);
+    options.setEnv.push_back({"SDL_AUDIODRIVER", "dummy"});
+    // The new-game button's middle, in the title's 720x1280 canvas.
+    options.tap = "0 -260 720 1280 " + std::to_string(waitSeconds);
+    // The run's frames count whether they present or not: the wait, then a second and a half of the house.
+    const long frames = std::lround((waitSeconds + 1.5) * 30);
+    return runChild({GLOAMVALE_BIN, "--frames", std::to_string(frames), "--store", freshStore()}, options);
+}
+
+ChildRun runScriptInWindow(const std::string& name, const std::string& script, bool fast, const Pinning& pinning) {
+    static std::mutex folderLock;
     static std::map<std::string, std::string> folders;
+    std::lock_guard<std::mutex> lock(folderLock);
     auto found = folders.find(name);
     if (found == folders.end()) {
         const fs::path folder = scratchFolder("assets-" + name);
@@ -38,10 +64,11 @@ ChildRun runScriptInWindow(const std::string& name, const std::string& script, b
         std::ofstream(folder / "demo.gv") << script;
         found = folders.emplace(name, folder.string()).first;
     }
-    ChildOptions options;
-    options.probe = true;
+    const std::string assets = found->second;
+    folderLock.unlock();
+    ChildOptions options = probed(pinning);
     options.fast = fast;
-    return runChild({GLOAMVALE_BIN, "--demo", "--assets", found->second}, options);
+    return runChild({GLOAMVALE_BIN, "--demo", "--assets", assets}, options);
 }
 
 std::string wholeGameWalks(int walks) {

@@ -9,16 +9,27 @@ namespace gv::bench {
 
 enum class Audio { Dummy, DefaultDevice };
 
-// A bare SDL window: init, window, renderer, one cleared frame presented. The baseline.
-ChildRun runBareWindow();
+// Where a run goes: which CPUs it is held to ("0-3"; empty: any), in a display of its own.
+struct Pinning {
+    std::string cores;
+    bool ownDisplay = false;
+};
+
+// A bare SDL window of the game's window size (720x1280): init, window, renderer, one cleared
+// frame presented. The baseline.
+ChildRun runBareWindow(const Pinning& pinning = {});
 
 // The game as a player starts it, quitting right after its first presented frame (the title).
-ChildRun runTitleToFirstPresent(Audio audio);
+ChildRun runTitleToFirstPresent(Audio audio, const Pinning& pinning = {});
+
+// The game as a player starts it: after `waitSeconds` on the title, the probe taps the new-game
+// button with a real mouse event; the run ends a second and a half later (the house fading in).
+ChildRun runTitleTapToGame(double waitSeconds, const Pinning& pinning = {});
 
 // The game's window playing a script of driver commands (its walkthrough mode), watched by the
-// probe; with `fast` the pacer's sleeps are skipped. An asset folder of links to the real assets
-// is made once per script.
-ChildRun runScriptInWindow(const std::string& name, const std::string& script, bool fast);
+// probe; with `fast` the pacer's sleeps are skipped, else it plays at the game's own pace. An
+// asset folder of links to the real assets is made once per script.
+ChildRun runScriptInWindow(const std::string& name, const std::string& script, bool fast, const Pinning& pinning = {});
 
 // The whole-game walkthrough, `walks` times over in one process.
 std::string wholeGameWalks(int walks);

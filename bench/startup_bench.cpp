@@ -1,7 +1,8 @@
-// Cold start of the real game, against a bare SDL window started in the same run (interleaved):
-// how soon the title's first frame is presented, and how long the switch from the title to the
-// game takes. Both are child processes watched by the present probe, so nothing is timed from
-// inside the game.
+// Cold start of the real game, against a bare SDL window of the same size started in the same
+// run (interleaved), both held to the same 2 CPUs: how soon the title's first frame is presented.
+// Then the title's new-game button tapped as a player taps it, and how long from that tap's event
+// until the house is first shown, against the title's own 0.2 s wait. Both are child processes
+// watched by the present probe, so nothing is timed from inside the game.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -13,8 +14,16 @@
 namespace gv::bench {
 namespace {
 
-constexpr double kTitleTarget = 1.5;   // the title's first present, times a bare window's
-constexpr double kSwitchTarget = 0.7;  // the switch to the game, times a bare window's start
+constexpr double kTitleTarget = 1.5;  // the title's first present, times a bare window's
+constexpr double kTitleWaitSeconds = 0.2;  // the title's own wait between the tap and the load
+constexpr double kFrameSeconds = 1.0 / 30.0;
+const Pinning kTwoCores{"0-1", false};
+
+void put(benchmark::State& state, const std::string& name, const Spread& spread) {
+    state.counters[name + "_min"] = spread.min;
+    state.counters[name + "_median"] = spread.median;
+    state.counters[name + "_max"] = spread.max;
+}
 
 bool started(const ChildRun& run, benchmark::State& state, const char* what) {
     if (run.status == 0 && !run.presents.empty()) return true;
@@ -25,60 +34,59 @@ bool started(const ChildRun& run, benchmark::State& state, const char* what) {
 }
 
 // Fork to the first present of the title, with the dummy audio driver or the machine's own
-// (possibly missing) sound device.
+// (possibly missing) sound device; the game and the bare window each held to the same 2 CPUs.
 void TitleFirstPresentAgainstBareWindow(benchmark::State& state, Audio audio) {
-    std::vector<double> title, bare, exits, ratios;
+    std::vector<double> title, bare, ratios;
     // A first start of each, not counted: the display server and the file cache settle.
-    runBareWindow();
-    runTitleToFirstPresent(audio);
+    runBareWindow(kTwoCores);
+    runTitleToFirstPresent(audio, kTwoCores);
     for (auto _ : state) {
-        const ChildRun b = runBareWindow();
-        const ChildRun g = runTitleToFirstPresent(audio);
+        const ChildRun b = runBareWindow(kTwoCores);
+        const ChildRun g = runTitleToFirstPresent(audio, kTwoCores);
         if (!started(b, state, "the bare window") || !started(g, state, "the game")) return;
-        bare.push_back(b.presents.front().atSeconds);
-        title.push_back(g.presents.front().atSeconds);
-        exits.push_back(g.wallSeconds);
+        bare.push_back(ms(b.presents.front().atSeconds));
+        title.push_back(ms(g.presents.front().atSeconds));
         ratios.push_back(title.back() / bare.back());
         state.SetIterationTime(g.presents.front().atSeconds);
     }
-    // Each pair ran back to back, so the median of their ratios rides out a busy machine.
-    const double ratio = median(ratios);
-    state.counters["title_first_present_ms"] = ms(median(title));
-    state.counters["bare_window_first_present_ms"] = ms(median(bare));
-    state.counters["title_process_exit_ms"] = ms(median(exits));
-    state.counters["ratio_to_bare"] = ratio;
-    state.counters["of_target"] = ratio / kTitleTarget;
+    state.counters["cores"] = 2;
+    put(state, "title_first_present_ms", spreadOf(title));
+    put(state, "bare_window_first_present_ms", spreadOf(bare));
+    // Each pair ran back to back, so their ratios ride out a busy machine.
+    put(state, "ratio_to_bare", spreadOf(ratios));
+    state.counters["of_target"] = median(ratios) / kTitleTarget;
 }
 BENCHMARK_CAPTURE(TitleFirstPresentAgainstBareWindow, dummy_audio, Audio::Dummy)
     ->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(TitleFirstPresentAgainstBareWindow, default_audio, Audio::DefaultDevice)
     ->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
 
-// The title waits two seconds, as a player would before tapping, then new game is tapped. The
-// switch is the slowest frame after the title's first, from the pacer letting the frame start to
-// its present: the load builds the game scene in one frame, makes its pictures over the next
-// (the title still shown) and draws it in the last, and this is the slowest of them.
-void SwitchFromTitleToGameAgainstBareWindow(benchmark::State& state) {
-    const std::string script = "start title\nwait 2\ntap newgametap\nwait 1\nexpect scene gamegamen\n";
-    std::vector<double> switches, bare, ratios;
+// Two seconds on the title, as a player looks before tapping, then a real mouse press on new
+// game: from the moment its event is in the queue (the game takes it at the start of its next
+// frame) until the present that first shows the house has returned. The title waits 0.2 s of
+// that by design; the rest is the load. Held to 4 CPUs and to 2.
+void TitleTapToTheHouse(benchmark::State& state) {
+    const int cores = static_cast<int>(state.range(0));
+    const Pinning pinning{"0-" + std::to_string(cores - 1), false};
+    std::vector<double> tapToHouse;
     for (auto _ : state) {
-        const ChildRun b = runBareWindow();
-        const ChildRun g = runScriptInWindow("switch", script, false);
-        if (!started(b, state, "the bare window") || !started(g, state, "the game's switch to the house")) return;
-        double slowest = 0;
-        for (size_t i = 1; i < g.presents.size(); ++i) slowest = std::max(slowest, g.presents[i].workSeconds);
-        bare.push_back(b.presents.front().atSeconds);
-        switches.push_back(slowest);
-        ratios.push_back(slowest / bare.back());
-        state.SetIterationTime(slowest);
+        const ChildRun g = runTitleTapToGame(2.0, pinning);
+        if (!started(g, state, "the game")) return;
+        if (g.tapAtSeconds <= 0 || g.answeredAtSeconds <= 0) {
+            state.SkipWithError("the tap on new game did not lead to the house within the run");
+            return;
+        }
+        tapToHouse.push_back(ms(g.answeredAtSeconds - g.tapAtSeconds));
+        state.SetIterationTime(g.answeredAtSeconds - g.tapAtSeconds);
     }
-    const double ratio = median(ratios);
-    state.counters["switch_ms"] = ms(median(switches));
-    state.counters["bare_window_first_present_ms"] = ms(median(bare));
-    state.counters["ratio_to_bare"] = ratio;
-    state.counters["of_target"] = ratio / kSwitchTarget;
+    const Spread spread = spreadOf(tapToHouse);
+    state.counters["cores"] = cores;
+    put(state, "tap_to_house_ms", spread);
+    state.counters["title_wait_ms"] = ms(kTitleWaitSeconds);
+    // What the load adds to the title's wait, in frames: at most 1 meets the target.
+    state.counters["frames_after_wait_max"] = (spread.max / 1000 - kTitleWaitSeconds) / kFrameSeconds;
 }
-BENCHMARK(SwitchFromTitleToGameAgainstBareWindow)->UseManualTime()->Iterations(7)->Unit(benchmark::kMillisecond);
+BENCHMARK(TitleTapToTheHouse)->Arg(4)->Arg(2)->ArgName("cores")->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace gv::bench

@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to the path every picture takes: cleaning, sizing, and the rasteriser we
 // keep in the tree. Nothing may crash or leak, and a picture drawn in bands of rows must come out
-// exactly as it does drawn whole.
+// exactly as it does drawn whole. The rasteriser is also handed the document with its own sizes,
+// as the file wrote them (1e39 wide, say), so its sizing meets every number a file can hold.
 #include <SDL.h>
 
 #include <cstddef>
@@ -8,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "platform/art_library_impl.h"
 #include "platform/svg_document.h"
@@ -30,7 +32,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string document(reinterpret_cast<const char*>(data), size);
     std::string error, frame;
     gv::Vec2 natural;
-    if (!gv::cleanSvgDocument(document, error) || !gv::sizeSvg("fuzz.svg", document, natural, frame, error)) return 0;
+    if (!gv::cleanSvgDocument(document, error)) return 0;
+    // Sized by one side or both (by neither, a document could ask for a gigabyte of pixels).
+    for (const auto& [w, h] : {std::pair{kSide, 0}, std::pair{0, kSide}, std::pair{kSide, kSide}}) (void)gv::rasterise(document, w, h);
+    if (!gv::sizeSvg("fuzz.svg", document, natural, frame, error)) return 0;
     document = gv::withRootSize(document, frame);
     const gv::Vec2 raster = gv::svgRasterSize(natural, kSide, kSide, 4 * kSide);
     const int width = static_cast<int>(raster.x), height = static_cast<int>(raster.y);

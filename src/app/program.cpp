@@ -149,6 +149,8 @@ int runProgram(int argc, char** argv, const GameDefinition& game) {
     services.settings = &settings;
     services.art = &art;
     services.useAssetFolder(assets);
+    // A window makes ahead what the scenes' sequences will show; headless play needs nothing made.
+    services.rehearse = window.has_value();
     Engine engine(services, game.stage);
     if (game.registerScripts) game.registerScripts(engine);
 

@@ -68,6 +68,10 @@ private:
         for (const ScriptLine& line : lines) {
             line_ = line.number;
             try {
+                // Each file may be small and include the next a hundred times: count every line run.
+                if (++linesRun_ > kMostLinesRun)
+                    throw ScriptError{"the run has gone past " + std::to_string(kMostLinesRun) +
+                                      " lines, includes counted: does an include repeat without end?"};
                 runCommand(line.words, line.text);
                 if (c_.atCheckpoint && isCheckpoint(line.words[0])) c_.atCheckpoint(path_ + ":" + std::to_string(line_));
             } catch (const IncludedScriptStopped&) {
@@ -466,6 +470,7 @@ private:
     bool stopped_ = false;
     int includeDepth_ = 0;
     static constexpr int kMaxIncludeDepth = 16;
+    long long linesRun_ = 0;
     size_t soundsSeen_ = 0;
     std::unique_ptr<OffscreenTarget> offscreen_;
     std::unique_ptr<Renderer> renderer_;

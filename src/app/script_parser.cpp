@@ -1,5 +1,7 @@
 #include "app/script_parser.h"
 
+#include "platform/whole_file.h"
+
 #include <cctype>
 #include <cerrno>
 #include <cstdlib>
@@ -88,38 +90,9 @@ bool parseScript(std::string_view text, std::vector<ScriptLine>& lines, ScriptRe
 }
 
 bool readScriptFile(const std::string& path, std::vector<ScriptLine>& lines, ScriptReadError& error) {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    const fs::file_status status = fs::status(path, ec);
-    if (ec || !fs::exists(status)) {
-        error = {0, "no such file"};
-        return false;
-    }
-    if (!fs::is_regular_file(status)) {
-        error = {0, fs::is_directory(status) ? "a folder, not a script" : "not a regular file"};
-        return false;
-    }
-    const std::string tooLarge = "larger than " + std::to_string(kLargestScriptBytes) + " bytes";
-    const std::uintmax_t size = fs::file_size(path, ec);
-    if (ec || size > kLargestScriptBytes) {
-        error = {0, ec ? "cannot tell its size" : tooLarge};
-        return false;
-    }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = {0, "cannot read it"};
-        return false;
-    }
-    // Read one byte past the limit, in case the file grew after its size was taken.
-    std::string text(kLargestScriptBytes + 1, '\0');
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    if (in.bad()) {
-        error = {0, "cannot read it"};
-        return false;
-    }
-    text.resize(static_cast<size_t>(in.gcount()));
-    if (text.size() > kLargestScriptBytes) {
-        error = {0, tooLarge};
+    std::string text, why;
+    if (!readWholeFile(path, FileKind::Script, text, why)) {
+        error = {0, why};
         return false;
     }
     return parseScript(text, lines, error);

@@ -5,12 +5,17 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/whole_file.h"
+
 namespace gv {
 
 // How large a script may be. Far above any walkthrough, low enough that a wrong file named by
 // mistake (a log, a device, a picture) is refused at once instead of read into memory.
-constexpr std::size_t kLargestScriptBytes = 1024 * 1024;
+constexpr std::size_t kLargestScriptBytes = largestFileBytes(FileKind::Script);
 constexpr std::size_t kLongestScriptLine = 4096;
+// The most command lines one run of the driver executes, every include's lines counted each time
+// it runs: the longest of ours, the walkthrough, runs 827.
+constexpr long long kMostLinesRun = 100000;
 
 // A line that cannot be run at all: the script is wrong, not the game.
 struct ScriptError {

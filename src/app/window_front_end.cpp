@@ -10,6 +10,7 @@
 
 #include "platform/adverts.h"
 #include "platform/engine.h"
+#include "platform/page_visibility.h"
 #include "platform/renderer.h"
 #include "platform/scene.h"
 
@@ -25,6 +26,9 @@ bool userNamedVideoDriver() {
 // How much of a frame of a load goes to making the new scene's pictures, leaving the rest for
 // drawing the scene still shown.
 constexpr double kMakingAheadShareOfFrame = 0.5;
+// How much of a frame goes to making the pictures of a scene built ahead while the scene before
+// it still plays (a title's wait before the game): the frames stay light, and the wait is long.
+constexpr double kBuiltAheadShareOfFrame = 0.2;
 
 bool drawsNowhere(const char* driver) {
     if (driver == nullptr) return true;
@@ -63,6 +67,7 @@ struct Window::Impl {
     std::uint64_t lastOverlayRevision = 0;
     Uint64 nextFrameAt = 0;
     const Engine* presentingLoadsOf = nullptr;
+    Engine* watchingPageFor = nullptr;
 
     Vec2 toCanvas(float windowX, float windowY) const {
         // Mouse positions come in window points; the renderer may have more pixels (high DPI).
@@ -73,15 +78,46 @@ struct Window::Impl {
         return renderer->letterbox().toCanvas(pixel);
     }
 
+    // Out of sight or back: the engine pauses or goes on; a window back in sight draws afresh,
+    // and its clock starts again from now rather than catching up on the frames it missed.
+    void setInSight(Engine* engine, bool inSight) {
+        if (engine == nullptr || engine->inSight() == inSight) return;
+        engine->setInSight(inSight);
+        if (inSight) {
+            redraw = true;
+            nextFrameAt = 0;
+        }
+    }
+
+    // Closing is going out of sight for good: what must be kept is kept first.
+    void close(Engine* engine) {
+        setInSight(engine, false);
+        quit = true;
+    }
+
     void handleEvents(Engine* engine, AdvertService& adverts) {
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
             switch (event.type) {
-                case SDL_QUIT: quit = true; break;
+                case SDL_QUIT: close(engine); break;
                 case SDL_KEYDOWN:
-                    if (event.key.keysym.sym == SDLK_ESCAPE) quit = true;
+                    if (event.key.keysym.sym == SDLK_ESCAPE) close(engine);
                     break;
+                // A phone's system sends the game to the background, and may end it there.
+                case SDL_APP_WILLENTERBACKGROUND:
+                case SDL_APP_DIDENTERBACKGROUND:
+                case SDL_APP_TERMINATING: setInSight(engine, false); break;
+                case SDL_APP_WILLENTERFOREGROUND:
+                case SDL_APP_DIDENTERFOREGROUND: setInSight(engine, true); break;
                 case SDL_WINDOWEVENT:
+                    switch (event.window.event) {
+                        case SDL_WINDOWEVENT_MINIMIZED:
+                        case SDL_WINDOWEVENT_HIDDEN: setInSight(engine, false); break;
+                        case SDL_WINDOWEVENT_RESTORED:
+                        case SDL_WINDOWEVENT_MAXIMIZED:
+                        case SDL_WINDOWEVENT_SHOWN: setInSight(engine, true); break;
+                        default: break;
+                    }
                     if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || event.window.event == SDL_WINDOWEVENT_EXPOSED) {
                         redraw = true;
                         int pw = 0, ph = 0;
@@ -123,6 +159,13 @@ struct Window::Impl {
         renderer->present();
     }
 
+    // After a frame: the pictures the game is about to show go to the look-ahead first, and a
+    // scene built ahead has a share of the frame's time for its pictures.
+    void expectWhatComes(const Engine& engine) {
+        renderer->expect(engine.picturesComing());
+        if (const Scene* coming = engine.sceneBuiltAhead()) renderer->makeAhead(*coming, kBuiltAheadShareOfFrame / options.stage.framesPerSecond);
+    }
+
     // A load keeps the window showing the scene it replaces, a frame at a time: while it waits
     // for its scene to be prepared, and while the new scene's pictures are made, some in each
     // frame, instead of holding one frame for all of that.
@@ -130,10 +173,12 @@ struct Window::Impl {
         if (presentingLoadsOf == &engine) return;
         presentingLoadsOf = &engine;
         engine.whileLoadWaits([this, &engine, &adverts](const Scene* coming, const std::function<bool()>& ready) {
+            // Built ahead, its pictures made meanwhile: nothing to wait for.
+            if (coming != nullptr && renderer->makeAhead(*coming, 0)) return;
             auto showAgain = [&](const std::function<bool()>& stopEarly) {
                 redraw = true;
                 draw(engine, adverts);
-                pace(stopEarly);
+                pace(nullptr, nullptr, stopEarly);
             };
             showAgain(ready);
             // Whole frames between, for the worker to rasterise in. The last textures made share
@@ -142,7 +187,11 @@ struct Window::Impl {
         });
     }
 
-    void pace(const std::function<bool()>& stopEarly = {}) {
+    // Waits for the next frame to be due. A still view sleeps right through to it: an event wakes
+    // it early only to be taken at once (a tap runs between frames as ever), then it sleeps on,
+    // so a frame of nothing happening costs one wake-up. While a load waits (`stopEarly`), short
+    // naps instead, to see the preparation end, and events are left for the frame after the load.
+    void pace(Engine* engine, AdvertService* adverts, const std::function<bool()>& stopEarly = {}) {
         const Uint64 frequency = SDL_GetPerformanceFrequency();
         const Uint64 step = frequency / static_cast<Uint64>(options.stage.framesPerSecond);
         Uint64 now = SDL_GetPerformanceCounter();
@@ -150,9 +199,20 @@ struct Window::Impl {
         nextFrameAt += step;
         while ((now = SDL_GetPerformanceCounter()) < nextFrameAt && !(stopEarly && stopEarly())) {
             const Uint64 left = nextFrameAt - now;
-            const Uint32 ms = static_cast<Uint32>(left * 1000 / frequency);
-            SDL_Delay(ms > 1 ? ms - 1 : 0);
+            // Rounded up: waking a little late costs nothing, waking early costs another wake-up.
+            const int ms = static_cast<int>((left * 1000 + frequency - 1) / frequency);
+            if (stopEarly) {
+                SDL_Delay(static_cast<Uint32>(std::min(ms, 2)));
+                continue;
+            }
+            if (SDL_WaitEventTimeout(nullptr, ms) == 1 && adverts != nullptr) handleEvents(engine, *adverts);
+            if (quit || (engine != nullptr && !engine->inSight())) return;
         }
+    }
+
+    // Out of sight nothing is drawn or run: sleep until the system says something.
+    void sleepOutOfSight() {
+        SDL_WaitEventTimeout(nullptr, 1000);
     }
 
     bool frameDone() {
@@ -213,7 +273,12 @@ std::optional<Window> Window::open(const WindowOptions& options, ArtLibrary& art
 
 int Window::run(Engine& engine, AdvertService& adverts) {
     impl_->keepPresentingDuringLoads(engine, adverts);
-    while (runOneFrame(engine, adverts)) impl_->pace();
+    while (runOneFrame(engine, adverts)) {
+        if (engine.inSight()) impl_->pace(&engine, &adverts);
+        else impl_->sleepOutOfSight();
+    }
+    // However the run ended, the game is out of sight now: what must be kept is kept.
+    impl_->setInSight(&engine, false);
     return 0;
 }
 
@@ -225,12 +290,19 @@ bool Window::runOneFrame(Engine& engine, AdvertService& adverts) {
         SDL_GetRendererOutputSize(impl_->sdl.get(), &pw, &ph);
         adverts.setScreenSize(pw, ph);
     }
+    if (impl_->watchingPageFor != &engine) {
+        impl_->watchingPageFor = &engine;
+        watchPageVisibility([impl = impl_.get(), &engine](bool inSight) { impl->setInSight(&engine, inSight); });
+    }
     if (impl_->quit) return false;
     impl_->handleEvents(&engine, adverts);
     if (impl_->quit) return false;
+    // Out of sight: no frame runs and nothing is drawn, and none is counted as presented.
+    if (!engine.inSight()) return true;
     engine.runFrame();
     // A load over frames shows the scene it replaces until the new one is ready to be drawn.
     if (!engine.loading()) impl_->draw(engine, adverts);
+    impl_->expectWhatComes(engine);
     return impl_->frameDone();
 }
 
@@ -239,8 +311,9 @@ bool Window::presentDriven(Engine& engine, AdvertService& adverts) {
     impl_->handleEvents(nullptr, adverts);
     if (impl_->quit) return false;
     impl_->draw(engine, adverts);
+    impl_->expectWhatComes(engine);
     if (!impl_->frameDone()) return false;
-    impl_->pace();
+    impl_->pace(nullptr, &adverts);
     return true;
 }
 

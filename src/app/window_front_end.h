@@ -30,11 +30,15 @@ public:
     ~Window();
 
     // Runs the game until the window is closed, Escape is pressed or the frame budget is spent.
+    // Minimised, hidden or in the background the game is out of sight (Engine::setInSight): no
+    // frame runs, and the window sleeps until the system says something. A still view sleeps
+    // until its next frame is due or an event comes.
     // Both this and presentDriven also keep the window presenting, frame by frame, while one of
     // the engine's loads waits for its scene to be prepared: the window must outlive the engine.
     int run(Engine& engine, AdvertService& adverts);
     // One frame of `run` without the pacing, for a host that paces frames itself (a browser's
-    // main loop). Returns false once the window wants to close or the frame budget is spent.
+    // main loop): none while the game is out of sight, which a page also learns from its own
+    // visibility events. Returns false once the window wants to close or the frame budget is spent.
     bool runOneFrame(Engine& engine, AdvertService& adverts);
     // One paced frame of a driven run (the demo): handle window events, draw, present.
     // Returns false once the window wants to close.

@@ -22,6 +22,7 @@ void startScene(gv::Engine& engine, std::string_view how) {
         return;
     }
     saved_game::continuing = how == "continue";
+    saved_game::resuming = false;
     engine.loadScene("gamegamen");
 }
 

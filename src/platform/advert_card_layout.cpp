@@ -82,12 +82,13 @@ public:
 
 private:
     float value(const std::string& key, const char* field) {
-        const double read = settings_.number(key + "." + field, std::numeric_limits<double>::quiet_NaN());
+        // Every size here becomes a float: 1e39 is refused like a word, not drawn as infinity.
+        const float read = settings_.floatNumber(key + "." + field, std::numeric_limits<float>::quiet_NaN());
         if (std::isnan(read)) {
             problems_.push_back(key + "." + field + " is missing or not a number");
             ++missing_;
         }
-        return static_cast<float>(read);
+        return read;
     }
     float positive(const std::string& key, const char* field) {
         const float read = value(key, field);

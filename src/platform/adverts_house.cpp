@@ -43,8 +43,7 @@ HouseConfig readConfig(const Settings& settings, int framesPerSecond) {
     if (c.noFillRate != rate)
         debugLog("house adverts: 'adverts.house.no_fill_rate' is " + std::to_string(rate) + "; using " +
                  std::to_string(c.noFillRate));
-    const double seed = settings.number("adverts.house.random_seed", 1);
-    c.seed = static_cast<std::uint32_t>(static_cast<std::int64_t>(std::fabs(seed)) & 0xffffffff);
+    c.seed = static_cast<std::uint32_t>(settings.wholeNumber("adverts.house.random_seed", 1, 0, 0xffffffff));
     return c;
 }
 

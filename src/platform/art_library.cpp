@@ -90,8 +90,8 @@ constexpr float kLargestDeclaredSide = 1e6f;
 
 // Reads an SVG file and cleans it for the rasteriser.
 bool readCleanSvg(const std::string& path, std::string& document, std::string& error) {
-    if (!readWholeFile(path, document)) {
-        error = "cannot read " + path;
+    if (std::string why; !readWholeFile(path, FileKind::Art, document, why)) {
+        error = "cannot read " + path + ": " + why;
         return false;
     }
     std::string why;
@@ -203,6 +203,11 @@ ArtLibrary::Impl::Picture ArtLibrary::Impl::examine(const std::string& relativeP
         if (!readCleanSvg(path, document, picture.error) || !sizeSvg(path, document, picture.natural, picture.frame, picture.error))
             return picture;
     } else {
+        std::string why;
+        if (!checkReadableFile(path, FileKind::Art, why)) {
+            picture.error = "cannot read " + path + ": " + why;
+            return picture;
+        }
         const SurfaceHandle surface(IMG_Load(path.c_str()));
         if (surface == nullptr) {
             picture.error = "cannot decode picture " + path + " (" + sdlError() + ")";
@@ -239,8 +244,13 @@ Vec2 svgRasterSize(Vec2 natural, int width, int height, int largestSide) {
 }
 
 std::shared_ptr<const HitMask> ArtLibrary::hitMask(const std::string& relativePath, Vec2 size) {
-    const int width = std::max(1, static_cast<int>(std::ceil(size.x / HitMask::kHitMaskCell)));
-    const int height = std::max(1, static_cast<int>(std::ceil(size.y / HitMask::kHitMaskCell)));
+    if (impl_->opaque.contains(relativePath)) {
+        static const std::shared_ptr<const HitMask> everywhere = std::make_shared<const HitMask>(HitMask{1, 1, {true}});
+        return everywhere;
+    }
+    const float cell = std::max(HitMask::kHitMaskCell, std::max(size.x, size.y) / HitMask::kLongestSide);
+    const int width = std::max(1, static_cast<int>(std::ceil(size.x / cell)));
+    const int height = std::max(1, static_cast<int>(std::ceil(size.y / cell)));
     const std::string key = relativePath + "@" + std::to_string(width) + "x" + std::to_string(height);
     if (auto it = impl_->hitMasks.find(key); it != impl_->hitMasks.end()) return it->second;
     std::string error;

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -45,6 +46,10 @@ struct ArtLibrary::Impl {
     StringMap<Picture> checked;
     // Where each picture draws, by path and the node size it is drawn over (hit_mask.h).
     StringMap<std::shared_ptr<const HitMask>> hitMasks;
+    // Pictures a renderer has drawn opaque in every pixel: they draw all over any node they are
+    // stretched across, so a tap needs no mask of them. Told and read on the engine's thread.
+    std::set<std::string, std::less<>> opaque;
+    void drawnOpaque(const std::string& relativePath) { opaque.insert(relativePath); }
 
     explicit Impl(std::string artFolder) : folder(std::move(artFolder)) {}
 

@@ -69,6 +69,13 @@ public:
     // Returns once the sound device has opened or failed to (the mixer opens it on a thread of
     // its own, and nothing is heard until then); at once for a backend without a device.
     virtual void awaitDevice() {}
+    // While the game is out of sight: every sound stops where it is, and goes on from there once
+    // unpaused; music that was stopped stays stopped. A backend without a device only notes it.
+    virtual void setPaused(bool paused) { paused_ = paused; }
+    bool paused() const { return paused_; }
+
+private:
+    bool paused_ = false;
 };
 
 // SDL2_mixer. The device opens in the background; without a sound device it retries with SDL's

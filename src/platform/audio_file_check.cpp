@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "platform/audio_internal.h"
+#include "platform/whole_file.h"
 
 namespace gv {
 
@@ -12,8 +13,9 @@ bool checkSoundFile(const std::string& path, const char* what, std::string& erro
         error = std::string(what) + " file '" + path + "' does not exist";
         return false;
     }
-    if (std::filesystem::is_directory(path, ec)) {
-        error = std::string(what) + " file '" + path + "' is a folder, not a sound file";
+    // The sound library opens the file by name later, and would wait on a pipe for ever.
+    if (std::string why; !checkReadableFile(path, FileKind::Sound, why)) {
+        error = std::string(what) + " file '" + path + "': " + why;
         return false;
     }
     std::ifstream in(path, std::ios::binary);

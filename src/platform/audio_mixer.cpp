@@ -71,6 +71,25 @@ public:
 
     // Everything about the one music track, on either thread, happens under this lock.
     std::mutex& musicLock() { return musicLock_; }
+
+    // Out of sight: every channel and the music held where they are; a device still opening
+    // holds them as soon as it is open.
+    void setPaused(bool paused) {
+        std::lock_guard lock(musicLock_);
+        paused_ = paused;
+        if (isOpen()) applyPause();
+    }
+    // Under the music lock.
+    bool paused() const { return paused_; }
+    void applyPause() {
+        if (paused_) {
+            Mix_Pause(-1);
+            Mix_PauseMusic();
+        } else {
+            Mix_Resume(-1);
+            Mix_ResumeMusic();  // nothing, for a track that was stopped
+        }
+    }
     MixerPlayer* musicOwner = nullptr;  // the player whose track SDL_mixer is playing
     MixerPlayer* musicWanted = nullptr;  // the player whose track should play, device or not
 
@@ -94,6 +113,7 @@ private:
     std::thread opener_;
     std::mutex joinLock_;
     std::mutex musicLock_;
+    bool paused_ = false;
 };
 
 class MixerPlayer : public SoundPlayer {
@@ -153,6 +173,7 @@ public:
         if (Mix_PlayMusic(music_.get(), def_.loop ? -1 : 1) == 0) {
             device_->musicOwner = this;
             applyMusicVolume();
+            if (device_->paused()) Mix_PauseMusic();
         } else {
             debugLog("audio: cannot play music '" + def_.file + "': " + Mix_GetError());
         }
@@ -200,6 +221,7 @@ void MixerDevice::openOnThisThread() {
     std::lock_guard lock(musicLock_);
     state_.store(opened ? State::Open : State::Silent, std::memory_order_release);
     if (opened && musicWanted != nullptr) musicWanted->startMusic();
+    if (opened && paused_) applyPause();
 }
 
 std::shared_ptr<MixerDevice> openDevice(const char* fallbackDriver) {
@@ -262,6 +284,10 @@ public:
     }
 
     void awaitDevice() override { device_->awaitOpen(); }
+    void setPaused(bool paused) override {
+        AudioBackend::setPaused(paused);
+        device_->setPaused(paused);
+    }
 
 private:
     std::shared_ptr<MixerDevice> device_;

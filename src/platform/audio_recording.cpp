@@ -82,6 +82,10 @@ public:
         return std::make_unique<RecordedPlayer>(heard_->createPlayer(music), sink_, music);
     }
     void awaitDevice() override { heard_->awaitDevice(); }
+    void setPaused(bool paused) override {
+        AudioBackend::setPaused(paused);
+        heard_->setPaused(paused);
+    }
 
 private:
     std::unique_ptr<AudioBackend> heard_;

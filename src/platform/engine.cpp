@@ -9,6 +9,7 @@
 #include "platform/scene.h"
 #include "platform/scene_file_cache.h"
 #include "platform/scene_preparation.h"
+#include "platform/scene_rehearsal.h"
 #include "platform/threads.h"
 
 namespace gv {
@@ -33,6 +34,11 @@ Engine::Engine(EngineServices services, Stage stage)
 Engine::~Engine() {
     awaitPreparation();
     endCurrentScene();
+    builtAhead_.reset();
+    // A rehearsal still running finishes before what it reads goes; one in steps just stops.
+    steppedRehearsals_.clear();
+    for (auto& [name, slot] : rehearsals_)
+        if (slot.onItsThread.valid()) slot.onItsThread.wait();
 }
 
 void Engine::registerScript(std::string className, ScriptFactory factory) {
@@ -42,8 +48,13 @@ void Engine::registerScript(std::string className, ScriptFactory factory) {
 bool Engine::knowsScript(std::string_view className) const { return factories_.contains(className); }
 
 void Engine::prepareScene(std::string_view name) {
+    // A rehearsal loads nothing, so it reads nothing ahead either.
+    if (rehearsalStarts_ != nullptr) return;
     awaitPreparation();
     if (services_.art == nullptr) return;
+    preparedScene_ = std::string(name);
+    // The scene is rehearsed while it is read: what its start will show is then known before its load.
+    if (services_.rehearse && rehearsalStarts_ == nullptr) startRehearsal(preparedScene_);
     // Without threads the head start is taken in steps, in the time frames leave over.
     if (services_.prepareInSteps || !threadsAvailable()) {
         stepwise_ = std::make_unique<StepwisePreparation>(services_.sceneDir, std::string(name), *files_, *services_.art);
@@ -154,8 +165,11 @@ void Engine::presentBeforeSwitching(const Scene& coming) {
 void Engine::loadScene(std::string_view name) {
     // A load asked for now overtakes one under way over frames.
     frameLoad_.reset();
-    awaitPreparationPresenting();
-    std::unique_ptr<LoadedScene> next = buildScene(name);
+    std::unique_ptr<LoadedScene> next = takeBuiltAhead(name);
+    if (next == nullptr) {
+        awaitPreparationPresenting();
+        next = buildScene(name);
+    }
     // Building the scene, making its pictures and drawing its first frame would together take
     // more than a frame.
     presentBeforeSwitching(*next->scene);
@@ -174,6 +188,7 @@ std::unique_ptr<LoadedScene> Engine::buildScene(std::string_view name) {
     SceneSources sources{services_.sceneDir, services_.audioDir, &factories_, services_.audio, services_.art, files_.get(), stage_};
     std::unique_ptr<LoadedScene> next = readScene(std::string(name), sources);
     files_->dropAll();
+    preparedScene_.clear();
     return next;
 }
 
@@ -189,7 +204,8 @@ void Engine::advanceFrameLoad() {
             }
             awaitPreparation();
             try {
-                load.built = buildScene(load.name);
+                load.built = takeBuiltAhead(load.name);
+                if (load.built == nullptr) load.built = buildScene(load.name);
             } catch (...) {
                 frameLoad_.reset();
                 throw;
@@ -218,6 +234,7 @@ void Engine::switchTo(std::unique_ptr<LoadedScene> next) {
     pendingScene_.reset();
     endCurrentScene();
     current_ = std::move(next);
+    if (services_.rehearse && rehearsalStarts_ == nullptr) startRehearsal(current_->scene->name());
     for (auto* list : {&current_->controllers, &current_->behaviours})
         for (ScriptSlot& slot : *list) slot.script->attach(this, slot.script->node());
     if (services_.adverts != nullptr) services_.adverts->resetRequestCounts();
@@ -229,7 +246,11 @@ void Engine::switchTo(std::unique_ptr<LoadedScene> next) {
     }
 }
 
-void Engine::requestScene(std::string name) { pendingScene_ = std::move(name); }
+void Engine::requestScene(std::string name) {
+    pendingScene_ = std::move(name);
+    // A load not foreseen goes ahead as it is: a scene built ahead for another is let go of.
+    if (builtAhead_ != nullptr && builtAheadName_ != *pendingScene_) takeBuiltAhead({});
+}
 
 void Engine::applyPendingScene() {
     // A scene's start step may ask for yet another scene; follow the chain, one load at a time.
@@ -260,8 +281,9 @@ std::string Engine::sceneName() const { return current_ ? current_->scene->name(
 SoundPlayer* Engine::soundPlayer() const { return current_ ? current_->soundPlayer.get() : nullptr; }
 
 void Engine::tap(Vec2 canvasPoint) {
-    if (!current_ || frameLoad_ != nullptr) return;
+    if (!current_ || frameLoad_ != nullptr || !inSight_) return;
     if (services_.adverts != nullptr && services_.adverts->handleTap(canvasPoint)) return;
+    for (ScriptSlot& slot : current_->controllers) slot.script->beforeTap();
     Node* hit = tappableAt(canvasPoint);
     if (hit == nullptr) return;
     Node* toggle = nullptr;
@@ -294,7 +316,16 @@ void Engine::deliverAdvertNotifications() {
     applyPendingScene();
 }
 
+void Engine::setInSight(bool inSight) {
+    if (inSight == inSight_) return;
+    inSight_ = inSight;
+    if (!inSight && current_)
+        for (ScriptSlot& slot : current_->controllers) slot.script->outOfSight();
+    if (services_.audio != nullptr) services_.audio->setPaused(!inSight);
+}
+
 void Engine::runFrame() {
+    if (!inSight_) return;
     // The files the last load read are let go of a file a frame, not all in the frame of the load.
     files_->freeOneRetired();
     if (!current_) return;
@@ -305,6 +336,9 @@ void Engine::runFrame() {
     deliverAdvertNotifications();
     ++frame_;
     current_->scene->agePress();
+    current_->scene->ageOutlines([this](const Scene::Outline& outline) {
+        return outline.button->shownInScene() && handlerNodeAt(outline.point) == outline.button;
+    });
     if (services_.adverts != nullptr) services_.adverts->update();
     runUpdates();
     if (!sceneRequested()) current_->sequences.runDue(frame_, [this] { return !sceneRequested(); });
@@ -343,9 +377,14 @@ void Engine::startSequence(Script& owner, std::string_view name) {
     auto it = slot->sequences.find(name);
     if (it == slot->sequences.end())
         throw std::logic_error(slot->className + " has no timed sequence named " + std::string(name));
+    if (rehearsalStarts_ != nullptr) {
+        rehearsalStarts_->push_back(std::string(name));
+        return;
+    }
     // Runs the first step up to its first wait, inside this call.
     Sequence sequence = it->second();
     current_->sequences.adopt(std::string(name), &owner, std::move(sequence), frame_);
+    buildAheadFor(name);
 }
 
 void Engine::stopSequence(Script& owner, std::string_view name) {

@@ -31,6 +31,8 @@ class Settings;
 class SceneFileCache;
 class StepwisePreparation;
 struct LoadedScene;
+struct Rehearsal;
+class RehearsalRun;
 
 // A scene that cannot be loaded: the message names the file, the line and the offending name.
 class SceneError : public std::runtime_error {
@@ -52,6 +54,11 @@ struct EngineServices {
     // Prepare scenes a step at a time on the caller's thread, as a build without threads must
     // (that build does so whatever this says).
     bool prepareInSteps = false;
+    // Rehearse each scene when it first loads (or is prepared), on a thread of its own, or without
+    // threads in steps (continueRehearsal), see scene_rehearsal.h: so that a front end that draws
+    // can make what its sequences will show before they show it, and build a scene a sequence
+    // will load while its wait runs. The rehearsal runs the scene's scripts on a private engine.
+    bool rehearse = false;
 
     // The scene and sound folders of an asset folder laid out as the game's is (scenes/, audio/).
     void useAssetFolder(const std::string& assets) {
@@ -61,6 +68,11 @@ struct EngineServices {
 };
 
 using ScriptFactory = std::function<std::unique_ptr<Script>()>;
+
+struct ReachedButton {
+    Node* button = nullptr;
+    Vec2 point;  // a canvas point where a tap runs it
+};
 
 // Runs one scene at a time: loading and teardown, taps, frames and sequences.
 class Engine {
@@ -102,7 +114,16 @@ public:
     // Runs the advert notifications that are due (and a scene change they asked for).
     void deliverAdvertNotifications();
     // One frame: adverts' notifications, every script's per-frame step, then due sequence steps.
+    // Out of sight, nothing at all.
     void runFrame();
+
+    // A front end's word that the game went out of sight (minimised, hidden, in the background,
+    // closing) or came back. Going out of sight, the scene's controllers are told at once
+    // (Script::outOfSight) and every sound pauses; until it is back, no frame runs and no tap
+    // lands, so no sequence advances and no timer counts. Back in sight it goes on from the same
+    // frame, the music only if it was playing. Telling it twice is telling it once.
+    void setInSight(bool inSight);
+    bool inSight() const { return inSight_; }
     std::int64_t frame() const { return frame_; }
 
     // Hit-testing. The topmost shown node that takes taps at a point (null if none), and the
@@ -118,6 +139,13 @@ public:
     std::optional<Vec2> pointReachingHandler(std::string_view handler) const;
     // A canvas point inside `node` where it is topmost (among tappable nodes when it takes taps).
     std::optional<Vec2> pointOnNode(const Node& node) const;
+    // Every shown button and toggle a tap can reach now, each with a point that reaches it, in
+    // draw order; points under an advert do not count.
+    std::vector<ReachedButton> reachableButtons() const;
+    // Outlines them for `seconds` of frames (Scene::outlined); each outline goes as soon as its
+    // point no longer reaches its button, so a view that changes or a curtain that comes down
+    // takes the outlines with it.
+    void outlineReachableButtons(double seconds);
 
     // Scalar fields of the scene's controllers by name, or "NODE.field" for a behaviour's;
     // null when there is none.
@@ -159,9 +187,33 @@ public:
     // frames a call a frame, else all at once; not when the start asked for another scene.
     void beforeFirstFrame(PictureStep step) { beforeFirstFrame_ = std::move(step); }
 
+    // The pictures the player is about to see, most urgent first, for a front end to make ahead:
+    // those a running sequence will show, then those of a sequence the player can start from
+    // what is shown (one that hides something shown now: the panel or view it is started from),
+    // then what the start of a scene built ahead will show. Learned by rehearsal; empty without it.
+    std::vector<const Node*> picturesComing() const;
+    // A scene a running sequence will load once its wait is over, built (not started) ahead, so
+    // a front end can make its pictures meanwhile; null when there is none.
+    const Scene* sceneBuiltAhead() const;
+    // Blocks until every rehearsal under way has finished (for tests).
+    void awaitRehearsals() const;
+    // Without threads a rehearsal waits for the caller: each call takes one step of it (a file
+    // read, or, last, the scene built and played through, a load's build's worth of time). False
+    // when nothing is waiting.
+    bool continueRehearsal();
+
     const EngineServices& services() const { return services_; }
 
 private:
+    // The rehearsal of a scene plays it on a private engine of its own (scene_rehearsal.cpp).
+    friend class RehearsalRun;
+    void startRehearsal(const std::string& name);
+    // The current scene's rehearsal once it is finished, else null.
+    const Rehearsal* rehearsalOf(const std::string& name) const;
+    // Builds, when a rehearsed sequence that loads a scene starts, that scene ahead of its load.
+    void buildAheadFor(std::string_view sequence);
+    // The scene built ahead for `name`, when there is one; any other is let go of.
+    std::unique_ptr<LoadedScene> takeBuiltAhead(std::string_view name);
     friend class Script;
     void startSequence(Script& owner, std::string_view name);
     void stopSequence(Script& owner, std::string_view name);
@@ -209,10 +261,25 @@ private:
     std::unique_ptr<LoadedScene> current_;
     std::optional<std::string> pendingScene_;
     std::int64_t frame_ = 0;
+    bool inSight_ = true;
     struct FrameLoad;
     PictureStep makePictures_;  // set: loads over frames
     PictureStep beforeFirstFrame_;
     std::unique_ptr<FrameLoad> frameLoad_;
+    // Rehearsals by scene name: a scene is rehearsed once per engine, as its art and scripts do not change.
+    // On a thread: its future; without threads: what it found, once its steps are all taken.
+    struct RehearsalSlot {
+        std::shared_future<std::shared_ptr<const Rehearsal>> onItsThread;
+        std::shared_ptr<const Rehearsal> stepped;
+    };
+    StringMap<RehearsalSlot> rehearsals_;
+    // Without threads: the rehearsals waiting for their steps, the first one being taken.
+    std::vector<std::unique_ptr<RehearsalRun>> steppedRehearsals_;
+    std::string preparedScene_;  // the scene the last preparation read
+    std::unique_ptr<LoadedScene> builtAhead_;
+    std::string builtAheadName_;
+    // A rehearsing engine only notes the sequences its steps start, and runs none of them.
+    std::vector<std::string>* rehearsalStarts_ = nullptr;
 };
 
 }  // namespace gv

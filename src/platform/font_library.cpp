@@ -8,6 +8,7 @@
 #include "platform/font_families.h"
 #include "platform/sdl_handles.h"
 #include "platform/string_map.h"
+#include "platform/whole_file.h"
 
 namespace gv {
 
@@ -91,6 +92,10 @@ TTF_Font* FontLibrary::open(std::string_view family, int pixelSize, std::string&
     Impl::Family& f = d.family(family);
     if (!f.ok) {
         error = f.error;
+        return nullptr;
+    }
+    if (std::string why; !checkReadableFile(f.where.file, FileKind::Font, why)) {
+        error = "cannot open font " + f.where.file + ": " + why;
         return nullptr;
     }
     FontHandle font(TTF_OpenFontIndex(f.where.file.c_str(), pixelSize, f.where.faceIndex));

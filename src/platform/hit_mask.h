@@ -12,10 +12,13 @@ namespace gv {
 
 struct ShapeDef;
 
-// One cell per kHitMaskCell layout units of the node a picture is drawn over, set where its
+// One cell per kHitMaskCell layout units of the node a picture is drawn over (coarser for a
+// picture so large that its longest side would pass kLongestSide cells: a view is rasterised for
+// its mask in a fraction of the time, and a finger is far wider than its cells), set where its
 // raster's alpha reaches kHitAlpha: faint anti-aliased edges and shadows do not catch taps.
 struct HitMask {
     static constexpr float kHitMaskCell = 2.0f;
+    static constexpr float kLongestSide = 128.0f;
     static constexpr Uint8 kHitAlpha = 24;
 
     int width = 0;

@@ -61,9 +61,10 @@ bool isSelfOrDescendant(const Node* candidate, const Node& ancestor) {
     return false;
 }
 
-// Sample points of a node's rectangle, centre first, then ever finer grids.
+// Sample points of a node's rectangle, centre first, then ever finer grids, up to `finest` steps
+// a side.
 template <typename Test>
-std::optional<Vec2> findPoint(const Stage& stage, const Node& node, Test test) {
+std::optional<Vec2> findPoint(const Stage& stage, const Node& node, Test test, int finest = 32) {
     const Affine world = node.worldTransform();
     const Vec2 size = node.size();
     if (size.x <= 0 || size.y <= 0) return std::nullopt;
@@ -73,7 +74,7 @@ std::optional<Vec2> findPoint(const Stage& stage, const Node& node, Test test) {
         return std::nullopt;
     };
     if (auto p = tryLocal(0, 0)) return p;
-    for (int steps : {4, 8, 16, 32}) {
+    for (int steps = 4; steps <= finest; steps *= 2) {
         for (int iy = 0; iy <= steps; ++iy)
             for (int ix = 0; ix <= steps; ++ix) {
                 // Keep a hair inside the edges so rounding never lands just outside.
@@ -137,6 +138,30 @@ std::optional<Vec2> Engine::pointReachingHandler(std::string_view handler) const
         });
     });
     return found;
+}
+
+std::vector<ReachedButton> Engine::reachableButtons() const {
+    std::vector<ReachedButton> reached;
+    if (!current_) return reached;
+    const AdvertService* adverts = services_.adverts;
+    current_->scene->forEachShown([&](Node& node) {
+        if (node.handler().empty()) return;
+        // A grid of 16 a side finds any button a finger can: one hidden but for a sliver is no
+        // button to show the player.
+        const auto point = findPoint(stage_, node, [&](Vec2 p) {
+            if (adverts != nullptr && adverts->covers(p)) return false;
+            return handlerNodeAt(p) == &node;
+        }, 16);
+        if (point) reached.push_back({&node, *point});
+    });
+    return reached;
+}
+
+void Engine::outlineReachableButtons(double seconds) {
+    if (!current_) return;
+    std::vector<Scene::Outline> outlines;
+    for (const ReachedButton& reached : reachableButtons()) outlines.push_back({reached.button, reached.point});
+    current_->scene->outline(std::move(outlines), static_cast<int>(std::ceil(seconds * stage_.framesPerSecond)));
 }
 
 std::optional<Vec2> Engine::pointOnNode(const Node& node) const {

@@ -49,6 +49,34 @@ EM_JS(char*, browser_storage_write, (const char* key, const char* text), {
     return copy;
 });
 
+// One copy of the game at a time on the save: a Web Lock named after it, asked for as the store
+// opens and held for the page's life (the browser lets go of it when the page goes, however it
+// goes). The answer comes a moment later; until then, and where the browser has no Web Locks (a
+// page not served from a secure address), the save is taken as this page's.
+EM_JS(void, browser_save_lock_request, (const char* key), {
+    Module.gloamvaleSaveLock = 'asking';
+    var name = UTF8ToString(key) + '.lock';
+    if (!(navigator.locks && navigator.locks.request)) {
+        Module.gloamvaleSaveLock = 'unsupported';
+        return;
+    }
+    navigator.locks.request(name, {ifAvailable: true}, function (lock) {
+        if (!lock) {
+            Module.gloamvaleSaveLock = 'elsewhere';
+            console.log('save: another copy of the game has the save open; saves will not persist this run');
+            return;
+        }
+        Module.gloamvaleSaveLock = 'held';
+        return new Promise(function () {});
+    }).catch(function (e) { Module.gloamvaleSaveLock = 'unsupported'; });
+});
+
+EM_JS(int, browser_save_lock_elsewhere, (), { return Module.gloamvaleSaveLock === 'elsewhere' ? 1 : 0; });
+
+gv::NoSaveReason lockedByAnotherCopy() {
+    return browser_save_lock_elsewhere() != 0 ? gv::NoSaveReason::AnotherCopy : gv::NoSaveReason::None;
+}
+
 struct OwnedText {
     char* text;
     ~OwnedText() { std::free(text); }
@@ -101,7 +129,7 @@ std::unique_ptr<KeyValueStore> keptUnder(const std::string& key, StoredSlots slo
         std::string text;
         return serialise(all, text, error) && write(key, text, error);
     };
-    return createKeptMemoryStore(std::move(slots), std::move(keep), std::move(keptAsideAs));
+    return createKeptMemoryStore(std::move(slots), std::move(keep), std::move(keptAsideAs), lockedByAnotherCopy);
 }
 
 std::unique_ptr<KeyValueStore> notPersisting(const std::string& why) {
@@ -113,6 +141,7 @@ std::unique_ptr<KeyValueStore> notPersisting(const std::string& why) {
 }  // namespace
 
 std::unique_ptr<KeyValueStore> openBrowserStore(const std::string& key) {
+    browser_save_lock_request(key.c_str());
     OwnedText stored{browser_storage_read(key.c_str())};
     if (stored.text == nullptr) return keptUnder(key, {});
     const std::string text = stored.text;

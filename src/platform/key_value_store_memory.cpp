@@ -17,9 +17,9 @@ class MemoryStore final : public KeyValueStore {
 public:
     // A store with a note stands in for a save file it could not use, so it does not persist.
     MemoryStore(std::string note, std::string keptAsideAs, Slots initial = {}, KeepSlots keep = {},
-                NoSaveReason why = NoSaveReason::Unknown)
+                NoSaveReason why = NoSaveReason::Unknown, SavesBlocked blocked = {})
         : note_(std::move(note)), error_(note_), keptAsideAs_(std::move(keptAsideAs)), slots_(std::move(initial)),
-          keep_(std::move(keep)), why_(note_.empty() ? NoSaveReason::None : why) {}
+          keep_(std::move(keep)), why_(note_.empty() ? NoSaveReason::None : why), blocked_(std::move(blocked)) {}
 
     int getInt(std::string_view key, int fallback) override {
         if (inTransaction_) {
@@ -66,14 +66,22 @@ public:
     }
 
     const std::string& lastError() const override { return error_; }
-    bool persists() const override { return note_.empty(); }
-    NoSaveReason whyNotPersisting() const override { return why_; }
+    bool persists() const override { return whyNotPersisting() == NoSaveReason::None; }
+    NoSaveReason whyNotPersisting() const override {
+        if (why_ != NoSaveReason::None || !blocked_) return why_;
+        return blocked_();
+    }
     const std::string& keptAsideAs() const override { return keptAsideAs_; }
 
 private:
     // The slots change only once `keep_`, if there is one, has them all.
     bool land(Slots next) {
         std::string why;
+        if (blocked_ && blocked_() != NoSaveReason::None) {
+            error_ = "another copy of the game holds the save; saves will not persist this run";
+            unflushedFailure_ = true;
+            return false;
+        }
         if (keep_ && !keep_(next, why)) {
             error_ = why;
             unflushedFailure_ = true;
@@ -110,6 +118,7 @@ private:
     Slots pending_;
     KeepSlots keep_;
     NoSaveReason why_;
+    SavesBlocked blocked_;
     bool inTransaction_ = false;
     bool failed_ = false;
     bool unflushedFailure_ = false;
@@ -119,8 +128,10 @@ private:
 
 std::unique_ptr<KeyValueStore> createMemoryStore() { return std::make_unique<MemoryStore>("", ""); }
 
-std::unique_ptr<KeyValueStore> createKeptMemoryStore(StoredSlots initial, KeepSlots keep, std::string keptAsideAs) {
-    return std::make_unique<MemoryStore>("", std::move(keptAsideAs), std::move(initial), std::move(keep));
+std::unique_ptr<KeyValueStore> createKeptMemoryStore(StoredSlots initial, KeepSlots keep, std::string keptAsideAs,
+                                                     SavesBlocked blocked) {
+    return std::make_unique<MemoryStore>("", std::move(keptAsideAs), std::move(initial), std::move(keep),
+                                         NoSaveReason::None, std::move(blocked));
 }
 
 std::unique_ptr<KeyValueStore> createFallbackMemoryStore(std::string reason, std::string keptAsideAs,

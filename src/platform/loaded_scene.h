@@ -54,6 +54,11 @@ struct SceneSources {
     Stage stage;                      // the canvas the scene fills and the clock its waits count on
 };
 
+// The most a scene may hold, counted over all its files: far above the game's own (1,346 nodes and
+// 17 includes over every scene), low enough that a hostile file is refused before it costs much.
+constexpr std::size_t kLargestSceneNodes = 20000;
+constexpr std::size_t kLargestSceneIncludes = 500;
+
 // Reads "<sceneDir>/<name>.yaml" and everything it includes, makes and binds its scripts.
 // Throws SceneError naming the file, the line and the offending name; never returns half a scene.
 std::unique_ptr<LoadedScene> readScene(const std::string& name, const SceneSources& sources);

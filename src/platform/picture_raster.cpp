@@ -10,8 +10,10 @@
 
 #include "platform/art_library_impl.h"
 #include "platform/svg_document.h"
+#include "platform/threads.h"
 #include "platform/svg_raster.h"
 #include "platform/svg_size.h"
+#include "platform/whole_file.h"
 
 namespace gv {
 namespace {
@@ -38,7 +40,7 @@ void drawBand(SvgRaster& raster, int bands, int band) {
 SurfaceHandle rasteriseInBands(const std::string& document, int width, int height) {
     SvgRaster raster;
     if (!raster.start(document, width, height)) return nullptr;
-    const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    const int cores = static_cast<int>(usableCores());
     const int bands = bandsFor(raster.rows(), std::min(kMostBands, cores));
     std::vector<std::thread> helpers;
     for (int band = 1; band < bands; ++band) {
@@ -78,6 +80,10 @@ SurfaceHandle rasterPicture(const RasterRequest& request, std::string& error) {
         if (!readRequestedSvg(request, document, width, height, error)) return nullptr;
         surface = rasteriseInBands(document, width, height);
     } else {
+        if (std::string why; !checkReadableFile(request.file, FileKind::Art, why)) {
+            error = "cannot read " + request.file + ": " + why;
+            return nullptr;
+        }
         surface.reset(IMG_Load(request.file.c_str()));
     }
     if (surface == nullptr) explainFailure(request, error);

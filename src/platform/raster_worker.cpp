@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "platform/pixel_memory.h"
+#include "platform/threads.h"
 
 namespace gv {
 namespace {
@@ -33,6 +34,8 @@ RasterWorker::~RasterWorker() {
 bool RasterWorker::canStart() const { return !pending_.empty() && held_ < budget_; }
 
 void RasterWorker::run() {
+    // Ahead of need: the frames, and the pictures they must make now, come first.
+    yieldToTheGame();
     std::unique_lock lock(mutex_);
     while (true) {
         changed_.wait(lock, [this] { return stopping_ || canStart() || returnPages_; });

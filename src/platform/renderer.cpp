@@ -5,6 +5,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <chrono>
 #include <cerrno>
 #include <cstdio>
@@ -56,7 +57,7 @@ namespace {
 // Textures kept, and rasters made ahead, in full screens of the target's pixels: a frame shows
 // about one screen of pictures, and the rest keeps what was seen lately and what comes next.
 constexpr size_t kScreensCached = 3;
-constexpr size_t kScreensAhead = 1;
+constexpr size_t kScreensAhead = 2;
 constexpr int kLargestTexture = 4096;
 // SDL's software renderer draws a triangle from a larger texture out of bounds.
 constexpr int kLargestSoftwareTexture = 2048;
@@ -66,6 +67,12 @@ constexpr int kLargestFontPixels = 1024;
 constexpr Colour kPressLightColour{1.0f, 0.95f, 0.80f, 0.28f};
 constexpr Colour kPressRimColour{1.0f, 0.85f, 0.45f, 0.85f};
 constexpr float kPressRimWidth = 4.0f;
+// What a tap can reach, outlined over everything: a dark band under a bright one, so the outline
+// reads on light and dark art alike.
+constexpr Colour kOutlineShadowColour{0.05f, 0.03f, 0.08f, 0.85f};
+constexpr Colour kOutlineColour{1.0f, 0.86f, 0.25f, 1.0f};
+constexpr Colour kOutlineGlowColour{1.0f, 0.92f, 0.55f, 0.16f};
+constexpr float kOutlineWidth = 5.0f;
 
 // Canvas layout units to target pixels, as an affine map (pixel y grows downwards).
 Affine letterboxMap(const Letterbox& box) {
@@ -166,6 +173,8 @@ struct Renderer::Impl {
     bool budgetFollowsTarget = true;
     std::unique_ptr<RasterWorker> worker;  // while looking ahead
     std::vector<RasterWorker::Job> ahead;  // what this frame's pictures lead to, most likely first
+    std::vector<RasterWorker::Job> expected;  // what the game says the player sees next: before all else
+    std::vector<RasterWorker::Job> lastAhead;  // what the last frame drawn led to
     std::vector<std::string> aheadSent;    // the keys last handed to the worker
     bool makingAhead = false;              // the worker is making a coming scene's pictures
     std::unordered_set<std::string> handedToWorker;  // of them, the keys it was given
@@ -258,6 +267,8 @@ struct Renderer::Impl {
         if (surface != nullptr && texture == nullptr) error = "cannot make a texture of " + path + " (" + SDL_GetError() + ")";
         if (texture == nullptr) reportOnce("cannot draw " + path + ": " + error);
         const int w = surface != nullptr ? surface->w : 0, h = surface != nullptr ? surface->h : 0;
+        // A picture drawn opaque in every pixel takes a tap anywhere: its tap mask need not be made.
+        if (surface != nullptr && raster.opaque) art.drawnOpaque(path);
         return cache.add(key, std::move(texture), w, h, raster.opaque);
     }
 
@@ -330,6 +341,17 @@ struct Renderer::Impl {
         return cache.add(key, std::move(texture), w, h);
     }
 
+    // An upright text's lines were rendered for whole pixels: a quad that starts between two is
+    // drawn blurred where the target filters its textures (a browser's) and sharp where it does
+    // not, so it is moved to the nearest whole pixel. Turned text is left where it is.
+    static void snapToWholePixels(const Affine& m, Vec2& min, Vec2& max) {
+        if (m.b != 0.0f || m.c != 0.0f || m.a == 0.0f || m.d == 0.0f) return;
+        const Vec2 corner = m.apply(min);
+        const Vec2 shift{(std::round(corner.x) - corner.x) / m.a, (std::round(corner.y) - corner.y) / m.d};
+        min = {min.x + shift.x, min.y + shift.y};
+        max = {max.x + shift.x, max.y + shift.y};
+    }
+
     void drawText(const Node& node, const Affine& world, const Letterbox& box, Colour tint) {
         const TextStyle& style = node.textStyle();
         const float unitsToPixelsX = length({world.a, world.b}) * box.scale;
@@ -347,24 +369,40 @@ struct Renderer::Impl {
         float left = -w * 0.5f;
         if (style.align == TextStyle::Align::Left) left = boxWidth > 0 ? -boxWidth * 0.5f : 0.0f;
         if (style.align == TextStyle::Align::Right) left = boxWidth > 0 ? boxWidth * 0.5f - w : -w;
-        const Vec2 min{left, -h * 0.5f}, max{left + w, h * 0.5f};
+        Vec2 min{left, -h * 0.5f}, max{left + w, h * 0.5f};
         const Affine m = toPixels.then(world);
+        snapToWholePixels(m, min, max);
         if (outsideClip(m, min, max)) return;
         mesh.addRect(m, min, max, toVertexColour(multiply(style.colour, tint)));
         flush(texture->texture);
     }
 
-    // A pressed button: a soft light over its rectangle.
-    void drawPress(const Node& button) {
+    struct Rim {
+        float width;
+        Colour colour;
+    };
+    // A rounded light over a button's rectangle, with rims drawn in order over it.
+    void drawOverButton(const Node& button, float rounding, Colour light, std::initializer_list<Rim> rims) {
         const Vec2 size = button.size();
         if (size.x <= 0 || size.y <= 0) return;
-        ShapeDef light;
-        light.kind = ShapeDef::Kind::RoundRect;
-        light.radius = std::min(size.x, size.y) * 0.2f;
+        ShapeDef frame;
+        frame.kind = ShapeDef::Kind::RoundRect;
+        frame.radius = std::min(size.x, size.y) * rounding;
         const Affine m = toPixels.then(button.worldTransform());
-        mesh.addFill(m, light, size, toVertexColour(kPressLightColour));
-        mesh.addStroke(m, light, size, kPressRimWidth, toVertexColour(kPressRimColour));
+        mesh.addFill(m, frame, size, toVertexColour(light));
+        for (const Rim& rim : rims) mesh.addStroke(m, frame, size, rim.width, toVertexColour(rim.colour));
         flush(nullptr);
+    }
+
+    // A pressed button: a soft light over its rectangle.
+    void drawPress(const Node& button) {
+        drawOverButton(button, 0.2f, kPressLightColour, {{kPressRimWidth, kPressRimColour}});
+    }
+
+    // A button a tap can reach, outlined over whatever is drawn.
+    void drawOutline(const Node& button) {
+        drawOverButton(button, 0.15f, kOutlineGlowColour,
+                       {{kOutlineWidth * 2, kOutlineShadowColour}, {kOutlineWidth, kOutlineColour}});
     }
 
     static const std::string& shownArt(const Node& node) {
@@ -446,20 +484,31 @@ struct Renderer::Impl {
             }
         }
         std::stable_sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) { return a.distance < b.distance; });
-        for (const Candidate& c : candidates) addAhead(*c.node);
+        for (const Candidate& c : candidates) addJobs(*c.node, ahead);
     }
 
-    void addAhead(const Node& node) {
+    // Rasters for a node's pictures and those of what it holds, as it will be drawn once shown.
+    void addJobs(const Node& node, std::vector<RasterWorker::Job>& jobs) {
         for (const std::string* path : {&node.art(), &node.artOn()}) {
             if (path->empty()) continue;
             const ArtLibrary::Impl::Picture& info = art.inspect(*path);
             Placement p;
             if (!info.ok || !info.svg || !place(node, p) || cache.holds(pictureKey(*path, true, p.pixelWidth, p.pixelHeight))) continue;
-            ahead.push_back({rasterKey(*path, p.pixelWidth, p.pixelHeight),
-                             {art.fullPath(*path), true, p.pixelWidth, p.pixelHeight, largestTexture, info.natural, info.frame}});
+            jobs.push_back({rasterKey(*path, p.pixelWidth, p.pixelHeight),
+                            {art.fullPath(*path), true, p.pixelWidth, p.pixelHeight, largestTexture, info.natural, info.frame}});
         }
         for (const Node* child : node.children())
-            if (child->activeSelf()) addAhead(*child);
+            if (child->activeSelf()) addJobs(*child, jobs);
+    }
+
+    // What is expected first, then `more`, each raster once.
+    std::vector<RasterWorker::Job> expectedThen(const std::vector<RasterWorker::Job>& more) const {
+        std::vector<RasterWorker::Job> jobs = expected;
+        std::unordered_set<std::string> keys;
+        for (const RasterWorker::Job& job : jobs) keys.insert(job.key);
+        for (const RasterWorker::Job& job : more)
+            if (keys.insert(job.key).second) jobs.push_back(job);
+        return jobs;
     }
 
     // A frame that rasterised pictures itself leaves their scraps in the heaps of the threads that
@@ -477,14 +526,21 @@ struct Renderer::Impl {
             ahead.clear();
             return;
         }
+        lastAhead = std::move(ahead);
+        ahead.clear();
+        wantAhead();
+    }
+
+    // Hands the worker what is expected and what the last drawn frame leads to, when that changed.
+    void wantAhead() {
+        const std::vector<RasterWorker::Job> jobs = expectedThen(lastAhead);
         std::vector<std::string> keys;
-        keys.reserve(ahead.size());
-        for (const RasterWorker::Job& job : ahead) keys.push_back(job.key);
+        keys.reserve(jobs.size());
+        for (const RasterWorker::Job& job : jobs) keys.push_back(job.key);
         if (keys != aheadSent) {
-            worker->want(ahead);
+            worker->want(jobs);
             aheadSent = std::move(keys);
         }
-        ahead.clear();
     }
 
     // A few screens of the target, so a larger window keeps pictures as sharp without thrashing
@@ -534,10 +590,12 @@ struct Renderer::Impl {
         makingAhead = !done;
         if (done) handedToWorker.clear();
         if (worker != nullptr) {
-            // What the scene shown now leads to waits until the coming scene's pictures are made.
-            worker->want(forWorker);
+            // What the scene shown now leads to waits until the coming scene's pictures are made;
+            // what the game expects next goes with them.
+            worker->want(expectedThen(forWorker));
             aheadSent.clear();
             ahead.clear();
+            lastAhead.clear();
             // With no thread of its own, the worker draws their bands in what is left of the time.
             if (!done) worker->makeUntil(started + std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds)));
         }
@@ -554,6 +612,7 @@ struct Renderer::Impl {
             if (shown[i] == scene.pressed()) drawPress(*shown[i]);
             drawn.push_back(shown[i]);
         }
+        for (const Scene::Outline& outline : scene.outlined()) drawOutline(*outline.button);
         if (worker != nullptr) lookAheadFrom(drawn);
     }
 
@@ -645,7 +704,18 @@ void Renderer::lookAhead(bool on) {
         d.worker.reset();
         d.aheadSent.clear();
         d.ahead.clear();
+        d.lastAhead.clear();
     }
+}
+
+void Renderer::expect(const std::vector<const Node*>& nodes) {
+    Impl& d = *impl_;
+    d.expected.clear();
+    if (d.worker == nullptr) return;
+    for (const Node* node : nodes) d.addJobs(*node, d.expected);
+    // A still scene presents nothing, so the worker hears of it now; while a coming scene's
+    // pictures are made, makeAhead hands it over with them.
+    if (!d.makingAhead) d.wantAhead();
 }
 
 bool Renderer::makeAhead(const Scene& coming, double seconds) {

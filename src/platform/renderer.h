@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/geometry.h"
 #include "platform/sdl_handles.h"
@@ -11,6 +12,7 @@
 namespace gv {
 
 class Scene;
+class Node;
 
 // How a canvas sits in a window: scaled to fit, centred, black bars around it.
 struct Letterbox {
@@ -44,8 +46,9 @@ public:
     // Leaves `size` alone and returns false when the picture does not check out.
     bool naturalSize(const std::string& relativePath, Vec2& size);
     // Where the picture draws something when drawn over a node of `size` layout units, for taps
-    // (hit_mask.h). Made the first time it is asked for and remembered; null when the picture
-    // cannot be drawn. For the engine's thread.
+    // (hit_mask.h). Made the first time it is asked for and remembered (a picture a renderer has
+    // drawn opaque needs none: it draws everywhere); null when the picture cannot be drawn. For
+    // the engine's thread, which is the renderer's.
     std::shared_ptr<const HitMask> hitMask(const std::string& relativePath, Vec2 size);
 
     struct Impl;
@@ -75,6 +78,10 @@ public:
     // Rasterises, on a worker thread (in lookAheadFor's steps where there is none), the pictures the player can reach next from what is drawn:
     // the hidden pictures beside each drawn one in its group, nearest first. Off by default.
     void lookAhead(bool on);
+    // While looking ahead: the nodes the game expects to show next (Engine::picturesComing), most
+    // urgent first, hidden or not, are rasterised before anything else the look-ahead would
+    // make, from the next present on, placed as they stand; until the next call.
+    void expect(const std::vector<const Node*>& nodes);
     // Blocks until the look-ahead worker has made all it can (for tests).
     void waitForLookAhead();
     // Where there are no threads, the look-ahead worker makes its rasters in time given it here:

@@ -66,6 +66,20 @@ void Scene::agePress() {
     touch();
 }
 
+void Scene::outline(std::vector<Outline> buttons, int frames) {
+    outlined_ = std::move(buttons);
+    outlineFramesLeft_ = outlined_.empty() ? 0 : frames;
+    touch();
+}
+
+void Scene::ageOutlines(const std::function<bool(const Outline&)>& stillTrue) {
+    if (outlined_.empty()) return;
+    const size_t before = outlined_.size();
+    if (--outlineFramesLeft_ <= 0) outlined_.clear();
+    else std::erase_if(outlined_, [&](const Outline& o) { return !stillTrue(o); });
+    if (outlined_.size() != before) touch();
+}
+
 void Scene::selectToggle(Node& chosen) {
     for (Node* member : toggleGroup(chosen.toggleGroup())) member->setToggleOn(member == &chosen);
 }

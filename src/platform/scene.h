@@ -52,6 +52,17 @@ public:
     // Counts one frame of the press down; the press ends when none are left.
     void agePress();
 
+    // Buttons drawn outlined for a few frames, to show the player what a tap can reach; like a
+    // press, only the drawing looks at them.
+    struct Outline {
+        const Node* button = nullptr;
+        Vec2 point;  // where a tap reached it when it was outlined
+    };
+    void outline(std::vector<Outline> buttons, int frames);
+    const std::vector<Outline>& outlined() const { return outlined_; }
+    // Counts one frame down, and keeps only the outlines `stillTrue` holds for.
+    void ageOutlines(const std::function<bool(const Outline&)>& stillTrue);
+
 private:
     std::string name_;
     std::deque<Node> nodes_;
@@ -60,6 +71,8 @@ private:
     std::uint64_t revision_ = 1;
     const Node* pressed_ = nullptr;
     int pressFramesLeft_ = 0;
+    std::vector<Outline> outlined_;
+    int outlineFramesLeft_ = 0;
 };
 
 }  // namespace gv

@@ -2,32 +2,22 @@
 
 #include <optional>
 
-#include "platform/whole_file.h"
+#include "platform/yaml_text.h"
 
 namespace gv {
 
-namespace {
-
-std::string readText(const std::string& path) {
-    std::string text;
-    if (!readWholeFile(path, text)) throw YAML::BadFile(path);
-    return text;
-}
-
-}  // namespace
-
 YAML::Node SceneFileCache::prepare(const std::string& path) {
-    std::string text = readText(path);
+    std::string text = readYamlText(path, FileKind::Scene);
     // Parsed outside the lock, so the game's thread never waits for a parse it does not need.
     // A tree is read, never changed, once it is parsed; both threads may hold the same one.
-    YAML::Node document = YAML::Load(text);
+    YAML::Node document = parseYaml(text);
     std::lock_guard lock(lock_);
     prepared_.insert_or_assign(path, Parsed{std::move(text), document});
     return document;
 }
 
 YAML::Node SceneFileCache::load(const std::string& path) {
-    std::string text = readText(path);
+    std::string text = readYamlText(path, FileKind::Scene);
     {
         std::lock_guard lock(lock_);
         auto it = prepared_.find(path);
@@ -37,7 +27,7 @@ YAML::Node SceneFileCache::load(const std::string& path) {
             if (parsed.text == text) return parsed.document;
         }
     }
-    return YAML::Load(text);
+    return parseYaml(text);
 }
 
 void SceneFileCache::dropAll() {

@@ -22,8 +22,8 @@ public:
     // it too, for the caller to read. Throws what load() throws.
     YAML::Node prepare(const std::string& path);
     // The document in `path`: the one prepared for it while the file is unchanged (and no longer
-    // held from then on), else a fresh parse. Throws what YAML::LoadFile throws: YAML::BadFile when
-    // the file cannot be read, YAML::ParserException (with the line) when it is not YAML.
+    // held from then on), else a fresh parse. Throws UnreadableFile when the file is not a
+    // scene file the game may read, YAML::ParserException (with the line) when it is not YAML.
     YAML::Node load(const std::string& path);
     // Lets go of every prepared document not taken: what a load did not use, it will not use.
     void dropAll();

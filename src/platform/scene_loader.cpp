@@ -14,6 +14,7 @@
 #include "platform/renderer.h"
 #include "platform/scene_file_cache.h"
 #include "platform/scene_preparation.h"
+#include "platform/yaml_text.h"
 
 namespace gv {
 
@@ -246,12 +247,12 @@ private:
 
     YAML::Node loadYaml(const std::string& file) {
         try {
-            documents_.push_back(sources_.files != nullptr ? sources_.files->load(file) : YAML::LoadFile(file));
+            documents_.push_back(sources_.files != nullptr ? sources_.files->load(file) : readYamlFile(file, FileKind::Scene));
             return documents_.back();
         } catch (const YAML::ParserException& e) {
             throw SceneError(file + ":" + std::to_string(e.mark.line + 1) + ": malformed YAML: " + e.msg);
-        } catch (const YAML::BadFile&) {
-            throw SceneError(file + ":0: cannot read the file");
+        } catch (const UnreadableFile& e) {
+            throw SceneError(file + ":0: cannot read the file: " + e.why);
         }
     }
 
@@ -320,6 +321,9 @@ private:
         // A folder or a device would be read as YAML: only a file is a scene part.
         if (!fs::exists(included)) fail(placeOf(file, entry), "included file " + inQuotes(relative) + " is missing");
         if (!fs::is_regular_file(included)) fail(placeOf(file, entry), "included " + inQuotes(relative) + " is not a file");
+        // Each file may include another many times over, and each of those more: count them all.
+        if (++includesRead_ > kLargestSceneIncludes)
+            fail(placeOf(file, entry), "the scene has more than " + std::to_string(kLargestSceneIncludes) + " includes");
         includeStack_.push_back(included);
         const YAML::Node nodes = loadYaml(included);
         readNodes(included, nodes, parent);
@@ -328,6 +332,7 @@ private:
 
     void readNode(const std::string& file, const YAML::Node& entry, Node* parent) {
         const Place place = placeOf(file, entry);
+        if (++nodesRead_ > kLargestSceneNodes) fail(place, "the scene has more than " + std::to_string(kLargestSceneNodes) + " nodes");
         if (!entry.IsMap()) fail(place, "a node must be a map");
         const KnownKeys keys(file, entry,
                              {"name", "kind", "active", "position", "anchor", "size", "scale", "rotation", "colour", "art",
@@ -472,6 +477,8 @@ private:
     std::vector<ScriptEntry> behaviours_;
     std::vector<HandlerUse> handlerUses_;
     std::vector<std::string> includeStack_;
+    std::size_t nodesRead_ = 0;
+    std::size_t includesRead_ = 0;
     std::string soundPlayerName_;
     MusicDef music_;
     std::vector<SoundPlayer**> soundPlayerFields_;

@@ -11,6 +11,7 @@
 
 #include "platform/renderer.h"
 #include "platform/scene_file_cache.h"
+#include "platform/threads.h"
 
 namespace gv {
 
@@ -81,7 +82,7 @@ private:
 // threads share each wave's files.
 void prepareWaves(const std::string& sceneDir, SceneFileCache& files, ArtLibrary& art, std::vector<std::string> wave) {
     std::set<std::string> visited;
-    const size_t most = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, kMostParsingThreads);
+    const size_t most = std::clamp<size_t>(usableCores(), 1, kMostParsingThreads);
     while (!wave.empty()) {
         std::vector<std::string> paths;
         for (const std::string& path : wave)

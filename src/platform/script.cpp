@@ -19,6 +19,12 @@ void Script::loadScene(std::string_view name) { require(engine_).requestScene(st
 void Script::prepareScene(std::string_view name) { require(engine_).prepareScene(name); }
 void Script::setTargetFrameRate(int framesPerSecond) { require(engine_).requireFrameRate(framesPerSecond); }
 int Script::framesPerSecond() const { return require(engine_).stage().framesPerSecond; }
+void Script::outlineReachableButtons(double seconds) { require(engine_).outlineReachableButtons(seconds); }
+std::vector<Node*> Script::reachableButtons() const {
+    std::vector<Node*> nodes;
+    for (const ReachedButton& reached : require(engine_).reachableButtons()) nodes.push_back(reached.button);
+    return nodes;
+}
 KeyValueStore& Script::store() const { return *require(engine_).services().store; }
 AdvertService& Script::adverts() const { return *require(engine_).services().adverts; }
 const Settings& Script::settings() const { return *require(engine_).services().settings; }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/audio.h"
 #include "platform/sequence.h"
@@ -64,8 +65,16 @@ public:
     virtual void update() {}
     // Behaviours: each time their node becomes shown in the scene, before that frame's update().
     virtual void onShown() {}
+    // The window or page is going out of sight (minimised, hidden, sent to the background,
+    // closed): no frame runs until it is back, and the process may be ended meanwhile without
+    // another word. Keep what must not be lost; show and play nothing.
+    virtual void outOfSight() {}
     // The scene is ending: let go of every outside notification. No step runs after this.
     virtual void end() {}
+    // Controllers: a tap has reached the scene, before it is hit-tested and its handler runs. For
+    // what taps pass by, such as a notice that goes at the next tap: nothing changed here may
+    // change what the tap reaches.
+    virtual void beforeTap() {}
 
     // The node a behaviour is attached to; null for a scene controller.
     Node* node() const { return node_; }
@@ -88,6 +97,12 @@ protected:
     void setTargetFrameRate(int framesPerSecond);
     // How many frames a second the game's clock ticks, for a script that counts frames itself.
     int framesPerSecond() const;
+
+    // Outlines for `seconds` every button a tap would reach now (the hit-test's own answer), and
+    // runs none of them; an outline goes as soon as a tap there would no longer reach its button.
+    void outlineReachableButtons(double seconds);
+    // The shown buttons and toggles a tap can reach now, in draw order.
+    std::vector<Node*> reachableButtons() const;
 
     KeyValueStore& store() const;
     AdvertService& adverts() const;

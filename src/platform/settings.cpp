@@ -6,12 +6,15 @@
 #include <filesystem>
 #include <mutex>
 #include <set>
+#include <limits>
+#include <sstream>
 #include <stdexcept>
 
 #include <yaml-cpp/yaml.h>
 
 #include "platform/debug_log.h"
 #include "platform/number_text.h"
+#include "platform/yaml_text.h"
 
 namespace gv {
 namespace {
@@ -71,24 +74,44 @@ bool parseNumber(std::string_view text, double& out) {
 }
 
 // Each bad value is reported once per run, however often it is read.
-void reportBadNumber(std::string_view key, const std::string& value, double fallback) {
+template <typename Number>
+Number reportBadNumber(std::string_view key, const std::string& value, const std::string& wanted, Number fallback) {
     static std::mutex mutex;
     static std::set<std::string> reported;
     std::lock_guard lock(mutex);
-    if (!reported.insert(std::string(key) + '\n' + value).second) return;
-    debugLog("settings: '" + std::string(key) + "' is '" + value + "', not a number; using " +
-             std::to_string(fallback));
+    if (reported.insert(std::string(key) + '\n' + value).second) {
+        std::ostringstream shown;
+        shown << fallback;
+        debugLog("settings: '" + std::string(key) + "' is '" + value + "', not " + wanted + "; using " + shown.str());
+    }
+    return fallback;
+}
+
+std::string formatFloatLimit() {
+    std::ostringstream out;
+    out << std::numeric_limits<float>::max();
+    return out.str();
 }
 
 }  // namespace
 
 Settings Settings::load(const std::string& path) {
-    Settings settings;
     std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) return settings;
+    if (!std::filesystem::exists(path, ec)) return Settings{};
+    std::string text;
+    try {
+        text = readYamlText(path, FileKind::Settings);
+    } catch (const UnreadableFile& e) {
+        fail(path, YAML::Mark::null_mark(), e.why);
+    }
+    return parse(text, path);
+}
+
+Settings Settings::parse(const std::string& text, const std::string& path) {
+    Settings settings;
     YAML::Node root;
     try {
-        root = YAML::LoadFile(path);
+        root = parseYaml(text);
     } catch (const YAML::ParserException& e) {
         fail(path, e.mark, e.msg);
     } catch (const YAML::Exception& e) {
@@ -106,20 +129,51 @@ std::string Settings::text(std::string_view key, std::string_view fallback) cons
     return it == values_.end() ? std::string(fallback) : it->second;
 }
 
-double Settings::number(std::string_view key, double fallback) const {
-    const char* over = std::getenv(environmentName(key).c_str());
-    std::string value;
-    if (over != nullptr) {
+bool Settings::raw(std::string_view key, std::string& value) const {
+    if (const char* over = std::getenv(environmentName(key).c_str())) {
         value = over;
-    } else {
-        auto it = values_.find(key);
-        if (it == values_.end()) return fallback;
-        value = it->second;
+        return true;
     }
+    auto it = values_.find(key);
+    if (it == values_.end()) return false;
+    value = it->second;
+    return true;
+}
+
+double Settings::number(std::string_view key, double fallback) const {
+    std::string value;
+    if (!raw(key, value)) return fallback;
     double parsed = 0;
     if (parseNumber(value, parsed)) return parsed;
-    reportBadNumber(key, value, fallback);
-    return fallback;
+    return reportBadNumber(key, value, "a number", fallback);
+}
+
+float Settings::floatNumber(std::string_view key, float fallback) const {
+    std::string value;
+    if (!raw(key, value)) return fallback;
+    double parsed = 0;
+    if (parseNumber(value, parsed) && std::fabs(parsed) <= std::numeric_limits<float>::max())
+        return static_cast<float>(parsed);
+    return reportBadNumber(key, value, "a number of at most " + formatFloatLimit(), fallback);
+}
+
+long long Settings::wholeNumber(std::string_view key, long long fallback, long long lowest, long long highest) const {
+    std::string value;
+    if (!raw(key, value)) return fallback;
+    double parsed = 0;
+    // Both limits as doubles: the range is checked before the cast, which is then exact.
+    if (parseNumber(value, parsed) && parsed == std::floor(parsed) && parsed >= static_cast<double>(lowest) &&
+        parsed <= static_cast<double>(highest) && std::fabs(parsed) < 0x1p63)
+        return static_cast<long long>(parsed);
+    return reportBadNumber(key, value, "a whole number from " + std::to_string(lowest) + " to " + std::to_string(highest),
+                           fallback);
+}
+
+std::vector<std::string> Settings::keys() const {
+    std::vector<std::string> all;
+    all.reserve(values_.size());
+    for (const auto& entry : values_) all.push_back(entry.first);
+    return all;
 }
 
 void Settings::set(std::string_view key, std::string value) { values_[std::string(key)] = std::move(value); }

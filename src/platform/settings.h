@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/string_map.h"
 
@@ -15,12 +16,25 @@ public:
     Settings() = default;
     // Throws std::runtime_error with file and line when the file exists but is malformed.
     static Settings load(const std::string& path);
+    // The same from the text of such a file; `path` names it in errors.
+    static Settings parse(const std::string& text, const std::string& path);
 
     std::string text(std::string_view key, std::string_view fallback = "") const;
+    // Numbers are checked against the type they become before any conversion: a value that is
+    // not a number, or does not fit, is reported once and the fallback used.
     double number(std::string_view key, double fallback) const;
+    // Finite as a float too: 1e39 is a double, but no float.
+    float floatNumber(std::string_view key, float fallback) const;
+    // A whole number from `lowest` to `highest`.
+    long long wholeNumber(std::string_view key, long long fallback, long long lowest, long long highest) const;
     void set(std::string_view key, std::string value);
+    // Every key the file gave, in no particular order.
+    std::vector<std::string> keys() const;
 
 private:
+    // The text of a setting, the environment's first; nothing when neither gives it.
+    bool raw(std::string_view key, std::string& value) const;
+
     StringMap<std::string> values_;
 };
 

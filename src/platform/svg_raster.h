@@ -9,6 +9,19 @@ struct NSVGimage;
 
 namespace gv {
 
+// The most an SVG may ask of the rasteriser. Its cost grows with the segments each row crosses: 20,000
+// segments zigzagging across the picture take about 2 s at 1024 pixels, where 1.5 million took
+// hours. Ours have at most 1,824 segments and 380 paths.
+constexpr long kMostSvgSegments = 20000;
+constexpr long kMostSvgPaths = 10000;
+// No raster passes these, however the document is sized. A picture that declares no size is
+// measured on a strip 131,074 pixels long and one wide.
+constexpr int kLargestRasterSide = 1 << 20;
+constexpr double kMostRasterPixels = 16384.0 * 16384.0;
+
+// False, with why, when a parsed image has more paths or segments than the budget.
+bool withinDrawingBudget(const NSVGimage& image, std::string& why);
+
 // One SVG document rasterised into an RGBA surface, whole or a band of rows at a time. However
 // it is cut, the pixels are those of one drawing whole, so bands can be drawn on several threads
 // at once or a few in each frame of a thread with other work.

@@ -270,6 +270,7 @@ TEST(HouseCardLayouts, OneThatCannotBeDrawnIsRefusedNamingEveryFault) {
     };
     const Case cases[] = {
         {"card.width", "", "card.width is missing or not a number"},
+        {"card.height", "1e39", "card.height is missing or not a number"},  // infinite as the float it becomes
         {"title.text", "large", "title.text is missing or not a number"},
         {"label.height", "0", "label.height must be more than 0, not 0"},
         {"body.text", "-3", "body.text must be more than 0, not -3"},
@@ -392,6 +393,11 @@ TEST_F(HouseAdverts, NoFillRateDecidesAndIsRepeatable) {
     EXPECT_NE(half.find('y'), std::string::npos);
     EXPECT_NE(half.find('n'), std::string::npos);
     EXPECT_EQ(outcomes("0.5", "7"), half) << "the same seed answers the same way";
+    // A seed past what it becomes is no seed: the default's answers, with no undefined cast.
+    setDebugLogEcho(false);
+    EXPECT_EQ(outcomes("0.5", "1e300"), outcomes("0.5", "1"));
+    EXPECT_EQ(outcomes("0.5", "-4294967297"), outcomes("0.5", "1"));
+    setDebugLogEcho(true);
 }
 
 TEST_F(HouseAdverts, DestroyedAdvertHearsNothingMore) {

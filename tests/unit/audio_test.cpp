@@ -201,6 +201,41 @@ TEST_F(AudioFiles, MixerPlaysMusicAndOverlappingOneShots) {
     EXPECT_EQ(Mix_PlayingMusic(), 0);
 }
 
+// Out of sight every sound holds where it is; back in sight it goes on, the music only if the
+// music switch had it playing. A device still opening holds what it starts.
+TEST_F(AudioFiles, MixerPausedHoldsEverythingAndResumesOnlyWhatWasPlaying) {
+    AudioDriver driver("dummy");
+    auto audio = createMixerAudio();
+    audio->awaitDevice();
+    std::string error;
+    Clip tone{"tone.wav", audio->loadClip(tone_, error)};
+    ASSERT_TRUE(tone) << error;
+    auto player = audio->createPlayer({tone_, true, true});
+    player->playOneShot(tone);
+    ASSERT_EQ(Mix_PlayingMusic(), 1);
+
+    audio->setPaused(true);
+    EXPECT_EQ(Mix_PausedMusic(), 1);
+    EXPECT_EQ(Mix_Paused(-1), Mix_Playing(-1)) << "every clip playing is held";
+    EXPECT_GT(Mix_Paused(-1), 0);
+    audio->setPaused(false);
+    EXPECT_EQ(Mix_PausedMusic(), 0);
+    EXPECT_EQ(Mix_PlayingMusic(), 1) << "the music goes on";
+    EXPECT_EQ(Mix_Paused(-1), 0);
+
+    player->stop();  // the music switch turned off
+    audio->setPaused(true);
+    audio->setPaused(false);
+    EXPECT_EQ(Mix_PlayingMusic(), 0) << "music that was off stays off";
+
+    audio->setPaused(true);
+    player->play();  // a track started while out of sight waits with the rest
+    EXPECT_EQ(Mix_PausedMusic(), 1);
+    audio->setPaused(false);
+    EXPECT_EQ(Mix_PlayingMusic(), 1);
+    EXPECT_EQ(Mix_PausedMusic(), 0);
+}
+
 // The player's levels: effects switched off are neither heard nor recorded, the volumes reach the
 // mixer (the music's at once and on every restart, an effect's before it starts), and the music
 // switch is left alone by them.

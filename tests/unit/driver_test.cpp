@@ -10,29 +10,15 @@
 
 #include "app/script_parser.h"
 #include "engine_fixture.h"
+#include "testbed_run.h"
 
 namespace gv {
 namespace {
 
 using testing::TempAssets;
 
-struct ProgramRun {
-    int status = -1;
-    std::string output;
-};
-
-// Runs the test bed program with `arguments` (a shell fragment) and collects both streams.
-ProgramRun runTestbed(const std::string& arguments, const std::string& environment = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy") {
-    const std::string command = "env " + environment + " " GLOAMVALE_TESTBED_BIN " --assets " GLOAMVALE_TESTBED_ASSETS " " + arguments + " 2>&1";
-    ProgramRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return run;
-    std::array<char, 4096> buffer{};
-    while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) run.output.append(buffer.data(), n);
-    const int raw = pclose(pipe);
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return run;
-}
+using testing::ProgramRun;
+using testing::runTestbed;
 
 struct ScriptRun : ::testing::Test {
     TempAssets folder;
@@ -94,6 +80,14 @@ TEST_F(ScriptRun, IncludedScriptsRunInPlaceAndNameTheirOwnLines) {
     folder.write("parts/open.gv", "tap doortap\nexpect field taps 9   # wrong on purpose\n");
     folder.write("parts/broken.gv", "expect field taps 1\njump high\n");
     folder.write("parts/loop.gv", "include loop.gv\n");
+    // Files of a few kilobytes, each including the next a hundred times: 2,010,100 lines, and
+    // 10^20 with six more files.
+    for (int level = 0; level < 3; ++level) {
+        std::string text;
+        for (int i = 0; i < 100; ++i) text += "include bomb" + std::to_string(level + 1) + ".gv\n";
+        folder.write("parts/bomb" + std::to_string(level) + ".gv", text);
+    }
+    folder.write("parts/bomb3.gv", "frames 0\n");
 
     const ProgramRun run = play("start game\ninclude parts/open.gv\nexpect field taps 1\n");
     EXPECT_EQ(run.status, 1) << run.output;
@@ -106,7 +100,9 @@ TEST_F(ScriptRun, IncludedScriptsRunInPlaceAndNameTheirOwnLines) {
     };
     for (const Case c : {Case{"start game\ninclude parts/broken.gv\nexpect field taps 7\n", "parts/broken.gv:2: unknown command 'jump'"},
                          Case{"start game\ninclude parts/missing.gv\nexpect field taps 7\n", "s.gv:2: cannot read the included script"},
-                         Case{"start game\ninclude parts/loop.gv\nexpect field taps 7\n", "includes nest deeper than 16"}}) {
+                         Case{"start game\ninclude parts/loop.gv\nexpect field taps 7\n", "includes nest deeper than 16"},
+                         Case{"start game\ninclude parts/bomb0.gv\nexpect field taps 7\n",
+                              ".gv:1: the run has gone past 100000 lines, includes counted"}}) {
         const ProgramRun stopped = play(c.script);
         EXPECT_EQ(stopped.status, 2) << c.script << stopped.output;
         EXPECT_TRUE(contains(stopped.output, c.says)) << c.script << "\n" << stopped.output;
@@ -136,7 +132,7 @@ TEST_F(ScriptRun, NumbersAndFilesOutOfRangeStopTheScriptAtTheirLine) {
         {"start game\ntapat 1e300 0\n", "s.gv:2: x must be from"},
         {"start game\nframes 1e400\n", "s.gv:2: frames must be a number, found '1e400'"},
         {"include .\n", "s.gv:1: cannot read the included script"},
-        {"include /dev/zero\n", "s.gv:1: cannot read the included script /dev/zero (not a regular file)"},
+        {"include /dev/zero\n", "s.gv:1: cannot read the included script /dev/zero (a character device, not a script file)"},
         {"include parts/huge.gv\n", "larger than 1048576 bytes"},
         {"start game\ninclude parts/long.gv\n", "parts/long.gv:2: the line is longer than 4096 bytes"},
         {"start game\n#" + std::string(kLongestScriptLine, 'x') + "\n", "s.gv:2: the line is longer than 4096 bytes"},

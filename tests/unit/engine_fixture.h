@@ -37,7 +37,7 @@ struct MediaOnce {
 class HeadlessEngine {
 public:
     explicit HeadlessEngine(const std::string& assets, std::unique_ptr<KeyValueStore> store = createMemoryStore(),
-                            const Stage& stage = testbed::kStage, bool prepareInSteps = false)
+                            const Stage& stage = testbed::kStage, bool prepareInSteps = false, bool rehearse = false)
         : art_(assets + "/art"),
           audio_(createRecordingAudio(&sounds)),
           adverts_(createScriptedAdvertService()),
@@ -51,6 +51,7 @@ public:
         services.art = &art_;
         services.useAssetFolder(assets);
         services.prepareInSteps = prepareInSteps;
+        services.rehearse = rehearse;
         engine_ = std::make_unique<Engine>(services, stage);
     }
 

@@ -2,6 +2,7 @@
 
 #include "engine_fixture.h"
 #include "platform/node.h"
+#include "platform/renderer.h"
 #include "platform/script.h"
 
 namespace gv {
@@ -231,6 +232,19 @@ TEST(TapsOnWhatIsDrawn, APictureTakesTapsOnlyWhereItDraws) {
          }) {
         Node* n = headless.engine().handlerNodeAt(c.point);
         EXPECT_EQ(n != nullptr ? n->handler() : "", c.handler) << c.why << " at " << c.point.x << "," << c.point.y;
+    }
+    // Drawn in a window, the same taps land the same way: a picture the renderer found opaque
+    // takes taps everywhere without a mask, and one with transparent corners still lets them by.
+    {
+        OffscreenTarget target(720, 1280);
+        Renderer renderer(target.renderer(), *headless.engine().services().art);
+        renderer.beginFrame();
+        renderer.drawScene(headless.scene());
+        for (const Case c : {Case{{0, 0}, "", "the disc, drawn"}, Case{{70, 0}, "backtap", "beside the drawn disc"},
+                             Case{{-90, 90}, "backtap", "its faint shadow, drawn"}}) {
+            Node* n = headless.engine().handlerNodeAt(c.point);
+            EXPECT_EQ(n != nullptr ? n->handler() : "", c.handler) << c.why;
+        }
     }
     // The driver's search for a point to tap sees the same: the back button is found beside the disc.
     headless.node("rounded").setActive(false);

@@ -22,8 +22,7 @@ void standIn(GameScene& game, std::initializer_list<const char*> views) {
     game.startPlaying();
     game.node("genkan").setActive(false);
     game.node("oni").setActive(false);
-    for (const char* view : views)
-        for (Node* n = &game.node(view); n != nullptr; n = n->parent()) n->setActive(true);
+    for (const char* view : views) game.showWithParents(view);
 }
 
 int soundsOf(GameScene& game, const std::string& clip) {
@@ -195,8 +194,7 @@ TEST(FleeingDemon, HopsFifteenEveryFifthFrameTiltingInTurnAndIsGoneAtItsBound) {
     for (const char* done : {"siyougogosyokupen", "genkanhidaridoorobakenasi"}) game.node(done).setActive(true);
     game.node("genkan").setActive(false);
     game.node("mameaikon").setActive(true);
-    ASSERT_TRUE(game.tap("itempage3he"));
-    ASSERT_TRUE(game.tap("mameaikondtap"));
+    ASSERT_TRUE(game.selectItem("mame"));
     ASSERT_TRUE(game.tap("onitap"));
     const Vec2 start = game.node("nigeruonimamenasi").position();
     const float upright = game.node("nigeruonimamenasi").rotation();

@@ -35,6 +35,33 @@ public:
         return true;
     }
     bool shown(const std::string& name) { return node(name).shownInScene(); }
+    // Selects an item (<item>aikon in the bar) through the bar, on whichever page shows it; false
+    // when no page does or the tap leaves it unselected.
+    bool selectItem(const std::string& item) {
+        for (const char* page : {"itempage1he", "itempage2he", "itempage3he"}) {
+            if (!tap(page)) return false;
+            if (tap(item + "aikondtap")) return node(item + "toggle").toggleOn();
+        }
+        return false;
+    }
+    // Switches a picture on with every parent it has, as if the player stood in front of it.
+    void showWithParents(const std::string& name) {
+        for (Node* n = &node(name); n != nullptr; n = n->parent()) n->setActive(true);
+    }
+    // The buttons a tap can reach now whose upright rectangles overlap `area`'s (a notice's card).
+    std::vector<std::string> reachableButtonsUnder(const Node& area) {
+        std::vector<std::string> under;
+        const Vec2 at = area.worldTransform().apply({0, 0});
+        for (const ReachedButton& reached : engine().reachableButtons()) {
+            const Node& b = *reached.button;
+            if (b.size().x * b.size().y >= 720.0f * 1280.0f * 0.9f) continue;  // a curtain is no button
+            const Vec2 c = b.worldTransform().apply({0, 0});
+            const bool apartInX = std::fabs(c.x - at.x) >= (b.size().x + area.size().x) / 2;
+            const bool apartInY = std::fabs(c.y - at.y) >= (b.size().y + area.size().y) / 2;
+            if (!apartInX && !apartInY) under.push_back(b.name());
+        }
+        return under;
+    }
 };
 
 }  // namespace gv::testing

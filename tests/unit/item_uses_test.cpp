@@ -73,25 +73,15 @@ protected:
             scene->node("genkan").setActive(false);
             scene->node("oni").setActive(false);
         }
-        for (const std::string& picture : use().where)
-            for (Node* n = &scene->node(picture); n != nullptr; n = n->parent()) n->setActive(true);
+        for (const std::string& picture : use().where) scene->showWithParents(picture);
         // An item that works when only held is not held at all when the wrong one is selected.
         if (use().needsSelecting || hand != Hand::WrongSelected) scene->node(icon(use().item)).setActive(true);
         scene->node(icon(use().wrong)).setActive(true);
         if (hand != Hand::HeldOnly) {
-            ASSERT_NO_FATAL_FAILURE(select(hand == Hand::Selected ? use().item : use().wrong));
+            const std::string item = hand == Hand::Selected ? use().item : use().wrong;
+            ASSERT_TRUE(scene->selectItem(item)) << item;
         }
         scene->sounds.clear();
-    }
-    // Selects an item through the bar, on whichever page shows it.
-    void select(const std::string& item) {
-        for (const char* page : {"itempage1he", "itempage2he", "itempage3he"}) {
-            ASSERT_TRUE(scene->tap(page)) << page;
-            if (!scene->tap(icon(item) + "dtap")) continue;
-            ASSERT_TRUE(scene->node(item + "toggle").toggleOn()) << item << " not selected";
-            return;
-        }
-        FAIL() << item << " is on no page of the bar";
     }
     std::unique_ptr<GameScene> scene;
 };

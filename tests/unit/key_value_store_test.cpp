@@ -289,6 +289,26 @@ TEST(KeptMemoryStore, RefusedSaveSaysWhyAndLeavesThePreviousSaveWhole) {
     EXPECT_TRUE(holdsGeneration(*storage.open(), 4));
 }
 
+// A storage another copy of the game holds (a page that did not get the save's lock): nothing is
+// handed over while it is held, whenever the answer came, and the store says why.
+TEST(KeptMemoryStore, WhileAnotherCopyHoldsTheStorageNothingIsHandedOver) {
+    NoSaveReason holder = NoSaveReason::None;
+    int handedOver = 0;
+    auto store = createKeptMemoryStore({}, [&](const StoredSlots&, std::string&) { return ++handedOver > 0; }, {},
+                                       [&] { return holder; });
+    ASSERT_TRUE(saveGeneration(*store, 1));
+    EXPECT_TRUE(store->persists());
+    holder = NoSaveReason::AnotherCopy;  // the answer comes after the store opened
+    EXPECT_FALSE(store->persists());
+    EXPECT_EQ(store->whyNotPersisting(), NoSaveReason::AnotherCopy);
+    setDebugLogEcho(false);
+    EXPECT_FALSE(saveGeneration(*store, 2));
+    EXPECT_FALSE(store->setInt("saved0", 9));
+    setDebugLogEcho(true);
+    EXPECT_EQ(handedOver, 1) << "the other copy's save is never overwritten";
+    EXPECT_TRUE(holdsGeneration(*store, 1));
+}
+
 // ---------------------------------------------------------------------------------------------
 // The save file.
 

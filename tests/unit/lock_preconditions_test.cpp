@@ -18,7 +18,7 @@ struct Situation {
     const char* what;
     std::vector<std::string> flags;     // set
     std::vector<std::string> shown;     // pictures on: items held or used, sights shown
-    std::vector<std::string> selected;  // items selected in the bar, by their icon's handler
+    std::vector<std::string> selected;  // items selected in the bar
     bool opens;
 };
 
@@ -75,7 +75,7 @@ const Lock kLocks[] = {
           {{"me1tap", 2}, {"me2tap", 2}, {"hanatap", 4}, {"kutitap", 3}},
           "heya1hikidasisitahiraku",
           {{"the black pen held", {}, {"kuropenaikon"}, {}, false},
-           {"the black pen held and selected", {}, {"kuropenaikon"}, {"kuropenaikondtap"}, false},
+           {"the black pen held and selected", {}, {"kuropenaikon"}, {"kuropen"}, false},
            {"the face drawn with the black pen", {}, {"siyougokuropen"}, {}, true}}),
     dials("Hats", {"heya2madonyuryoku"},
           {{"bousium1tap", 1}, {"bousium2tap", 1}, {"bousium5tap", 1}, {"bousium6tap", 1}, {"bousium9tap", 1}},
@@ -86,14 +86,14 @@ const Lock kLocks[] = {
           {{"dartse1tap", 3}, {"dartse2tap", 6}, {"dartse3tap", 1}, {"dartse4tap", 4}},
           "heya2hikidasisitahiraku",
           {{"the rag held, the board seen", {"dartsbordmita"}, {"zoukinaikon"}, {}, false},
-           {"the rag selected, the board seen", {"dartsbordmita"}, {"zoukinaikon"}, {"zoukinaikondtap"}, false},
+           {"the rag selected, the board seen", {"dartsbordmita"}, {"zoukinaikon"}, {"zoukin"}, false},
            {"the dirt wiped, the board not seen", {}, {"siyougozoukin"}, {}, false},
            {"the dirt wiped and the board seen", {"dartsbordmita"}, {"siyougozoukin"}, {}, true}}),
     dials("GhostBirds", {"heya2obakenyuryoku"},
           {{"toriugoki1tap", 4}, {"toriugoki2tap", 1}, {"toriugoki3tap", 2}},
           "heya2obakekieru",
           {{"the cracker selected, the birds not yet scared", {"akumamotimonomita"}, {"kulackeraikon"},
-            {"kulackeraikondtap"}, false},
+            {"kulacker"}, false},
            {"the birds' flight seen", {"toritobuhoukoumita"}, {"kulackeraikon"}, {}, true}}),
     dials("StoveLock", {"konrositatonyuryoku"},
           {{"awasesuuji1tap", 3}, {"awasesuuji2tap", 10}, {"awasesuuji3tap", 7}, {"awasesuuji4tap", 9}},
@@ -107,36 +107,36 @@ const Lock kLocks[] = {
     dials("GhostArrows", {"rouka2kaiobakenyuryoku"},
           {{"yajirusi1tap", 4}, {"yajirusi2tap", 1}, {"yajirusi3tap", 3}, {"yajirusi4tap", 2}, {"yajirusi5tap", 3}},
           "rouka2kaiobakekieru",
-          {{"the mirror selected", {}, {"kagamiaikon"}, {"kagamiaikondtap"}, false},
+          {{"the mirror selected", {}, {"kagamiaikon"}, {"kagami"}, false},
            {"the mirror hung, not looked into", {}, {"siyougokagami"}, {}, false},
            {"the mirror looked into", {"roukakagamimita"}, {"siyougokagami"}, {}, true}}),
     dials("TvBars", {"tvhikidasiuenyuryoku"},
           {{"tvbar1tap", 3}, {"tvbar2tap", 5}, {"tvbar3tap", 6}},
           "tvhikidasiuehiraku",
           {{"the remote control held", {}, {"rimokonaikon"}, {}, false},
-           {"the remote control selected", {}, {"rimokonaikon"}, {"rimokonaikondtap"}, false},
+           {"the remote control selected", {}, {"rimokonaikon"}, {"rimokon"}, false},
            {"the TV switched on", {}, {"siyougorimokon", "tvhikidasiuenyuryokutvon"}, {}, true}}),
     {"GraveShapes", {"rouka2kaihidaridoornyuryoku"},
      {"hakasankakutap", "hakakagianatap", "hakajyujitap", "hakakagianatap", "hakasankakutap"}, "heya4doorhiraku",
      {{"the painting held, the statue's walk seen", {"sekizouugokimita"}, {"kaigaaikon"}, {}, false},
-      {"the painting selected, the statue's walk seen", {"sekizouugokimita"}, {"kaigaaikon"}, {"kaigaaikondtap"},
+      {"the painting selected, the statue's walk seen", {"sekizouugokimita"}, {"kaigaaikon"}, {"kaiga"},
        false},
       {"the painting hung, the walk not seen", {}, {"siyougokaiga"}, {}, false},
       {"the painting hung and the walk seen", {"sekizouugokimita"}, {"siyougokaiga"}, {}, true}}},
     {"Tails", {"tvhikidasimannakanyuryoku"},
      {"torasippotap", "sirosippotap", "sipponasitap", "sipponasitap", "usisippotap"}, "tvhikidasimannakahiraku",
      {{"the leaf held", {}, {"happaaikon"}, {}, false},
-      {"the leaf selected", {}, {"happaaikon"}, {"happaaikondtap"}, false},
+      {"the leaf selected", {}, {"happaaikon"}, {"happa"}, false},
       {"the leaf laid on the tanuki", {}, {"siyougohappa"}, {}, true}}},
     {"Colours", {"hidarikanokenyuryoku"},
      {"iroawaseakatap", "iroawasemidoritap", "iroawasemurasakitap", "iroawasemurasakitap", "iroawasekiirotap"},
      "hidarikanokehiraku",
      {{"the matches held", {}, {"mattiaikon"}, {}, false},
-      {"the matches selected", {}, {"mattiaikon"}, {"mattiaikondtap"}, false},
+      {"the matches selected", {}, {"mattiaikon"}, {"matti"}, false},
       {"the matches given to the ghost", {}, {"siyougomatti"}, {}, true}}},
     {"ItemPositions", {"rouka2kaiokudoornyuryoku"}, {"itemiti1tap", "itemiti5tap", "itemiti6tap"}, "heya5doorhiraku",
      {{"the paper still crumpled", {}, {"marumetakamiaikon"}, {}, false},
-      {"the crumpled paper selected", {}, {"marumetakamiaikon"}, {"marumetakamiaikondtap"}, false},
+      {"the crumpled paper selected", {}, {"marumetakamiaikon"}, {"marumetakami"}, false},
       {"the coded message held", {}, {"angoukamiaikon"}, {}, true}}},
     {"Footprints", {"migikanokenyuryoku"},
      {"asiatohidaritap", "asiatomigitap", "asiatomigitap", "asiatohidaritap", "asiatomigitap", "asiatohidaritap"},
@@ -170,18 +170,6 @@ void PrintTo(const Lock& lock, std::ostream* out) { *out << lock.name; }
 
 class LockPrecondition : public ::testing::TestWithParam<Lock> {};
 
-// Selects an item through the bar, on whichever page shows it.
-void selectItem(GameScene& game, const std::string& iconHandler) {
-    for (const char* page : {"itempage1he", "itempage2he", "itempage3he"}) {
-        ASSERT_TRUE(game.tap(page)) << page;
-        if (!game.tap(iconHandler)) continue;
-        const std::string item = iconHandler.substr(0, iconHandler.size() - std::string("aikondtap").size());
-        ASSERT_TRUE(game.node(item + "toggle").toggleOn()) << item << " not selected";
-        return;
-    }
-    FAIL() << iconHandler << " is on no page of the bar";
-}
-
 TEST_P(LockPrecondition, TheAnswerOpensTheLockOnlyWhereThePlayerMustBe) {
     const Lock& lock = GetParam();
     for (const Situation& situation : lock.situations) {
@@ -190,11 +178,10 @@ TEST_P(LockPrecondition, TheAnswerOpensTheLockOnlyWhereThePlayerMustBe) {
             const std::vector<std::string> answer = answerTaps(lock, last);
             GameScene game;
             game.startPlaying();
-            for (const std::string& panel : lock.panel)
-                for (Node* n = &game.node(panel); n != nullptr; n = n->parent()) n->setActive(true);
+            for (const std::string& panel : lock.panel) game.showWithParents(panel);
             for (const std::string& flag : situation.flags) game.field<bool>(flag) = true;
             for (const std::string& name : situation.shown) game.node(name).setActive(true);
-            for (const std::string& icon : situation.selected) ASSERT_NO_FATAL_FAILURE(selectItem(game, icon));
+            for (const std::string& item : situation.selected) ASSERT_TRUE(game.selectItem(item)) << item;
             for (size_t tap = 0; tap < answer.size(); ++tap) {
                 ASSERT_FALSE(game.engine().sequenceRunning(lock.opens)) << "opened before the answer's end";
                 ASSERT_TRUE(game.tap(answer[tap])) << answer[tap] << " at tap " << tap + 1;
@@ -248,8 +235,7 @@ TEST_P(LockWayIn, OpensOnlyWhereThePlayerMustBe) {
         game.startPlaying();
         game.node("genkan").setActive(false);
         game.node("oni").setActive(false);
-        for (const std::string& view : way.where)
-            for (Node* n = &game.node(view); n != nullptr; n = n->parent()) n->setActive(true);
+        for (const std::string& view : way.where) game.showWithParents(view);
         for (const std::string& flag : situation.flags) game.field<bool>(flag) = true;
         for (const std::string& name : situation.shown) game.node(name).setActive(true);
         game.sounds.clear();

@@ -362,6 +362,29 @@ TEST_F(Drawing, LaterNodesDrawOnTopAndParentsUnderTheirChildren) {
     EXPECT_TRUE(colourIs(atCanvas(70, 0), kBlue)) << "a later sibling covers the earlier one's child";
 }
 
+// What a tap can reach is outlined over everything drawn, even over a picture that covers the
+// button's edge; the inside of the button stays visible through the outline's faint light.
+TEST_F(Drawing, OutlinedButtonsAreFramedOverEverything) {
+    Scene scene("s", kCanvas);
+    NodeDef button = shapeNode("button", {0, 0}, {200, 200}, kBlue);
+    button.kind = NodeKind::Button;
+    button.handler = "tapped";
+    Node& b = scene.add(button);
+    scene.add(shapeNode("cover", {100, 0}, {60, 300}, kRed));
+    scene.outline({{&b, {0, 0}}}, 3);
+    draw(scene);
+    const Rgba rim = atCanvas(98, 0);  // the rim lies inside the edge
+    EXPECT_GT(rim.r, 200);
+    EXPECT_GT(rim.g, 170) << "the outline's gold lies over the red cover";
+    EXPECT_LT(rim.b, 120);
+    EXPECT_TRUE(colourIs(atCanvas(0, 0), kBlue, 50)) << "the button itself still shows";
+    scene.ageOutlines([](const Scene::Outline&) { return true; });
+    scene.ageOutlines([](const Scene::Outline&) { return true; });
+    scene.ageOutlines([](const Scene::Outline&) { return true; });
+    draw(scene);
+    EXPECT_TRUE(colourIs(atCanvas(100, 0), kRed)) << "gone after its frames";
+}
+
 class WideWindow : public Drawing {
 protected:
     WideWindow() : Drawing(1080, 1280) {}

@@ -135,8 +135,7 @@ protected:
     void begin() {
         scene = std::make_unique<GameScene>();
         scene->startPlaying();
-        for (const std::string& panel : lock().panel)
-            for (Node* n = &scene->node(panel); n != nullptr; n = n->parent()) n->setActive(true);
+        for (const std::string& panel : lock().panel) scene->showWithParents(panel);
         for (const std::string& flag : lock().clueFlags) scene->field<bool>(flag) = true;
         for (const std::string& name : lock().clueShown) scene->node(name).setActive(true);
     }

@@ -12,6 +12,7 @@
 #include "game_fixture.h"
 #include "platform/debug_log.h"
 #include "platform/key_value_store_fallback.h"
+#include "platform/key_value_store_kept.h"
 
 namespace gv {
 namespace {
@@ -168,7 +169,8 @@ TEST(Save, AFailedSaveSaysSoAndLeavesThePreviousSaveWhole) {
 }
 
 // A save file that is not a database: the title says, once and in both languages, that it was
-// kept under another name, and a new game begins.
+// kept under another name, in a notice that holds nothing up (it lies where no button is, takes
+// no tap and goes at the next one, which still does what it would), and a new game begins.
 TEST(Continue, ACorruptSaveFileIsToldOnceOnTheTitleAndANewGameBegins) {
     testing::TempAssets folder;
     folder.write("save.db", std::string(4096, '\x5a'));
@@ -186,10 +188,22 @@ TEST(Continue, ACorruptSaveFileIsToldOnceOnTheTitleAndANewGameBegins) {
     EXPECT_EQ(game.node("savekowaretafairumei").text(), keptAs);
     EXPECT_NE(game.node("savekowaretamoji").text().find("読めませんでした"), std::string::npos);
     EXPECT_NE(game.node("savekowaretamojien").text().find("could not be read"), std::string::npos);
-    EXPECT_FALSE(game.tap("newgametap")) << "the notice is read before the title goes on";
-    ASSERT_TRUE(game.tap("savekowaretatojiru"));
-    EXPECT_FALSE(game.shown("savekowaretatuuti"));
-    EXPECT_TRUE(game.tap("newgametap"));
+    const Node& notice = game.node("savekowaretawaku");
+    const Vec2 at = notice.worldTransform().apply({0, 0});
+    for (const ReachedButton& reached : game.engine().reachableButtons()) {
+        const Node& b = *reached.button;
+        const Vec2 c = b.worldTransform().apply({0, 0});
+        const bool apartInX = std::fabs(c.x - at.x) >= (b.size().x + notice.size().x) / 2;
+        const bool apartInY = std::fabs(c.y - at.y) >= (b.size().y + notice.size().y) / 2;
+        EXPECT_TRUE(apartInX || apartInY) << "the notice lies over " << b.name();
+    }
+    game.frames(30);
+    EXPECT_TRUE(game.shown("savekowaretatuuti")) << "it stays long enough to be read";
+    ASSERT_TRUE(game.tap("newgametap")) << "the notice takes no tap";
+    EXPECT_FALSE(game.shown("savekowaretatuuti")) << "it goes at the next tap";
+    EXPECT_TRUE(game.shown("uwagaki")) << "and the tap still chose a new game";
+    game.frames(10);
+    EXPECT_EQ(game.engine().sceneName(), "gamegamen");
 
     game.startTitle();
     EXPECT_FALSE(game.shown("savekowaretatuuti")) << "told once";
@@ -281,9 +295,11 @@ TEST(Continue, ASaveThatCannotBeWrittenIsStillOfferedAndTheTitleSaysWhyOnce) {
             EXPECT_NE(game.node(std::string(c.reason) + "moji").text().find("セーブできません"), std::string::npos);
             for (const char* other : {"savedekinaiippai", "savedekinaihokanokopi", "savedekinaikakikomenai", "savedekinaisonota"})
                 if (std::string(other) != c.reason) EXPECT_FALSE(game.shown(other)) << other;
-            EXPECT_FALSE(game.tap("loadgametap")) << "the notice is read before the title goes on";
-            ASSERT_TRUE(game.tap("savedekinaitojiru"));
-            EXPECT_FALSE(game.shown("savedekinaituuti"));
+            EXPECT_TRUE(game.reachableButtonsUnder(game.node("savedekinaiwaku")).empty()) << "it lies where no button is";
+            game.frames(8 * 30 - 1);
+            EXPECT_TRUE(game.shown("savedekinaituuti")) << "long enough to read";
+            game.frames(1);
+            EXPECT_FALSE(game.shown("savedekinaituuti")) << "then it goes by itself, taking no tap meanwhile";
 
             game.continueSavedGame();
             EXPECT_TRUE(game.node("kuropenaikon").activeSelf()) << "the save continues";
@@ -306,6 +322,33 @@ TEST(Continue, ASaveThatCannotBeWrittenIsStillOfferedAndTheTitleSaysWhyOnce) {
         EXPECT_TRUE(game.node("kuropenaikon").activeSelf());
         EXPECT_FALSE(game.node("gosyokupenaikon").activeSelf()) << "the refused save changed nothing";
     }
+}
+
+// A page learns a moment after it opened the save that another copy of the game holds it: the
+// title tells as soon as it knows, and the game then keeps nothing.
+TEST(Continue, TheTitleTellsOfAnotherCopyAsSoonAsTheStoreLearnsOfIt) {
+    NoSaveReason holder = NoSaveReason::None;
+    StoredSlots kept;
+    GameScene game(createKeptMemoryStore({}, [&](const StoredSlots& all, std::string&) {
+        kept = all;
+        return true;
+    }, {}, [&] { return holder; }));
+    game.startTitle();
+    game.frames(1);
+    EXPECT_FALSE(game.shown("savedekinaituuti"));
+    holder = NoSaveReason::AnotherCopy;
+    game.frames(1);
+    EXPECT_TRUE(game.shown("savedekinaituuti"));
+    EXPECT_TRUE(game.shown("savedekinaihokanokopi"));
+
+    game.startPlaying();
+    ASSERT_TRUE(game.tap("rouka1kaihe"));
+    game.frames(2);
+    setDebugLogEcho(false);
+    ASSERT_TRUE(game.tap("save"));
+    setDebugLogEcho(true);
+    EXPECT_TRUE(game.shown("savesippaitext"));
+    EXPECT_TRUE(kept.empty()) << "neither a save nor a resume point reached the storage";
 }
 
 // A saving game killed at random moments: the file holds one whole game or the other, never a

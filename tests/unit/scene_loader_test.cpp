@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine_fixture.h"
+#include "platform/loaded_scene.h"
 #include "platform/node.h"
 #include "platform/script.h"
 
@@ -110,7 +111,22 @@ TEST_F(LoaderFixture, AGoodSceneBindsEveryField) {
     EXPECT_TRUE(headless->engine().hasHandler("opentap"));
 }
 
+// A scene of `count` nodes under the view of the good one.
+std::string sceneOfNodes(size_t count) {
+    std::string nodes;
+    for (size_t i = 0; i < count; ++i) nodes += "      - {name: n" + std::to_string(i) + "}\n";
+    return kGood + nodes;
+}
+
 TEST_F(LoaderFixture, BadScenesAreRefusedWithFileLineAndName) {
+    // Each file includes the next ten times, and the last holds nothing: 1,111 includes, which
+    // would be 10^9 with six more files.
+    for (int level = 0; level < 3; ++level) {
+        std::string text;
+        for (int i = 0; i < 10; ++i) text += "- include: bomb/" + std::to_string(level + 1) + ".yaml\n";
+        assets.write("scenes/bomb/" + std::to_string(level) + ".yaml", text);
+    }
+    assets.write("scenes/bomb/3.yaml", "[]\n");
     struct Case {
         const char* what;
         std::string text;
@@ -154,6 +170,14 @@ TEST_F(LoaderFixture, BadScenesAreRefusedWithFileLineAndName) {
         {"list as a field name", replaced(kGood, "lit: true", "lit: true, [a]: 1"), {"s.yaml:5:", "plain word"}},
         {"list as an include key", replaced(kGood, "  - name: view\n", "  - {include: a.yaml, [b]: 1}\n  - name: view\n"),
          {"s.yaml:8:", "plain word"}},
+        // Whatever its files, a scene costs a bounded amount to read.
+        {"more nodes than a scene may have", sceneOfNodes(kLargestSceneNodes - 1), {"s.yaml:", "more than 20000 nodes"}},
+        {"an include bomb", replaced(kGood, "  - name: view\n", "  - include: bomb/0.yaml\n  - name: view\n"),
+         {"bomb/", ".yaml:", "more than 500 includes"}},
+        {"an alias bomb", kGood + "a: &a [x, x, x, x, x, x, x, x, x, x]\nb: &b [*a, *a, *a, *a, *a, *a, *a, *a, *a, *a]\n"
+                                  "c: &c [*b, *b, *b, *b, *b, *b, *b, *b, *b, *b]\nd: &d [*c, *c, *c, *c, *c, *c, *c, *c, *c, *c]\n"
+                                  "e: &e [*d, *d, *d, *d, *d, *d, *d, *d, *d, *d]\nf: &f [*e, *e, *e, *e, *e, *e, *e, *e, *e, *e]\n",
+         {"s.yaml:20:", "aliases stand for more than 100000 nodes"}},
     };
     for (const Case& c : cases) {
         const std::string message = load(c.text);
@@ -166,6 +190,10 @@ TEST_F(LoaderFixture, BadScenesAreRefusedWithFileLineAndName) {
 
 // Plain decimals are read apart from yaml-cpp's own conversion; every way of writing a number must
 // still read, or be refused, exactly as that conversion has it.
+TEST_F(LoaderFixture, AsManyNodesAsTheCapAllowsStillLoad) {
+    EXPECT_EQ(load(sceneOfNodes(kLargestSceneNodes - 2)), "");  // with the view and the door
+}
+
 TEST_F(LoaderFixture, NumbersReadAsYamlReadsThem) {
     const char* texts[] = {"100", "-0.25", "0.1", ".5", "5.", "007", "-0", "16777217", "3.14159265358979323846",
                            "+2", "2e3", "1e-50", "1e39", "-", ".", "1.2.3", "0x10", "12abc", "1.5.", "--1"};

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "platform/debug_log.h"
@@ -83,6 +85,10 @@ TEST_F(SettingsFile, MalformedFileNamesFileAndLine) {
         {"list value", "a: 1\nunits:\n  - one\n  - two\n", 3},
         {"duplicate key", "a: 1\nb: 2\na: 3\n", 3},
         {"top level not a map", "- one\n- two\n", 1},
+        // Each line ten of the line before: 10^30 values from 1.6 KB, if it were walked.
+        {"alias bomb", "a: &a [x, x, x, x, x, x, x, x, x, x]\nb: &b [*a, *a, *a, *a, *a, *a, *a, *a, *a, *a]\n"
+                       "c: &c [*b, *b, *b, *b, *b, *b, *b, *b, *b, *b]\nd: &d [*c, *c, *c, *c, *c, *c, *c, *c, *c, *c]\n"
+                       "e: &e [*d, *d, *d, *d, *d, *d, *d, *d, *d, *d]\nf: &f [*e, *e, *e, *e, *e, *e, *e, *e, *e, *e]\n", 5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -130,6 +136,50 @@ TEST_F(SettingsFile, NumberFallsBackOnTextAndLogsOnce) {
         if (lines[i].find("'" + bad + "'") != std::string::npos) ++badLines;
     EXPECT_EQ(badLines, 1);
     EXPECT_EQ(lines.size() - before, 4u);  // bad once, then half, blank and inf
+}
+
+// A number is checked against the type it becomes, from the file or the environment alike.
+TEST_F(SettingsFile, NumbersMustFitTheTypeTheyBecome) {
+    static int pass = 0;  // bad values are logged once per run: each pass its own keys
+    const std::string tag = std::to_string(++pass);
+    struct Case {
+        const char* value;
+        float asFloat;        // with the fallback 0.5
+        long long asSeed;     // a whole number from 0 to 2^32 - 1, with the fallback 1
+    };
+    const Case cases[] = {
+        {"1e30", 1e30f, 1},
+        {"1e39", 0.5f, 1},      // finite as a double, infinite as a float
+        {"-1e39", 0.5f, 1},
+        {"3.4e38", 3.4e38f, 1},
+        {"1e300", 0.5f, 1},
+        {"7", 7.0f, 7},
+        {"4294967295", 4294967295.0f, 4294967295LL},
+        {"4294967296", 4294967296.0f, 1},
+        {"-1", -1.0f, 1},
+        {"2.5", 2.5f, 1},
+        {"9.3e18", 9.3e18f, 1},  // past long long: no cast may see it
+        {"seven", 0.5f, 1},
+    };
+    setDebugLogEcho(false);
+    for (const bool fromEnvironment : {false, true}) {
+        for (size_t i = 0; i < std::size(cases); ++i) {
+            const Case& c = cases[i];
+            SCOPED_TRACE(std::string(c.value) + (fromEnvironment ? " from the environment" : " from the file"));
+            const std::string key = "n" + tag + "_" + std::to_string(i) + (fromEnvironment ? "e" : "f");
+            Settings s;
+            if (fromEnvironment) {
+                std::string name = "GLOAMVALE_" + key;
+                for (char& ch : name) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+                setEnv(name, c.value);
+            } else {
+                s = Settings::load(write(key + ": " + c.value + "\n"));
+            }
+            EXPECT_EQ(s.floatNumber(key, 0.5f), c.asFloat);
+            EXPECT_EQ(s.wholeNumber(key, 1, 0, 0xffffffffLL), c.asSeed);
+        }
+    }
+    setDebugLogEcho(true);
 }
 
 TEST(SettingsShipped, GameSettingsFileHasAdvertUnits) {

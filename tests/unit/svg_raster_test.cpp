@@ -22,8 +22,8 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string committed(const std::string& relative) {
-    std::string text;
-    EXPECT_TRUE(readWholeFile((fs::path(GLOAMVALE_SOURCE_ASSETS) / "art" / relative).string(), text)) << relative;
+    std::string text, why;
+    EXPECT_TRUE(readWholeFile((fs::path(GLOAMVALE_SOURCE_ASSETS) / "art" / relative).string(), FileKind::Art, text, why)) << relative << ": " << why;
     return text;
 }
 
@@ -180,18 +180,47 @@ TEST(SvgRaster, BrokenGeometryDrawsTheSameWholeOrInBands) {
     EXPECT_TRUE(samePixels(raster.finish().get(), whole.get())) << "in bands";
 }
 
+// One path of `segments` straight segments, each a short step round a small square.
+std::string pathOf(long segments) {
+    std::string d = "M1 1";
+    for (long i = 0; i < segments; ++i) d += (i % 2 == 0) ? " L2 1" : " L1 1";
+    return kSvg + " width=\"4\" height=\"4\"><path d=\"" + d + "\" fill=\"#fff\"/></svg>";
+}
+
+std::string pathsOf(long paths) {
+    std::string shapes;
+    for (long i = 0; i < paths; ++i) shapes += "<path d=\"M1 1 L2 2\"/>";
+    return kSvg + " width=\"4\" height=\"4\">" + shapes + "</svg>";
+}
+
 TEST(SvgRaster, RefusesWhatItCannotDrawAndSaysSo) {
+    // The sizes as the file wrote them, each side asked for in every way: a side of 1e39 is
+    // infinite as a float, and the scale that fits it to 100 pixels is 0.
     const std::pair<const char*, std::string> cases[] = {
         {"not a document", "hello"},
         {"nothing to size it by", kSvg + "></svg>"},
         {"empty", ""},
+        {"a width of 1e39", kSvg + " width=\"1e39\" height=\"9\"/>"},
+        {"a height of 1e39", kSvg + " width=\"9\" height=\"1e39\"/>"},
+        {"a side past the largest raster", kSvg + " width=\"2e6\" height=\"9\"/>"},
+        {"more pixels than a raster may have", kSvg + " width=\"20000\" height=\"20000\"/>"},
+        {"more segments than the budget", pathOf(kMostSvgSegments + 1)},
+        {"more paths than the budget", pathsOf(kMostSvgPaths + 1)},
     };
     for (const auto& [name, document] : cases) {
-        SCOPED_TRACE(name);
-        SDL_ClearError();
-        EXPECT_EQ(rasterise(document, 100, 100), nullptr);
-        EXPECT_STRNE(SDL_GetError(), "");
+        for (const auto& [width, height] : {std::pair{100, 100}, std::pair{100, 0}, std::pair{0, 100}, std::pair{0, 0}}) {
+            SCOPED_TRACE(std::string(name) + " at " + std::to_string(width) + " x " + std::to_string(height));
+            // A picture too large at its own size is drawn when asked for at a size.
+            if (std::string(name).find(" than a raster") != std::string::npos && width + height > 0) continue;
+            if (std::string(name).starts_with("a side past") && width + height > 0) continue;
+            SDL_ClearError();
+            EXPECT_EQ(rasterise(document, width, height), nullptr);
+            EXPECT_STRNE(SDL_GetError(), "");
+        }
     }
+    // Right at the budget, it draws.
+    EXPECT_NE(rasterise(pathOf(kMostSvgSegments), 64, 64), nullptr) << SDL_GetError();
+    EXPECT_NE(rasterise(pathsOf(kMostSvgPaths), 64, 64), nullptr) << SDL_GetError();
 }
 
 }  // namespace

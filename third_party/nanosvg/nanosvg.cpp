@@ -1,14 +1,11 @@
-// The one translation unit holding nanosvg's parser and rasteriser.
+// The translation unit holding nanosvg's parser, which also sizes each image. Its rasteriser is in
+// nanosvg_raster.cpp, so that the fuzz build can check the parser and sizing for undefined
+// behaviour without slowing the rasteriser's pixel loops.
 #include <float.h>
 #include <math.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 
-// SDL2_image's copy names the calling convention of the sort's comparison; none is needed here.
-#define SDLCALL
-
 #define NANOSVG_IMPLEMENTATION
 #include "nanosvg.h"
-#define NANOSVGRAST_IMPLEMENTATION
-#include "nanosvgrast.h"

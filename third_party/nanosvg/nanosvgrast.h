@@ -319,8 +319,12 @@ static void nsvg__duplicatePoints(NSVGrasterizer* r)
 }
 
 // Beyond this many pixels from the origin an edge's end is drawn as if it were this far: the
-// scanlines hold positions in fixed point in an int, which a farther one would overflow.
-#define NSVG__FARTHEST 4.0e6f
+// scanlines hold positions in fixed point in an int, which a farther one would overflow. In fixed
+// point (1 << NSVG__FIXSHIFT to the pixel) a position is then at most NSVG__MOSTX and a step
+// along an edge at most NSVG__MOSTSTEP, so that a position and one step more still fit an int.
+#define NSVG__FARTHEST 1.0e6f
+#define NSVG__MOSTX 1.05e9f
+#define NSVG__MOSTSTEP 1.0e9f
 
 static float nsvg__nearEnough(float v)
 {
@@ -909,6 +913,13 @@ nsvg__cmpEdge(const void *p, const void *q)
 }
 
 
+// A fixed-point value held to +-most before it becomes an int; not a number becomes 0.
+static int nsvg__fixedWithin(float v, float most)
+{
+	if (!(v == v)) return 0;
+	return (int)(v < -most ? -most : (v > most ? most : v));
+}
+
 static NSVGactiveEdge* nsvg__addActive(NSVGrasterizer* r, NSVGedge* e, float startPoint)
 {
 	 NSVGactiveEdge* z;
@@ -927,11 +938,13 @@ static NSVGactiveEdge* nsvg__addActive(NSVGrasterizer* r, NSVGedge* e, float sta
 	dxdy = (e->x1 - e->x0) / (e->y1 - e->y0);
 //	STBTT_assert(e->y0 <= start_point);
 	// round dx down to avoid going too far
+	// An edge all but level has a slope past any int, and its start may be no number (infinity
+	// times 0): both are held to what the scanline's ints can carry.
 	if (dxdy < 0)
-		z->dx = (int)(-floorf(NSVG__FIX * -dxdy));
+		z->dx = -nsvg__fixedWithin(floorf(NSVG__FIX * -dxdy), NSVG__MOSTSTEP);
 	else
-		z->dx = (int)floorf(NSVG__FIX * dxdy);
-	z->x = (int)floorf(NSVG__FIX * (e->x0 + dxdy * (startPoint - e->y0)));
+		z->dx = nsvg__fixedWithin(floorf(NSVG__FIX * dxdy), NSVG__MOSTSTEP);
+	z->x = nsvg__fixedWithin(floorf(NSVG__FIX * (e->x0 + dxdy * (startPoint - e->y0))), NSVG__MOSTX);
 //	z->x -= off_x * FIX;
 	z->ey = e->y1;
 	z->next = 0;

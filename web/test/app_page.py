@@ -24,7 +24,7 @@ SAVE_KEY = "gloamvale.save"
 # caught mid-fade.
 MOST_FAR_PIXELS_LIVE = 0.03
 ABOVE_BANNER = (0, 1172)
-NEW_GAME = (0, -260)  # the title's new-game button, in canvas units (origin centre, y up)
+NEW_GAME = (0, -215)  # the title's new-game button, in canvas units (origin centre, y up)
 
 
 def canvas_point(x, y, width, height):

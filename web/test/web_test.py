@@ -20,6 +20,9 @@ figures (also in OUTDIR/figures.json):
   address, turned to landscape and back, its progress bar, its page for a browser too old;
 - the other engines a phone uses (engines.py): the walkthrough and a save across a reload in
   Firefox and in WebKit.
+- out of sight and a second copy (out_of_sight.py): a page hidden behind a second tab runs no
+  game frames, has kept its resume point and goes on from the same frame; a second tab of the
+  game takes no save of its own.
 """
 import gzip
 import json
@@ -32,6 +35,7 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import app_page  # noqa: E402
 import engines  # noqa: E402
+import out_of_sight  # noqa: E402
 from harness import check, configure, figures, open_browser, page_errors, results  # noqa: E402
 from pictures import difference  # noqa: E402
 from server import Server  # noqa: E402
@@ -53,7 +57,7 @@ MOST_MEAN_DIFFERENCE = 2.0
 MOST_FAR_PIXELS_LIVE = 0.03
 # Rows above the advert banner: real play shows the house banner, the driver's adverts do not.
 ABOVE_BANNER = (0, 1172)
-NEW_GAME_POINT = (360, 900)        # the title's new-game button, in a 720x1280 viewport
+NEW_GAME_POINT = (360, 855)        # the title's new-game button, in a 720x1280 viewport (canvas y -215)
 RIGHT_DOOR_CANVAS = (240, 90)      # the hall's right door, in canvas units (origin centre, y up)
 
 STARTED = time.time()
@@ -255,7 +259,7 @@ def test_phone():
     centred = abs((r["left"] + r["right"]) / 2 - width / 2) <= 1 and abs((r["top"] + r["bottom"]) / 2 - height / 2) <= 1
     check("a 390x844 phone viewport shows the whole canvas", inside and fills and centred, rect)
     before = b.screenshot(os.path.join(OUT, "phone-title.png"))
-    b.tap_touch(*canvas_point(0, -260, width, height))
+    b.tap_touch(*canvas_point(0, -215, width, height))  # the new-game button
     b.pump(2.5)
     after = b.screenshot(os.path.join(OUT, "phone-hall.png"))
     far, _ = difference(before, after)
@@ -284,6 +288,7 @@ def main():
                  ("saves", test_saves), ("phone", test_phone)]
         steps += app_page.steps(GAME_DIR, DRIVER, OUT, desktop, GAME)
         steps += engines.steps(DRIVER, OUT)
+        steps += out_of_sight.steps(GAME, NEW_GAME_POINT)
         # WEB_TEST_ONLY=offline,update runs only the steps named (while working on them).
         only = [n.strip() for n in os.environ.get("WEB_TEST_ONLY", "").split(",") if n.strip()]
         for name, step in steps:

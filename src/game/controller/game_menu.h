@@ -1,6 +1,6 @@
 #pragma once
 
-// The game menu: the music switch and the way back to the title.
+// The game menu: the music switch, the way back to the title, and showing what a tap can reach.
 #include "game/controller/house.h"
 
 namespace gloamvale {
@@ -17,7 +17,10 @@ private:
     void gototitletap();
     void titleheyes();
     void titleheno();
+    void tapmiserutap();
     Sequence ikoumatu();
+
+    static constexpr double kOutlineSeconds = 1.5;
 
     // The scene objects this unit shows, hides and moves.
     Node *bgmon = nullptr, *bgmoff = nullptr, *taitlehekakunin = nullptr, *taitlehekakuninfuta = nullptr;

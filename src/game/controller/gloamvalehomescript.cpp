@@ -26,6 +26,8 @@ void gloamvalehomescript::bind(gv::Binder& binder) {
     room3_.bind(binder);
     room4_.bind(binder);
     room5_.bind(binder);
+    firstVisit_.bind(binder);
+    soundSettings_.bind(binder);
 
 #define GV_STARTED_SEQUENCE(name) binder.startsSequence(#name);
 #include "game/controller/started_sequences.inc"
@@ -37,7 +39,8 @@ void gloamvalehomescript::awake() {
 }
 
 // Before the first frame, in this order: adverts, the title's choice, the overlay's opacity, the
-// start values of the moving pictures, the saved game.
+// start values of the moving pictures, the saved game (or the resume point, through the same
+// restore), and last where the resume point starts counting progress from.
 void gloamvalehomescript::start() {
     sceneAdverts_.requestAdverts();
     const bool continuing = saved_game::continuing;
@@ -45,14 +48,21 @@ void gloamvalehomescript::start() {
     motions_.recordMovingPictures();
     saving_.readSaveSlots();
     if (continuing) {
+        if (saved_game::resuming) house_.resumePoint.readIntoMirrors();
         saving_.restoreSavedGame();
     } else {
         entranceHall_.showNewGameHall();
     }
+    // What the game adds of its own, after all of that.
+    soundSettings_.applyStoredLevels();
+    if (!continuing) firstVisit_.greetNewGame();
+    house_.resumePoint.startHere();
 }
 
-// The per-frame sections, in their fixed order.
+// Whatever the taps between frames and the last frame's sequence steps changed is kept before
+// this frame runs.
 void gloamvalehomescript::update() {
+    house_.resumePoint.keep();
     sceneAdverts_.retryFailedAdverts();
     overlay_.overlayFadeSection();
     motions_.heya4obake1Section();
@@ -65,7 +75,18 @@ void gloamvalehomescript::update() {
     motions_.ranpuSection();
     motions_.nigeruoniSection();
     hints_.hintSection();
+    // Our own notices, which touch nothing but themselves.
+    hints_.noticeSection();
+    firstVisit_.firstVisitSection();
 }
+
+void gloamvalehomescript::beforeTap() {
+    hints_.beforeTap();
+    firstVisit_.beforeTap();
+}
+
+// The window or page is going out of sight, and may never come back.
+void gloamvalehomescript::outOfSight() { house_.resumePoint.keep(); }
 
 void gloamvalehomescript::end() { sceneAdverts_.disconnectAdverts(); }
 

@@ -17,12 +17,14 @@
 #include "game/areas/kitchen_room.h"
 #include "game/areas/rouka1kai_corridor.h"
 #include "game/areas/rouka2kai_corridor.h"
+#include "game/controller/first_visit.h"
 #include "game/controller/game_menu.h"
 #include "game/controller/overlay.h"
 #include "game/ending/ending.h"
 #include "game/hints/hints.h"
 #include "game/inventory/item_bar.h"
 #include "game/persistence/saving.h"
+#include "game/settings/sound_settings.h"
 #include "platform/script.h"
 
 namespace gloamvale {
@@ -37,7 +39,9 @@ public:
     void awake() override;
     void start() override;
     void update() override;
+    void outOfSight() override;
     void end() override;
+    void beforeTap() override;
 
 private:
     // The engine's verbs, lent to the house.
@@ -48,6 +52,8 @@ private:
     gv::AdvertService& adverts() const override { return Script::adverts(); }
     const gv::Settings& settings() const override { return Script::settings(); }
     int framesPerSecond() const override { return Script::framesPerSecond(); }
+    std::vector<gv::Node*> reachableButtons() const override { return Script::reachableButtons(); }
+    void outlineReachableButtons(double seconds) override { Script::outlineReachableButtons(seconds); }
 
     House house_{*this};
     Overlay overlay_{house_};
@@ -67,6 +73,10 @@ private:
     Room3 room3_{house_};
     Room4 room4_{house_};
     Room5 room5_{house_};
+    FirstVisit firstVisit_{house_};
+    SoundSettings soundSettings_{{[this]() -> gv::KeyValueStore& { return store(); }, &house_.sounds.audioSource,
+                                  &house_.sounds.ketteikuriaon, [this] { house_.holdOverlay(OverlayHolder::Settings); },
+                                  [this] { house_.releaseOverlay(OverlayHolder::Settings); }}};
 };
 
 }  // namespace gloamvale

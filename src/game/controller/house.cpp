@@ -30,6 +30,16 @@ void Sounds::bind(gv::Binder& binder) {
     GV_CLIP(happanoseoto); GV_CLIP(biron); GV_CLIP(kamiotiruoto); GV_CLIP(hanabioto); GV_CLIP(higatukuoto);
 }
 
+std::vector<gv::Vec2> House::noticeSpots(gv::Vec2 size) {
+    // The view area lies between the menu bar and the item bar.
+    constexpr float kViewTop = 540.0f, kViewBottom = -360.0f, kMargin = 6.0f, kStep = 10.0f;
+    std::vector<gv::Vec2> spots;
+    for (float y = kViewTop - kMargin - size.y / 2; y >= kViewBottom + kMargin + size.y / 2; y -= kStep)
+        spots.push_back({0.0f, y});
+    if (spots.empty()) spots.push_back({0.0f, (kViewTop + kViewBottom) / 2});
+    return spots;
+}
+
 // Holding twice is holding once; the overlay is written on every change, so it always says
 // whether anyone holds it.
 void House::holdOverlay(OverlayHolder holder) {

@@ -7,11 +7,14 @@
 #include <memory>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "game/mechanics/ordered_code.h"
 #include "game/navigation/views.h"
+#include "game/persistence/resume_point.h"
 #include "game/state/game_state.h"
 #include "platform/adverts.h"
+#include "platform/geometry.h"
 #include "platform/audio.h"
 #include "platform/script.h"
 
@@ -33,6 +36,8 @@ public:
     virtual gv::AdvertService& adverts() const = 0;
     virtual const gv::Settings& settings() const = 0;
     virtual int framesPerSecond() const = 0;
+    virtual std::vector<gv::Node*> reachableButtons() const = 0;
+    virtual void outlineReachableButtons(double seconds) = 0;
 
 protected:
     ~EngineVerbs() = default;
@@ -59,6 +64,7 @@ enum class OverlayHolder : unsigned {
     Action,       // a timed sequence or a motion of the house, and the pop-up or notice it ends on
     TitleDialog,  // the way back to the title, until the title scene is loaded
     Hint,         // the hint confirmation and the hint panel
+    Settings,     // the sound settings card, while it is open
 };
 
 class House {
@@ -77,6 +83,8 @@ public:
     // The game scene's adverts, one of each kept loaded (adverts/); the menu and the hints show them.
     std::shared_ptr<gv::Advert> interstitial;
     std::shared_ptr<gv::Advert> rewardedAd;
+    // What a save would write, kept as the player goes (persistence/resume_point.cpp).
+    ResumePoint resumePoint{*this};
 
     // ---- The engine's verbs ----
     void startSequence(std::string_view name) { engine_.startSequence(name); }
@@ -86,6 +94,12 @@ public:
     gv::AdvertService& adverts() const { return engine_.adverts(); }
     const gv::Settings& settings() const { return engine_.settings(); }
     int framesPerSecond() const { return engine_.framesPerSecond(); }
+    // The buttons and toggles a tap can reach now (the engine's hit-test), and outlining them.
+    std::vector<gv::Node*> reachableButtons() const { return engine_.reachableButtons(); }
+    void outlineReachableButtons(double seconds) { engine_.outlineReachableButtons(seconds); }
+    // Where our own notices may lie over the house: the centres of the strips of the view area,
+    // from its top down, for a notice of `size`.
+    static std::vector<gv::Vec2> noticeSpots(gv::Vec2 size);
 
     void play(const gv::Clip& clip) { sounds.audioSource->playOneShot(clip); }
 

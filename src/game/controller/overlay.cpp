@@ -8,7 +8,7 @@
 namespace gloamvale {
 
 void Overlay::bind(gv::Binder& binder) {
-    GV_NODE(uwagaki); GV_NODE(kuriagamen); GV_NODE(saveendtext); GV_NODE(savesippaitext); GV_NODE(hintmadatext);
+    GV_NODE(uwagaki); GV_NODE(kuriagamen); GV_NODE(saveendtext); GV_NODE(savesippaitext);
     GV_HANDLER(uwagakitap);
 }
 
@@ -75,8 +75,8 @@ void Overlay::uwagakitap() {
                 break;
         }
     }
-    // The save notices and the notice that no hint video is ready go with the same tap.
-    for (Node* notice : {saveendtext, savesippaitext, hintmadatext}) {
+    // The save notices go with the same tap.
+    for (Node* notice : {saveendtext, savesippaitext}) {
         if (!notice->shownInScene()) continue;
         releaseOverlay(Action);
         hide(notice);

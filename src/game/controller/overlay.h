@@ -20,8 +20,7 @@ private:
     void joinOrShow(Node* otherHalf, Node* found);
 
     // The scene objects this unit shows, hides and moves.
-    Node *uwagaki = nullptr, *kuriagamen = nullptr, *saveendtext = nullptr, *savesippaitext = nullptr,
-        *hintmadatext = nullptr;
+    Node *uwagaki = nullptr, *kuriagamen = nullptr, *saveendtext = nullptr, *savesippaitext = nullptr;
 };
 
 }  // namespace gloamvale

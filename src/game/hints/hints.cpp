@@ -35,6 +35,7 @@ void Hints::bind(gv::Binder& binder) {
     GV_NODE(eigohintbotan); GV_NODE(gengobotan); GV_NODE(eigobotan); GV_NODE(nihongobotan); GV_NODE(hintkesubotan);
     GV_HANDLER(hintbotantap); GV_HANDLER(hintyes); GV_HANDLER(hintno); GV_HANDLER(hintkotaekirikaetap);
     GV_HANDLER(gengobotantap); GV_HANDLER(hintkesu);
+    notReady_.attach(hintmadatext);
 }
 
 namespace {
@@ -129,9 +130,9 @@ void Hints::hintbotantap() {
         holdOverlay(Hint);
         show(hintkakunin);
     } else {
-        // Without a word the button would seem broken: say the video is not ready yet.
-        holdOverlay(Action);
-        show(hintmadatext);
+        // Without a word the button would seem broken: say the video is not ready yet, in a
+        // notice that holds nothing up, so the tap still does nothing more.
+        notReady_.show(House::noticeSpots(kNotReadySize), house.reachableButtons(), house.framesPerSecond());
     }
 }
 

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "game/controller/house.h"
+#include "game/controller/passing_notice.h"
 
 namespace gloamvale {
 
@@ -13,6 +14,9 @@ public:
 
     void bind(gv::Binder& binder);
     void hintSection();
+    // The notice that no hint video is ready yet passes by: it goes at the next tap or by itself.
+    void beforeTap() { notReady_.beforeTap(); }
+    void noticeSection() { notReady_.frame(); }
 
     struct HintTexts;
     static constexpr int kHints = 27;
@@ -30,6 +34,9 @@ private:
     int currentHintStage() const;
     bool& hintSeen(int hint);
     void openHintPanel(int hint);
+
+    static constexpr gv::Vec2 kNotReadySize{620, 150};
+    PassingNotice notReady_{kNotReadySize, 4.0};
 
     // The scene objects this unit shows, hides and moves.
     Node *hintkakunin = nullptr, *hintmadatext = nullptr, *hint1 = nullptr, *hint2 = nullptr, *hint3 = nullptr,

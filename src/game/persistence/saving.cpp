@@ -48,12 +48,14 @@ void Saving::save() {
         show(savesippaitext);
         return;
     }
-    const bool saved = house.store().transaction([this](gv::KeyValueStore& slots) {
+    const progress::SlotValues values = progress::slotValuesOf(state);
+    const bool saved = house.store().transaction([&](gv::KeyValueStore& slots) {
         saved0();
+        size_t slot = 1;
         for (const progress::SavedItem& item : progress::kSavedItems)
-            writeSlot(slots, state.*item.key, state.*item.mirror, progress::codeOf(state, item));
+            writeSlot(slots, state.*item.key, state.*item.mirror, values[slot++]);
         for (const progress::SavedFlag& flag : progress::kSavedFlags)
-            writeSlot(slots, state.*flag.key, state.*flag.mirror, state.*flag.flag ? 1 : 0);
+            writeSlot(slots, state.*flag.key, state.*flag.mirror, values[slot++]);
     });
     if (saved) {
         show(saveendtext);

@@ -23,6 +23,15 @@ bool anyOn(const S& game, SavedItemId item, Codes set) {
     return false;
 }
 
+SlotValues slotValuesOf(const S& game) {
+    SlotValues values{};
+    size_t slot = 0;
+    values[slot++] = 2;
+    for (const SavedItem& item : kSavedItems) values[slot++] = codeOf(game, item);
+    for (const SavedFlag& flag : kSavedFlags) values[slot++] = game.*flag.flag ? 1 : 0;
+    return values;
+}
+
 bool stageDone(const S& game, const HintStage& stage) {
     if (stage.flag != nullptr) return game.*stage.flag;
     return anyOn(game, stage.item, stage.codes);

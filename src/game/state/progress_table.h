@@ -163,6 +163,12 @@ inline constexpr SavedFlag kSavedFlags[] = {
     {&S::velmar40, &S::dorakyurakanokeaketa1, &S::dorakyurakanokeaketa},
 };
 
+// ---- What a save writes, slot by slot ----
+
+// "saved0" (2: a game is saved), then the items' codes and the flags (1 when set) in key order.
+using SlotValues = std::array<int, 1 + kSavedItemCount + std::size(kSavedFlags)>;
+SlotValues slotValuesOf(const S& game);
+
 // ---- The hints' route: the first stage not done picks the hint (27 when all are) ----
 
 // Done when its flag is set, or else when a picture of its item with a code in the set is on.

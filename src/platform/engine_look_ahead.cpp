@@ -1,0 +1,115 @@
+// What the engine tells a front end about what comes next: the pictures its scene's sequences are
+// about to show, learned by rehearsing the scene, and a scene a sequence will load, built ahead.
+#include <future>
+#include <system_error>
+#include <unordered_set>
+
+#include "platform/engine.h"
+#include "platform/loaded_scene.h"
+#include "platform/scene.h"
+#include "platform/scene_rehearsal.h"
+#include "platform/threads.h"
+
+namespace gv {
+
+void Engine::startRehearsal(const std::string& name) {
+    if (rehearsals_.contains(name)) return;
+    if (!threadsAvailable()) {
+        rehearsals_[name] = {};
+        steppedRehearsals_.push_back(std::make_unique<RehearsalRun>(name, services_, stage_, factories_, true));
+        return;
+    }
+    try {
+        rehearsals_[name].onItsThread = std::async(std::launch::async, [services = services_, stage = stage_, factories = factories_, name] {
+                                yieldToTheGame();
+                                RehearsalRun run(name, services, stage, factories, false);
+                                while (!run.step()) {
+                                }
+                                return run.rehearsal();
+                            }).share();
+    } catch (const std::system_error&) {
+        // No thread to be had: nothing is made ahead, and everything plays the same.
+        rehearsals_.erase(name);
+    }
+}
+
+bool Engine::continueRehearsal() {
+    if (steppedRehearsals_.empty()) return false;
+    RehearsalRun& first = *steppedRehearsals_.front();
+    if (first.step()) {
+        rehearsals_[first.name()].stepped = first.rehearsal();
+        steppedRehearsals_.erase(steppedRehearsals_.begin());
+    }
+    return !steppedRehearsals_.empty();
+}
+
+const Rehearsal* Engine::rehearsalOf(const std::string& name) const {
+    auto it = rehearsals_.find(name);
+    if (it == rehearsals_.end()) return nullptr;
+    const RehearsalSlot& slot = it->second;
+    if (slot.stepped != nullptr) return slot.stepped.get();
+    if (!slot.onItsThread.valid() || slot.onItsThread.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return nullptr;
+    return slot.onItsThread.get().get();
+}
+
+void Engine::buildAheadFor(std::string_view sequence) {
+    if (!current_ || builtAhead_ != nullptr || frameLoad_ != nullptr) return;
+    const Rehearsal* rehearsal = rehearsalOf(current_->scene->name());
+    const RehearsedSequence* rehearsed = rehearsal != nullptr ? rehearsal->find(sequence) : nullptr;
+    if (rehearsed == nullptr || rehearsed->loads.empty()) return;
+    // Only from files read ahead: reading them here would hold up this frame for longer than the
+    // wait the build is meant to fill.
+    if (preparedScene_ != rehearsed->loads || preparationRunning() || preparingInSteps()) return;
+    awaitPreparation();
+    try {
+        builtAhead_ = buildScene(rehearsed->loads);
+        builtAheadName_ = rehearsed->loads;
+    } catch (const std::exception&) {
+        // The load itself builds the scene again and refuses it as it always does.
+        builtAhead_.reset();
+    }
+}
+
+std::unique_ptr<LoadedScene> Engine::takeBuiltAhead(std::string_view name) {
+    std::unique_ptr<LoadedScene> built = std::move(builtAhead_);
+    const bool wanted = built != nullptr && builtAheadName_ == name;
+    builtAheadName_.clear();
+    return wanted ? std::move(built) : nullptr;
+}
+
+void Engine::awaitRehearsals() const {
+    // Stepped ones are finished by the caller's steps (continueRehearsal).
+    for (const auto& [name, slot] : rehearsals_)
+        if (slot.onItsThread.valid()) slot.onItsThread.wait();
+}
+
+const Scene* Engine::sceneBuiltAhead() const { return builtAhead_ != nullptr ? builtAhead_->scene.get() : nullptr; }
+
+std::vector<const Node*> Engine::picturesComing() const {
+    std::vector<const Node*> coming;
+    std::unordered_set<const Node*> seen;
+    auto add = [&](const Scene& scene, const std::vector<std::string>& names) {
+        for (const std::string& name : names)
+            if (const Node* node = scene.find(name); node != nullptr && seen.insert(node).second) coming.push_back(node);
+    };
+    if (current_ != nullptr && frameLoad_ == nullptr) {
+        if (const Rehearsal* rehearsal = rehearsalOf(current_->scene->name())) {
+            const Scene& scene = *current_->scene;
+            for (const auto& [name, sequence] : rehearsal->sequences)
+                if (current_->sequences.running(name)) add(scene, sequence.shows);
+            for (const auto& [name, sequence] : rehearsal->sequences) {
+                for (const std::string& hidden : sequence.hides) {
+                    const Node* node = scene.find(hidden);
+                    if (node == nullptr || !node->shownInScene()) continue;
+                    add(scene, sequence.shows);
+                    break;
+                }
+            }
+        }
+    }
+    if (builtAhead_ != nullptr)
+        if (const Rehearsal* rehearsal = rehearsalOf(builtAheadName_)) add(*builtAhead_->scene, rehearsal->shownByStart);
+    return coming;
+}
+
+}  // namespace gv

@@ -1,0 +1,230 @@
+// The engine's rehearsal of a scene: what its sequences will show is learned without touching the
+// scene the player plays, offered while a sequence runs or can be started, and a scene a sequence
+// will load is built ahead during its wait.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include "engine_fixture.h"
+#include "platform/key_value_store.h"
+#include "platform/node.h"
+#include "platform/script.h"
+
+namespace gv {
+namespace {
+
+using testing::HeadlessEngine;
+using testing::TempAssets;
+
+// A panel that opens a room, whose lamps light a while later; and a door that leaves the scene.
+class Opener : public Script {
+public:
+    void bind(Binder& binder) override {
+        GV_NODE(panel);
+        GV_NODE(room);
+        GV_NODE(lamp);
+        GV_INT(opened);
+        GV_INT(starts);
+        GV_HANDLER(solvetap);
+        GV_HANDLER(doortap);
+        GV_SEQUENCE(opens);
+        GV_SEQUENCE(lamps);
+        GV_SEQUENCE(leaves);
+        binder.startsSequence("opens");
+        binder.startsSequence("lamps");
+        binder.startsSequence("leaves");
+    }
+    void start() override {
+        ++starts;
+        panel->setActive(true);
+    }
+    void solvetap() { startSequence("opens"); }
+    void doortap() { startSequence("leaves"); }
+    Sequence opens() {
+        co_await wait(0.5);
+        panel->setActive(false);
+        room->setActive(true);
+        ++opened;
+        store().setInt("opened", opened);
+        startSequence("lamps");
+    }
+    Sequence lamps() {
+        co_await wait(1.0);
+        lamp->setActive(true);
+    }
+    Sequence leaves() {
+        co_await wait(0.2);
+        loadScene("other");
+    }
+
+    Node* panel = nullptr;
+    Node* room = nullptr;
+    Node* lamp = nullptr;
+    int opened = 0;
+    int starts = 0;
+};
+
+// The next scene: its start shows its hall.
+class Arrival : public Script {
+public:
+    void bind(Binder& binder) override {
+        GV_NODE(hall);
+        GV_INT(starts);
+    }
+    void start() override {
+        ++starts;
+        hall->setActive(true);
+    }
+    Node* hall = nullptr;
+    int starts = 0;
+};
+
+const char* kMain = R"(scene: main
+controllers:
+  - class: opener
+nodes:
+  - name: panel
+    kind: button
+    handler: solvetap
+    active: false
+    shape: {kind: rect, fill: "#202020"}
+    size: [200, 200]
+  - name: room
+    kind: picture
+    active: false
+    shape: {kind: rect, fill: "#404040"}
+    size: [720, 1280]
+    children:
+      - name: lamp
+        kind: picture
+        active: false
+        shape: {kind: rect, fill: "#ffff00"}
+        size: [20, 20]
+  - name: door
+    kind: button
+    handler: doortap
+    position: [300, 500]
+    size: [50, 50]
+)";
+
+const char* kOther = R"(scene: other
+controllers:
+  - class: arrival
+nodes:
+  - name: hall
+    kind: picture
+    active: false
+    shape: {kind: rect, fill: "#808080"}
+    size: [720, 1280]
+)";
+
+class RehearsalFixture : public ::testing::Test {
+protected:
+    RehearsalFixture() {
+        assets.write("scenes/main.yaml", kMain);
+        assets.write("scenes/other.yaml", kOther);
+    }
+    // An engine that rehearses (or not) with the two scripts registered and the main scene loaded.
+    std::unique_ptr<HeadlessEngine> loaded(bool rehearse) {
+        auto headless = std::make_unique<HeadlessEngine>(assets.path(), createMemoryStore(), testbed::kStage, false, rehearse);
+        headless->engine().registerScript("opener", [] { return std::make_unique<Opener>(); });
+        headless->engine().registerScript("arrival", [] { return std::make_unique<Arrival>(); });
+        headless->engine().loadScene("main");
+        headless->engine().awaitRehearsals();
+        return headless;
+    }
+    // A scene this small is read on its thread in well under this.
+    static void waitForThePreparation() { std::this_thread::sleep_for(std::chrono::milliseconds(200)); }
+    static std::vector<std::string> names(const std::vector<const Node*>& nodes) {
+        std::vector<std::string> out;
+        for (const Node* node : nodes) out.push_back(node->name());
+        return out;
+    }
+
+    TempAssets assets;
+};
+
+TEST_F(RehearsalFixture, WhatASequenceWillShowIsLearnedWithoutTouchingThePlayersScene) {
+    auto game = loaded(true);
+    // The panel is shown, so the sequence that hides it can be started from it: the room it
+    // opens and the lamp a sequence it starts lights are what comes.
+    EXPECT_EQ(names(game->engine().picturesComing()), (std::vector<std::string>{"room", "lamp"}));
+    // The rehearsal played on a scene of its own: nothing here moved, was counted or stored.
+    EXPECT_FALSE(game->node("room").activeSelf());
+    EXPECT_FALSE(game->node("lamp").activeSelf());
+    EXPECT_TRUE(game->node("panel").activeSelf());
+    EXPECT_EQ(game->field<int>("opened"), 0);
+    EXPECT_EQ(game->field<int>("starts"), 1);
+    EXPECT_EQ(game->store().getInt("opened", -1), -1);
+    EXPECT_TRUE(game->sounds.empty());
+    EXPECT_FALSE(game->engine().sequenceRunning("lamps"));
+}
+
+TEST_F(RehearsalFixture, ComingPicturesFollowWhatRunsAndWhatCanBeStarted) {
+    auto game = loaded(true);
+    game->tapCentre("panel");
+    // Running: the room and the lamp are still to come, though the panel is still shown.
+    EXPECT_EQ(names(game->engine().picturesComing()), (std::vector<std::string>{"room", "lamp"}));
+    game->frames(16);  // the room opens, and the lamps' sequence waits
+    EXPECT_TRUE(game->node("room").activeSelf());
+    EXPECT_EQ(names(game->engine().picturesComing()), (std::vector<std::string>{"lamp"}));
+    game->frames(31);  // the lamp is lit: nothing more is coming, and the panel is gone
+    EXPECT_TRUE(game->node("lamp").activeSelf());
+    EXPECT_TRUE(game->engine().picturesComing().empty());
+}
+
+TEST_F(RehearsalFixture, AScenePreparedAndLoadedAfterAWaitIsBuiltDuringTheWait) {
+    auto game = loaded(true);
+    Engine& engine = game->engine();
+    engine.prepareScene("other");
+    engine.awaitRehearsals();
+    waitForThePreparation();
+    game->tapCentre("door");
+    ASSERT_NE(engine.sceneBuiltAhead(), nullptr);
+    EXPECT_EQ(engine.sceneBuiltAhead()->name(), "other");
+    // Built, not started: what its start will show is known from its rehearsal.
+    EXPECT_FALSE(engine.sceneBuiltAhead()->find("hall")->activeSelf());
+    // After what the panel, still shown, may start.
+    EXPECT_EQ(names(engine.picturesComing()), (std::vector<std::string>{"room", "lamp", "hall"}));
+    EXPECT_EQ(engine.sceneName(), "main");
+    const Scene* built = engine.sceneBuiltAhead();
+    game->frames(6);
+    // The load took the scene built ahead and started it once, when the wait was over.
+    EXPECT_EQ(engine.scene(), built);
+    EXPECT_EQ(engine.sceneName(), "other");
+    EXPECT_EQ(game->field<int>("starts"), 1);
+    EXPECT_TRUE(game->node("hall").activeSelf());
+    EXPECT_EQ(engine.sceneBuiltAhead(), nullptr);
+}
+
+TEST_F(RehearsalFixture, ASceneBuiltAheadIsLetGoWhenAnotherLoadComesFirst) {
+    auto game = loaded(true);
+    Engine& engine = game->engine();
+    engine.prepareScene("other");
+    engine.awaitRehearsals();
+    waitForThePreparation();
+    game->tapCentre("door");
+    ASSERT_NE(engine.sceneBuiltAhead(), nullptr);
+    engine.loadScene("main");
+    EXPECT_EQ(engine.sceneName(), "main");
+    EXPECT_EQ(engine.sceneBuiltAhead(), nullptr);
+    game->frames(10);  // the door's sequence ended with its scene
+    EXPECT_EQ(engine.sceneName(), "main");
+}
+
+TEST_F(RehearsalFixture, WithoutRehearsalNothingIsForeseenAndNothingBuiltAhead) {
+    auto game = loaded(false);
+    Engine& engine = game->engine();
+    EXPECT_TRUE(engine.picturesComing().empty());
+    engine.prepareScene("other");
+    engine.runFrame();
+    game->tapCentre("door");
+    EXPECT_EQ(engine.sceneBuiltAhead(), nullptr);
+    game->frames(6);
+    EXPECT_EQ(engine.sceneName(), "other");
+}
+
+}  // namespace
+}  // namespace gv
