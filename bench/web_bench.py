@@ -31,7 +31,7 @@ GAME = DRIVER = None  # the pages' addresses, once served
 SLOWDOWN = 4
 NEW_GAME_POINT = (360, 900)      # the title's new-game button, in a 720x1280 viewport
 RIGHT_DOOR_POINT = (600, 550)    # the hall's right door (canvas 240, 90)
-FRAMES = re.compile(r"FRAMES n=(\d+) worst=([\d.,]*) ms over33=(\d+)")
+FRAMES = re.compile(r"FRAMES n=(\d+) worst=([\d.,]*) ms over33=(\d+)(?: at=(\S*))?")
 
 
 def slowed_browser(name):
@@ -50,7 +50,7 @@ def frames_of(line):
     worst = [float(v) for v in match.group(2).split(",") if v]
     n, over = int(match.group(1)), int(match.group(3))
     return {"frames": n, "over_33ms": over, "share_over_33ms": over / max(n, 1), "worst_ms": worst[0] if worst else 0.0,
-            "worst_five_ms": worst}
+            "worst_five_ms": worst, "after": (match.group(4) or "").split(",")}
 
 
 def walkthrough(run):

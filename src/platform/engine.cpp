@@ -35,9 +35,10 @@ Engine::~Engine() {
     awaitPreparation();
     endCurrentScene();
     builtAhead_.reset();
-    // A rehearsal still running finishes before what it reads goes.
-    for (auto& [name, rehearsal] : rehearsals_)
-        if (rehearsal.valid()) rehearsal.wait();
+    // A rehearsal still running finishes before what it reads goes; one in steps just stops.
+    steppedRehearsals_.clear();
+    for (auto& [name, slot] : rehearsals_)
+        if (slot.onItsThread.valid()) slot.onItsThread.wait();
 }
 
 void Engine::registerScript(std::string className, ScriptFactory factory) {

@@ -32,6 +32,7 @@ class SceneFileCache;
 class StepwisePreparation;
 struct LoadedScene;
 struct Rehearsal;
+class RehearsalRun;
 
 // A scene that cannot be loaded: the message names the file, the line and the offending name.
 class SceneError : public std::runtime_error {
@@ -53,10 +54,10 @@ struct EngineServices {
     // Prepare scenes a step at a time on the caller's thread, as a build without threads must
     // (that build does so whatever this says).
     bool prepareInSteps = false;
-    // Rehearse each scene when it first loads, on a thread of its own (see scene_rehearsal.h), so
-    // that a front end that draws can make what its sequences will show before they show it, and
-    // build a scene a sequence will load while its wait runs. The rehearsal runs the scene's
-    // scripts on a private engine; without threads there is none.
+    // Rehearse each scene when it first loads (or is prepared), on a thread of its own, or without
+    // threads in steps (continueRehearsal), see scene_rehearsal.h: so that a front end that draws
+    // can make what its sequences will show before they show it, and build a scene a sequence
+    // will load while its wait runs. The rehearsal runs the scene's scripts on a private engine.
     bool rehearse = false;
 
     // The scene and sound folders of an asset folder laid out as the game's is (scenes/, audio/).
@@ -196,13 +197,16 @@ public:
     const Scene* sceneBuiltAhead() const;
     // Blocks until every rehearsal under way has finished (for tests).
     void awaitRehearsals() const;
+    // Without threads a rehearsal waits for the caller: each call takes one step of it (a file
+    // read, or, last, the scene built and played through, a load's build's worth of time). False
+    // when nothing is waiting.
+    bool continueRehearsal();
 
     const EngineServices& services() const { return services_; }
 
 private:
-    // The rehearsal of a scene on a private engine of its own (scene_rehearsal.cpp).
-    static std::shared_ptr<const Rehearsal> rehearse(const std::string& name, const EngineServices& live, const Stage& stage,
-                                                            const StringMap<ScriptFactory>& factories);
+    // The rehearsal of a scene plays it on a private engine of its own (scene_rehearsal.cpp).
+    friend class RehearsalRun;
     void startRehearsal(const std::string& name);
     // The current scene's rehearsal once it is finished, else null.
     const Rehearsal* rehearsalOf(const std::string& name) const;
@@ -263,7 +267,14 @@ private:
     PictureStep beforeFirstFrame_;
     std::unique_ptr<FrameLoad> frameLoad_;
     // Rehearsals by scene name: a scene is rehearsed once per engine, as its art and scripts do not change.
-    StringMap<std::shared_future<std::shared_ptr<const Rehearsal>>> rehearsals_;
+    // On a thread: its future; without threads: what it found, once its steps are all taken.
+    struct RehearsalSlot {
+        std::shared_future<std::shared_ptr<const Rehearsal>> onItsThread;
+        std::shared_ptr<const Rehearsal> stepped;
+    };
+    StringMap<RehearsalSlot> rehearsals_;
+    // Without threads: the rehearsals waiting for their steps, the first one being taken.
+    std::vector<std::unique_ptr<RehearsalRun>> steppedRehearsals_;
     std::string preparedScene_;  // the scene the last preparation read
     std::unique_ptr<LoadedScene> builtAhead_;
     std::string builtAheadName_;

@@ -13,11 +13,19 @@
 namespace gv {
 
 void Engine::startRehearsal(const std::string& name) {
-    if (rehearsals_.contains(name) || !threadsAvailable()) return;
+    if (rehearsals_.contains(name)) return;
+    if (!threadsAvailable()) {
+        rehearsals_[name] = {};
+        steppedRehearsals_.push_back(std::make_unique<RehearsalRun>(name, services_, stage_, factories_, true));
+        return;
+    }
     try {
-        rehearsals_[name] = std::async(std::launch::async, [services = services_, stage = stage_, factories = factories_, name] {
+        rehearsals_[name].onItsThread = std::async(std::launch::async, [services = services_, stage = stage_, factories = factories_, name] {
                                 yieldToTheGame();
-                                return rehearse(name, services, stage, factories);
+                                RehearsalRun run(name, services, stage, factories, false);
+                                while (!run.step()) {
+                                }
+                                return run.rehearsal();
                             }).share();
     } catch (const std::system_error&) {
         // No thread to be had: nothing is made ahead, and everything plays the same.
@@ -25,11 +33,23 @@ void Engine::startRehearsal(const std::string& name) {
     }
 }
 
+bool Engine::continueRehearsal() {
+    if (steppedRehearsals_.empty()) return false;
+    RehearsalRun& first = *steppedRehearsals_.front();
+    if (first.step()) {
+        rehearsals_[first.name()].stepped = first.rehearsal();
+        steppedRehearsals_.erase(steppedRehearsals_.begin());
+    }
+    return !steppedRehearsals_.empty();
+}
+
 const Rehearsal* Engine::rehearsalOf(const std::string& name) const {
     auto it = rehearsals_.find(name);
-    if (it == rehearsals_.end() || !it->second.valid() || it->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
-        return nullptr;
-    return it->second.get().get();
+    if (it == rehearsals_.end()) return nullptr;
+    const RehearsalSlot& slot = it->second;
+    if (slot.stepped != nullptr) return slot.stepped.get();
+    if (!slot.onItsThread.valid() || slot.onItsThread.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return nullptr;
+    return slot.onItsThread.get().get();
 }
 
 void Engine::buildAheadFor(std::string_view sequence) {
@@ -58,8 +78,9 @@ std::unique_ptr<LoadedScene> Engine::takeBuiltAhead(std::string_view name) {
 }
 
 void Engine::awaitRehearsals() const {
-    for (const auto& [name, rehearsal] : rehearsals_)
-        if (rehearsal.valid()) rehearsal.wait();
+    // Stepped ones are finished by the caller's steps (continueRehearsal).
+    for (const auto& [name, slot] : rehearsals_)
+        if (slot.onItsThread.valid()) slot.onItsThread.wait();
 }
 
 const Scene* Engine::sceneBuiltAhead() const { return builtAhead_ != nullptr ? builtAhead_->scene.get() : nullptr; }

@@ -67,64 +67,89 @@ void followStarts(StringMap<RehearsedSequence>& sequences) {
 
 }  // namespace
 
-std::shared_ptr<const Rehearsal> Engine::rehearse(const std::string& name, const EngineServices& live, const Stage& stage,
-                                                  const StringMap<ScriptFactory>& factories) {
-    auto rehearsal = std::make_shared<Rehearsal>();
-    // Nothing of the player's: a store, sound and adverts of the rehearsal's own.
+// The private engine and everything it plays with, for one rehearsal.
+struct RehearsalRun::Stand {
     std::unique_ptr<KeyValueStore> store = createMemoryStore();
     std::vector<SoundEvent> sounds;
     std::unique_ptr<AudioBackend> audio = createRecordingAudio(&sounds);
     std::unique_ptr<ScriptedAdvertService> adverts = createScriptedAdvertService();
+    std::vector<std::string> started;
+    std::unique_ptr<Engine> engine;
+};
+
+RehearsalRun::RehearsalRun(std::string name, const EngineServices& live, const Stage& stage, const StringMap<ScriptFactory>& factories,
+                           bool inSteps)
+    : name_(std::move(name)), stand_(std::make_unique<Stand>()), rehearsal_(std::make_shared<Rehearsal>()) {
+    // Nothing of the player's: a store, sound and adverts of the rehearsal's own.
     EngineServices services;
-    services.store = store.get();
-    services.audio = audio.get();
-    services.adverts = adverts.get();
+    services.store = stand_->store.get();
+    services.audio = stand_->audio.get();
+    services.adverts = stand_->adverts.get();
     services.settings = live.settings;
     services.art = live.art;
     services.sceneDir = live.sceneDir;
     services.audioDir = live.audioDir;
+    services.prepareInSteps = inSteps;
     try {
-        Engine stand(services, stage);
-        stand.factories_ = factories;
-        std::vector<std::string> started;
-        stand.rehearsalStarts_ = &started;
-        std::unique_ptr<LoadedScene> built = stand.buildScene(name);
-        std::vector<Node*> nodes;
-        built->scene->forEach([&nodes](Node& node) { nodes.push_back(&node); });
-        std::vector<char> before = activeFlags(nodes);
-        stand.switchTo(std::move(built));
-        noteChanges(nodes, before, rehearsal->shownByStart, nullptr);
-        stand.pendingScene_.reset();
-        started.clear();
-        for (auto* list : {&stand.current_->controllers, &stand.current_->behaviours}) {
-            for (ScriptSlot& slot : *list) {
-                for (auto& [sequenceName, makeSequence] : slot.sequences) {
-                    RehearsedSequence& record = rehearsal->sequences[sequenceName];
-                    try {
-                        Sequence sequence = makeSequence();
-                        Sequence::Handle handle = sequence.release();
-                        for (int step = 0; handle && step < kMostSteps; ++step) {
-                            noteChanges(nodes, before, record.shows, &record.hides);
-                            if (stand.pendingScene_) record.loads = *stand.pendingScene_;
-                            stand.pendingScene_.reset();
-                            if (handle.done() || handle.promise().error) break;
-                            handle.resume();
-                        }
-                        if (handle) handle.destroy();
-                    } catch (const std::exception&) {
-                        // A step that fails here fails in play too, and says so there.
-                    }
-                    appendNew(record.starts, started);
-                    started.clear();
-                    before = activeFlags(nodes);
-                }
-            }
-        }
+        stand_->engine = std::make_unique<Engine>(services, stage);
+        stand_->engine->factories_ = factories;
+        // Read a file a step; without steps the build reads them itself.
+        if (inSteps) stand_->engine->prepareScene(name_);
+        stand_->engine->rehearsalStarts_ = &stand_->started;
+    } catch (const std::exception&) {
+        stand_->engine.reset();
+    }
+}
+
+RehearsalRun::~RehearsalRun() = default;
+
+bool RehearsalRun::step() {
+    if (stand_->engine == nullptr) return true;
+    if (stand_->engine->continuePreparation()) return false;
+    try {
+        playThrough(*stand_->engine);
     } catch (const std::exception&) {
         // A scene that cannot be rehearsed is loaded and played all the same; only the head start is lost.
     }
-    followStarts(rehearsal->sequences);
-    return rehearsal;
+    followStarts(rehearsal_->sequences);
+    stand_->engine.reset();
+    return true;
+}
+
+void RehearsalRun::playThrough(Engine& stand) {
+    std::vector<std::string>& started = stand_->started;
+    std::unique_ptr<LoadedScene> built = stand.buildScene(name_);
+    std::vector<Node*> nodes;
+    built->scene->forEach([&nodes](Node& node) { nodes.push_back(&node); });
+    std::vector<char> before = activeFlags(nodes);
+    stand.switchTo(std::move(built));
+    noteChanges(nodes, before, rehearsal_->shownByStart, nullptr);
+    stand.pendingScene_.reset();
+    started.clear();
+    for (auto* list : {&stand.current_->controllers, &stand.current_->behaviours}) {
+        for (ScriptSlot& slot : *list) {
+            for (auto& [sequenceName, makeSequence] : slot.sequences) {
+                RehearsedSequence& record = rehearsal_->sequences[sequenceName];
+                try {
+                    Sequence sequence = makeSequence();
+                    Sequence::Handle handle = sequence.release();
+                    for (int step = 0; handle && step < kMostSteps; ++step) {
+                        noteChanges(nodes, before, record.shows, &record.hides);
+                        if (stand.pendingScene_) record.loads = *stand.pendingScene_;
+                        stand.pendingScene_.reset();
+                        if (handle.done() || handle.promise().error) break;
+                        handle.resume();
+                    }
+                    if (handle) handle.destroy();
+                } catch (const std::exception&) {
+                    // A step that fails here fails in play too, and says so there.
+                }
+                appendNew(record.starts, started);
+                started.clear();
+                before = activeFlags(nodes);
+            }
+        }
+    }
 }
 
 }  // namespace gv

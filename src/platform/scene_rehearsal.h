@@ -1,8 +1,10 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/engine.h"
 #include "platform/string_map.h"
 
 namespace gv {
@@ -28,6 +30,30 @@ struct Rehearsal {
         auto it = sequences.find(name);
         return it != sequences.end() ? &it->second : nullptr;
     }
+};
+
+// One rehearsal under way: a thread takes its steps one after another; without threads they are
+// taken in the time frames leave over (Engine::continueRehearsal). Each step reads a file of the
+// scene; the last builds it and plays it through.
+class RehearsalRun {
+public:
+    RehearsalRun(std::string name, const EngineServices& live, const Stage& stage, const StringMap<ScriptFactory>& factories, bool inSteps);
+    ~RehearsalRun();
+    RehearsalRun(const RehearsalRun&) = delete;
+    RehearsalRun& operator=(const RehearsalRun&) = delete;
+
+    // Takes the next step; true once the rehearsal is finished (or could not be made).
+    bool step();
+    const std::string& name() const { return name_; }
+    std::shared_ptr<const Rehearsal> rehearsal() const { return rehearsal_; }
+
+private:
+    struct Stand;
+    void playThrough(Engine& stand);
+
+    std::string name_;
+    std::unique_ptr<Stand> stand_;
+    std::shared_ptr<Rehearsal> rehearsal_;
 };
 
 }  // namespace gv

@@ -17,6 +17,8 @@ constexpr double kAheadWorkEndsMs = 16.0;
 // Then the pictures a tap may show next are rasterised a band at a time: a band of a full view
 // takes a few milliseconds (up to about 8), so one may still start this late in the frame.
 constexpr double kLookAheadEndsMs = 22.0;
+// A step of a rehearsal starts only this early in a frame.
+constexpr double kRehearsalStartsBeforeMs = 8.0;
 
 Page* page = nullptr;
 
@@ -46,7 +48,8 @@ void playOneFrame() {
         const bool playing = page->firstFrameTold;
         if (playing) page->liveFrames.frameStarted();
         const bool goOn = page->window->runOneFrame(*page->engine, *page->adverts);
-        workAhead(*page->engine, page->window->renderer(), began);
+        // Not before the title's first frame is out: the page is timed to it.
+        workAhead(*page->engine, page->window->renderer(), began, playing);
         if (playing) page->liveFrames.frameEnded();
         if (!goOn) emscripten_cancel_main_loop();
         tellFirstFrame();
@@ -60,9 +63,12 @@ void playOneFrame() {
 
 Page& thePage() { return *page; }
 
-void workAhead(Engine& engine, Renderer& renderer, double frameBegan) {
+void workAhead(Engine& engine, Renderer& renderer, double frameBegan, bool rehearse) {
     while (emscripten_get_now() - frameBegan < kAheadWorkEndsMs && engine.continuePreparation()) {
     }
+    // Then a step of a rehearsal (a file read, or the scene played through), at most one a frame:
+    // its last step takes as long as a load's build.
+    if (rehearse && emscripten_get_now() - frameBegan < kRehearsalStartsBeforeMs) engine.continueRehearsal();
     const double leftMs = kLookAheadEndsMs - (emscripten_get_now() - frameBegan);
     if (leftMs > 0) renderer.lookAheadFor(leftMs / 1000.0);
 }
@@ -78,6 +84,8 @@ int failOnPage(const std::string& message) {
 EngineServices pageServices(Page& p, AudioBackend* audio, AdvertService* adverts) {
     EngineServices services;
     services.store = p.store.get();
+    // What the scenes' sequences will show is learned in steps, and made in the frames' spare time.
+    services.rehearse = true;
     services.audio = audio;
     services.adverts = adverts;
     services.settings = &p.settings;

@@ -51,8 +51,9 @@ int playGame(Page& page);
 // The services the engine is given, with the page's store, art and settings.
 EngineServices pageServices(Page& page, AudioBackend* audio, AdvertService* adverts);
 
-// Work ahead of need, in small steps, while this frame (begun at `frameBegan`) has time left.
-void workAhead(Engine& engine, Renderer& renderer, double frameBegan);
+// Work ahead of need, in small steps, while this frame (begun at `frameBegan`) has time left: the
+// next scene's preparation, a step of a rehearsal (when `rehearse`), the pictures coming next.
+void workAhead(Engine& engine, Renderer& renderer, double frameBegan, bool rehearse = true);
 
 // While a load makes the new scene's pictures, each frame starts another only this early in it:
 // a frame of a load draws nothing (the old scene stays as it was), but one picture can take a

@@ -74,6 +74,7 @@ int playScript(gv::Page& p, const std::string& name, const std::string& storeKin
     };
     context.afterFrame = [&] {
         draw();
+        renderer.expect(p.engine->picturesComing());
         gv::workAhead(*p.engine, renderer, frameBegan);
         endFrame();
         return true;
