@@ -51,7 +51,8 @@ EM_JS(char*, browser_storage_write, (const char* key, const char* text), {
 
 // One copy of the game at a time on the save: a Web Lock named after it, asked for as the store
 // opens and held for the page's life (the browser lets go of it when the page goes, however it
-// goes). The answer comes a moment later; until then the save is taken as this page's.
+// goes). The answer comes a moment later (up to a few seconds when another page holds it); until
+// then the save is taken as this page's.
 //
 // A page not served from a secure address has no Web Locks: there a heartbeat in localStorage
 // (`key`.owner, this page's id and when it last beat) stands in. A heartbeat fresher than a few
@@ -66,15 +67,19 @@ EM_JS(void, browser_save_lock_request, (const char* key), {
         Module.gloamvaleSaveLock = 'elsewhere';
         console.log('save: another copy of the game has the save open; saves will not persist this run');
     };
-    if (navigator.locks && navigator.locks.request) {
-        navigator.locks.request(save + '.lock', {ifAvailable: true}, function (lock) {
-            if (!lock) {
-                told();
-                return;
-            }
+    if (navigator.locks && navigator.locks.request && window.AbortController) {
+        // Queued, not refused at once: a page reloaded asks while the page it replaces may not
+        // have let go yet. Still held after a while, it is another copy's.
+        var giveUp = new AbortController();
+        var waiting = setTimeout(function () { giveUp.abort(); }, 2500);
+        navigator.locks.request(save + '.lock', {signal: giveUp.signal}, function (lock) {
+            clearTimeout(waiting);
             Module.gloamvaleSaveLock = 'held';
             return new Promise(function () {});
-        }).catch(function (e) { Module.gloamvaleSaveLock = 'unsupported'; });
+        }).catch(function (e) {
+            if (e && e.name === 'AbortError') told();
+            else Module.gloamvaleSaveLock = 'unsupported';
+        });
         return;
     }
     var ownerKey = save + '.owner';

@@ -127,6 +127,12 @@ def test_second_copy(game, new_game, web_locks=True):
     tap(b, *canvas_point(*CORRIDOR))
     b.pump(1.0)
     check("the first copy keeps its save as before" + how, "resume0\t2" in saved(b), saved(b)[:80])
+    # A reload asks for the save while the page it replaces may still hold it: it must get it.
+    b.reload()
+    b.wait_console("FIRST_FRAME", timeout=60, since=len(b.console))
+    b.pump(3.0)
+    state = evaluate(b, "Module.gloamvaleSaveLock")
+    check("a reloaded page holds the save again" + how, state in ("held", "heartbeat"), state)
     check("no page errors with two copies" + how, not page_errors(b), page_errors(b)[:3])
     b.close()
 
