@@ -18,6 +18,7 @@ import urllib.request
 
 from cdp import WebSocket
 from harness import check, figures
+from processes import stop
 
 MINIBROWSER = "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser"
 WINDOW = (720, 1280)
@@ -37,17 +38,6 @@ def free_port():
     port = s.getsockname()[1]
     s.close()
     return port
-
-
-def stop(proc):
-    """Our own child, by its handle."""
-    if proc.poll() is None:
-        proc.terminate()
-        try:
-            proc.wait(15)
-        except subprocess.TimeoutExpired:
-            proc.kill()
-            proc.wait(10)
 
 
 class Display:
