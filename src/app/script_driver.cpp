@@ -29,6 +29,8 @@ struct IncludedScriptStopped {};
 // and a bound on how long a mistyped number can keep a run going.
 constexpr long long kMostFrames = 1000000;
 constexpr double kLargestTapCoordinate = 1e9;
+// The most taps one `repeat` runs: the longest run of one tap in the walkthrough is 12.
+constexpr long long kMostRepeats = 10000;
 
 std::string formatNumber(double v) {
     std::ostringstream out;
@@ -68,10 +70,7 @@ private:
         for (const ScriptLine& line : lines) {
             line_ = line.number;
             try {
-                // Each file may be small and include the next a hundred times: count every line run.
-                if (++linesRun_ > kMostLinesRun)
-                    throw ScriptError{"the run has gone past " + std::to_string(kMostLinesRun) +
-                                      " lines, includes counted: does an include repeat without end?"};
+                countLineRun();
                 runCommand(line.words, line.text);
                 if (c_.atCheckpoint && isCheckpoint(line.words[0])) c_.atCheckpoint(path_ + ":" + std::to_string(line_));
             } catch (const IncludedScriptStopped&) {
@@ -89,6 +88,40 @@ private:
             if (stopped_) break;
         }
         return true;
+    }
+
+    // Each file may be small and include the next a hundred times: count every line run, and
+    // every tap a `repeat` runs as a line of its own.
+    void countLineRun() {
+        if (++linesRun_ > kMostLinesRun)
+            throw ScriptError{"the run has gone past " + std::to_string(kMostLinesRun) +
+                              " lines, includes counted: does an include repeat without end?"};
+    }
+
+    // `repeat N tap ...`: the tap N times, each a check of its own, as N lines of it would be. A
+    // tap that fails runs nothing and no frame passes, so every later one would fail the same
+    // way: the first failure is reported once, saying which taps failed, and the rest count as
+    // failed without being tried.
+    void repeat(const std::vector<std::string>& w) {
+        if (w.size() < 3 || (w[2] != "tap" && w[2] != "tapat"))
+            throw ScriptError{"expected 'repeat N tap HANDLER', 'repeat N tap @NODE' or 'repeat N tapat X Y'"};
+        const long long times = wholeNumberIn(w[1], "repeat", 1, kMostRepeats);
+        const std::vector<std::string> once(w.begin() + 2, w.end());
+        for (long long i = 1; i <= times; ++i) {
+            if (i > 1) countLineRun();
+            const int failedBefore = failed_;
+            {
+                const HeldFailure hold(*this);
+                if (once[0] == "tap") tap(once);
+                else tapAt(once);
+            }
+            if (c_.atCheckpoint) c_.atCheckpoint(path_ + ":" + std::to_string(line_));
+            if (failed_ == failedBefore) continue;
+            failed_ += static_cast<int>(times - i);
+            const std::string which = i == times ? "tap " + std::to_string(i) : "taps " + std::to_string(i) + " to " + std::to_string(times);
+            report(heldFailure_ + " (" + which + " of " + std::to_string(times) + ")");
+            return;
+        }
     }
 
     // `include FILE`: the commands of FILE run here, as if written in place. A relative path is
@@ -129,7 +162,9 @@ private:
             ++passed_;
         } else {
             ++failed_;
-            report("expected " + expected + ", found " + found);
+            const std::string failure = "expected " + expected + ", found " + found;
+            if (holdFailure_) heldFailure_ = failure;
+            else report(failure);
         }
     }
 
@@ -165,6 +200,7 @@ private:
         if (verb == "start") return start(w);
         if (verb == "tap") return tap(w);
         if (verb == "tapat") return tapAt(w);
+        if (verb == "repeat") return repeat(w);
         if (verb == "frames") {
             needWords(w, 2, "frames N");
             const long long n = wholeNumberIn(w[1], "frames", 0, kMostFrames);
@@ -471,6 +507,16 @@ private:
     int includeDepth_ = 0;
     static constexpr int kMaxIncludeDepth = 16;
     long long linesRun_ = 0;
+    // While a `repeat` runs, a failed check's line is kept for it to report once, with the count.
+    struct HeldFailure {
+        explicit HeldFailure(Driver& d) : driver(d) { driver.holdFailure_ = true; }
+        ~HeldFailure() { driver.holdFailure_ = false; }
+        HeldFailure(const HeldFailure&) = delete;
+        HeldFailure& operator=(const HeldFailure&) = delete;
+        Driver& driver;
+    };
+    bool holdFailure_ = false;
+    std::string heldFailure_;
     size_t soundsSeen_ = 0;
     std::unique_ptr<OffscreenTarget> offscreen_;
     std::unique_ptr<Renderer> renderer_;

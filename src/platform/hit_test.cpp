@@ -146,12 +146,13 @@ std::vector<ReachedButton> Engine::reachableButtons() const {
     const AdvertService* adverts = services_.adverts;
     current_->scene->forEachShown([&](Node& node) {
         if (node.handler().empty()) return;
-        // A grid of 16 a side finds any button a finger can: one hidden but for a sliver is no
-        // button to show the player.
+        // A grid of 8 a side is finer than a finger on any button of the game, and keeps a look
+        // over a close-up (whose view's buttons are all covered) to a millisecond: a button hidden
+        // but for a sliver is no button to show the player.
         const auto point = findPoint(stage_, node, [&](Vec2 p) {
             if (adverts != nullptr && adverts->covers(p)) return false;
             return handlerNodeAt(p) == &node;
-        }, 16);
+        }, 8);
         if (point) reached.push_back({&node, *point});
     });
     return reached;

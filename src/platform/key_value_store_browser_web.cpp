@@ -51,27 +51,72 @@ EM_JS(char*, browser_storage_write, (const char* key, const char* text), {
 
 // One copy of the game at a time on the save: a Web Lock named after it, asked for as the store
 // opens and held for the page's life (the browser lets go of it when the page goes, however it
-// goes). The answer comes a moment later; until then, and where the browser has no Web Locks (a
-// page not served from a secure address), the save is taken as this page's.
+// goes). The answer comes a moment later (up to a few seconds when another page holds it); until
+// then the save is taken as this page's.
+//
+// A page not served from a secure address has no Web Locks: there a heartbeat in localStorage
+// (`key`.owner, this page's id and when it last beat) stands in. A heartbeat fresher than a few
+// seconds from another page means another copy holds the save; the page whose heartbeat is
+// overtaken stops saving (so two copies never both write), and a page that is left clears its own.
+// A hidden page's timers are slowed by the browser, so its heartbeat may go stale and a newer copy
+// take the save over: the older one then saves no more.
 EM_JS(void, browser_save_lock_request, (const char* key), {
     Module.gloamvaleSaveLock = 'asking';
-    var name = UTF8ToString(key) + '.lock';
-    if (!(navigator.locks && navigator.locks.request)) {
-        Module.gloamvaleSaveLock = 'unsupported';
+    var save = UTF8ToString(key);
+    var told = function () {
+        Module.gloamvaleSaveLock = 'elsewhere';
+        console.log('save: another copy of the game has the save open; saves will not persist this run');
+    };
+    if (navigator.locks && navigator.locks.request && window.AbortController) {
+        // Queued, not refused at once: a page reloaded asks while the page it replaces may not
+        // have let go yet. Still held after a while, it is another copy's.
+        var giveUp = new AbortController();
+        var waiting = setTimeout(function () { giveUp.abort(); }, 2500);
+        navigator.locks.request(save + '.lock', {signal: giveUp.signal}, function (lock) {
+            clearTimeout(waiting);
+            Module.gloamvaleSaveLock = 'held';
+            return new Promise(function () {});
+        }).catch(function (e) {
+            if (e && e.name === 'AbortError') told();
+            else Module.gloamvaleSaveLock = 'unsupported';
+        });
         return;
     }
-    navigator.locks.request(name, {ifAvailable: true}, function (lock) {
-        if (!lock) {
-            Module.gloamvaleSaveLock = 'elsewhere';
-            console.log('save: another copy of the game has the save open; saves will not persist this run');
-            return;
+    var ownerKey = save + '.owner';
+    var me = Math.random().toString(36).slice(2) + '-' + Date.now().toString(36);
+    var freshMs = 8000;
+    var owner = function () {
+        try { return JSON.parse(localStorage.getItem(ownerKey) || 'null'); } catch (e) { return null; }
+    };
+    var beat = function () {
+        try { localStorage.setItem(ownerKey, JSON.stringify({id: me, at: Date.now()})); } catch (e) {}
+    };
+    // True once another copy's fresh heartbeat is seen: from then on this page saves nothing.
+    Module.gloamvaleSaveTakenElsewhere = function () {
+        if (Module.gloamvaleSaveLock === 'elsewhere') return true;
+        var o = owner();
+        if (o && o.id !== me && Date.now() - o.at < freshMs) {
+            told();
+            return true;
         }
-        Module.gloamvaleSaveLock = 'held';
-        return new Promise(function () {});
-    }).catch(function (e) { Module.gloamvaleSaveLock = 'unsupported'; });
+        return false;
+    };
+    if (Module.gloamvaleSaveTakenElsewhere()) return;
+    beat();
+    Module.gloamvaleSaveLock = 'heartbeat';
+    setInterval(function () { if (!Module.gloamvaleSaveTakenElsewhere()) beat(); }, 2000);
+    window.addEventListener('pagehide', function () {
+        var o = owner();
+        if (o && o.id === me) {
+            try { localStorage.removeItem(ownerKey); } catch (e) {}
+        }
+    });
 });
 
-EM_JS(int, browser_save_lock_elsewhere, (), { return Module.gloamvaleSaveLock === 'elsewhere' ? 1 : 0; });
+EM_JS(int, browser_save_lock_elsewhere, (), {
+    if (Module.gloamvaleSaveLock === 'heartbeat') return Module.gloamvaleSaveTakenElsewhere() ? 1 : 0;
+    return Module.gloamvaleSaveLock === 'elsewhere' ? 1 : 0;
+});
 
 gv::NoSaveReason lockedByAnotherCopy() {
     return browser_save_lock_elsewhere() != 0 ? gv::NoSaveReason::AnotherCopy : gv::NoSaveReason::None;

@@ -552,6 +552,11 @@ std::unique_ptr<KeyValueStore> openForReading(const std::string& path, ReadOnlyB
     for (OpenMode mode : {OpenMode::ReadOnly, OpenMode::Immutable}) {
         OpenAttempt attempt = tryOpen(path, mode);
         if (attempt.problem == OpenProblem::None) {
+            // Immutable reads the file alone: saves a killed run left in its log are not seen
+            // this run (they are not lost: the next run that can write takes them in).
+            std::error_code ec;
+            if (mode == OpenMode::Immutable && fs::file_size(path + "-wal", ec) > 0 && !ec)
+                because.text += " (the latest saves, still in its log, are not seen this run)";
             if (auto store = makeStore(attempt, path, keptAsideAs, nullptr, because, why)) return store;
         } else {
             why = attempt.reason;

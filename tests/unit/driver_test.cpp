@@ -110,6 +110,52 @@ TEST_F(ScriptRun, IncludedScriptsRunInPlaceAndNameTheirOwnLines) {
     }
 }
 
+// `repeat N tap ...` plays as N lines of the tap: each one a check, a failure reported once with
+// the taps it covers, and a bad count or a command that is not a tap stopping the script.
+TEST_F(ScriptRun, RepeatedTapsCountAsChecksAndAFailingRunIsReportedOnce) {
+    struct Case {
+        std::string script;
+        int status;
+        std::string says;  // the whole of the report's FILE:LINE line, or the last line
+    };
+    std::string pastTheLimit = "start game\n";
+    for (int i = 0; i < 11; ++i) pastTheLimit += "repeat 10000 tap redtap\n";
+    const Case cases[] = {
+        {"start game\nrepeat 3 tap redtap\nexpect field taps 3\n", 0, "4 passed, 0 failed\n"},
+        {"start game\nrepeat 2 tap @cornerbutton\nrepeat 1 tap redtap\nexpect field taps 3\n", 0, "4 passed, 0 failed\n"},
+        {"start game\nrepeat 4 tap doortap\nexpect field taps 1\n", 1,
+         "s.gv:2: expected handler doortap reachable by a tap, found it covered by curtain (taps 2 to 4 of 4)\n"},
+        {"start game\nrepeat 2 tap doortap\n", 1,
+         "s.gv:2: expected handler doortap reachable by a tap, found it covered by curtain (tap 2 of 2)\n"},
+        {"start game\nhide hall\nrepeat 3 tap @cornerbutton\nexpect field taps 0\n", 1,
+         "s.gv:3: expected node cornerbutton reachable by a tap, found it inside hidden hall (taps 1 to 3 of 3)\n"},
+        {"start game\nrepeat 2 tapat 500 0\n", 1, "found (500, 0) (taps 1 to 2 of 2)\n"},
+        {"start game\nrepeat 0 tap redtap\n", 2, "s.gv:2: repeat must be from 1 to 10000, found '0'\n"},
+        {"start game\nrepeat 10001 tap redtap\n", 2, "s.gv:2: repeat must be from 1 to 10000, found '10001'\n"},
+        {"start game\nrepeat 2.5 tap redtap\n", 2, "s.gv:2: repeat must be a whole number from 1 to 10000, found '2.5'\n"},
+        {"start game\nrepeat tap redtap\n", 2, "s.gv:2: expected 'repeat N tap HANDLER', 'repeat N tap @NODE' or 'repeat N tapat X Y'\n"},
+        {"start game\nrepeat 3 frames 1\n", 2, "s.gv:2: expected 'repeat N tap HANDLER', 'repeat N tap @NODE' or 'repeat N tapat X Y'\n"},
+        {"start game\nrepeat 3 tap nosuchtap\n", 2, "s.gv:2: no handler named 'nosuchtap' in scene testbed\n"},
+        {"start game\nrepeat 3 tap redtap extra\n", 2, "s.gv:2: expected 'tap HANDLER or tap @NODE'\n"},
+        {pastTheLimit, 2, "s.gv:11: the run has gone past 100000 lines, includes counted"},
+    };
+    for (const Case& c : cases) {
+        const ProgramRun run = play(c.script);
+        const std::string shown = c.script.substr(0, 80);
+        EXPECT_EQ(run.status, c.status) << shown << "\n" << run.output;
+        EXPECT_TRUE(contains(run.output, c.says)) << shown << "\n" << run.output;
+        // One report for a failing run, however many taps it covers.
+        const size_t place = run.output.find(".gv:");
+        if (place != std::string::npos) {
+            EXPECT_EQ(run.output.find(".gv:", place + 1), std::string::npos) << run.output;
+        }
+    }
+    const ProgramRun failing = play("start game\nrepeat 4 tap doortap\nexpect field taps 1\n");
+    EXPECT_TRUE(contains(failing.output, "2 passed, 3 failed\n")) << failing.output;
+    const ProgramRun hidden = play("start game\nhide hall\nrepeat 3 tap @cornerbutton\nexpect field taps 0\n");
+    EXPECT_TRUE(contains(hidden.output, "1 passed, 3 failed\n")) << hidden.output;
+}
+
 // Every number is checked against what it becomes before it is converted, and every file a
 // script names must be a script: a regular file of a sane size with sane lines.
 TEST_F(ScriptRun, NumbersAndFilesOutOfRangeStopTheScriptAtTheirLine) {

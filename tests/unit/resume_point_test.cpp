@@ -6,10 +6,17 @@
 #include <unistd.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 
+#include <SDL.h>
+
+#include "app/game_definition.h"
+#include "app/window_front_end.h"
+#include "faulty_disk.h"
 #include "game_fixture.h"
 #include "platform/debug_log.h"
+#include "platform/renderer.h"
 
 namespace gv {
 namespace {
@@ -112,6 +119,55 @@ TEST(ResumePoint, AfterASaveAndAKillContinueGivesTheSaveAndResumeTheLaterGame) {
 
     chooseOnTheTitle(game, "resumetap");
     EXPECT_TRUE(game.field<bool>("heya1dooraketa")) << "Resume restores the later game";
+}
+
+// Killed after a save, then started on a disk with no room: the save file can only be read as it
+// is, without its log, so a save must already be in the file itself.
+TEST(ResumePoint, AfterAKillAFullDiskStillOffersTheLastSave) {
+    testing::TempAssets folder;
+    const std::string path = folder.path() + "/save.db";
+    playThenKill(path, [](GameScene& game) {
+        game.startPlaying();
+        seeTheTalismans(game);
+        ASSERT_TRUE(game.tap("save"));
+        ASSERT_TRUE(game.tap("uwagakitap"));
+    });
+    testing::FaultyDisk disk;
+    disk.fail(testing::DiskFaults::full());
+    setDebugLogEcho(false);
+    GameScene game(openSqliteStore(path));
+    setDebugLogEcho(true);
+    ASSERT_FALSE(game.store().persists());
+    chooseOnTheTitle(game, "loadgametap");
+    EXPECT_TRUE(game.field<bool>("kyonsymita"));
+}
+
+// Sent to the background, then killed there, then started on a disk with no room: what going out
+// of sight kept is in the file itself, so it can still be resumed.
+TEST(ResumePoint, KeptOutOfSightItSurvivesAKillAndAFullDisk) {
+    testing::TempAssets folder;
+    const std::string path = folder.path() + "/save.db";
+    playThenKill(path, [](GameScene& game) {
+        game.startPlaying();
+        SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
+        ArtLibrary art(std::string(GLOAMVALE_SOURCE_ASSETS) + "/art");
+        std::string error;
+        std::optional<Window> window = Window::open(WindowOptions{"background", defineGame().stage, std::nullopt}, art, error);
+        ASSERT_TRUE(window) << error;
+        ASSERT_TRUE(game.tap("rouka1kaihe"));
+        SDL_Event event{};
+        event.type = SDL_APP_WILLENTERBACKGROUND;
+        SDL_PushEvent(&event);
+        ASSERT_TRUE(window->runOneFrame(game.engine(), game.adverts()));
+        ASSERT_FALSE(game.engine().inSight());
+    });
+    testing::FaultyDisk disk;
+    disk.fail(testing::DiskFaults::full());
+    setDebugLogEcho(false);
+    GameScene game(openSqliteStore(path));
+    setDebugLogEcho(true);
+    chooseOnTheTitle(game, "resumetap");
+    EXPECT_TRUE(game.field<bool>("kyonsymita"));
 }
 
 }  // namespace

@@ -291,12 +291,32 @@ class AppPage:
                 and abs(r["left"] + r["width"] / 2 - width / 2) <= 1 and abs(r["top"] + r["height"] / 2 - height / 2) <= 1
                 and abs(r["pixels"][0] - r["width"] * r["ratio"]) <= 2 and abs(r["pixels"][1] - r["height"] * r["ratio"]) <= 2)
 
+    # Full screen asked for, counted: a click from the DevTools protocol is no user gesture the
+    # browser would grant it for.
+    FULLSCREEN_COUNTED = """
+    window.fullscreenAsked = 0;
+    Element.prototype.requestFullscreen = function () { window.fullscreenAsked++; return Promise.resolve(); };
+    """
+    FULLSCREEN_BUTTON = """JSON.stringify((() => {
+      const button = document.getElementById('fullscreen'), r = button.getBoundingClientRect();
+      const c = document.getElementById('canvas').getBoundingClientRect();
+      return {shown: !button.hidden, width: r.width, height: r.height,
+              clear: r.top >= c.bottom || r.bottom <= c.top || r.left >= c.right || r.right <= c.left};
+    })())"""
+
     def turning(self):
         width, height = 390, 844
         b = open_browser("app-turn", width, height)
         b.set_viewport(width, height, scale=3, mobile=True)
         b.enable_touch()
+        b.call("Page.addScriptToEvaluateOnNewDocument", source=self.FULLSCREEN_COUNTED)
         open_title(b, f"{self.game_base}/index.html")
+        button = json.loads(b.evaluate(self.FULLSCREEN_BUTTON))
+        b.evaluate("document.getElementById('fullscreen').click()")
+        asked = b.evaluate("window.fullscreenAsked")
+        check("full screen on request: a button of at least 44 px beside the picture, never over it",
+              button["shown"] and min(button["width"], button["height"]) >= 44 and button["clear"] and asked == 1,
+              dict(button, asked=asked))
         b.pump(1.5)
         before = b.screenshot(os.path.join(self.out, "turn-before.png"))
         b.set_viewport(height, width, scale=3, mobile=True)

@@ -3,7 +3,8 @@
 - hidden behind a second tab, the game runs no frames and has kept its resume point (never as a
   save); in front again it goes on from the same frame;
 - a second tab of the game finds the save's lock held: it says so, takes no save or resume point
-  of its own, and the first copy keeps saving.
+  of its own, and the first copy keeps saving; the same without Web Locks (a page served from an
+  address that is not secure), through the heartbeat in localStorage.
 """
 import base64
 import json
@@ -14,6 +15,8 @@ import harness
 
 CORRIDOR = (0, -315)  # the hall's way into the ground-floor corridor (its lower half: the demon stands over the rest)
 SAVE = (-60, 590)     # the menu's save button
+# What a page served from an address that is not secure lacks.
+NO_WEB_LOCKS = "Object.defineProperty(Navigator.prototype, 'locks', {get: function () { return undefined; }, configurable: true});"
 
 
 def canvas_point(x, y, width=720, height=1280):
@@ -83,22 +86,29 @@ def test_hidden(game, new_game):
     b.close()
 
 
-def test_second_copy(game, new_game):
-    b = open_browser("second-copy")
+def test_second_copy(game, new_game, web_locks=True):
+    b = open_browser("second-copy" if web_locks else "second-copy-no-locks")
+    how = "" if web_locks else " (no Web Locks: the heartbeat)"
+    if not web_locks:
+        b.call("Page.addScriptToEvaluateOnNewDocument", source=NO_WEB_LOCKS)
     b.navigate(f"{game}/index.html")
     b.wait_console("FIRST_FRAME", timeout=60)
     b.pump(1.0)
     since = len(b.console)
-    second = b.call("Target.createTarget", url=f"{game}/index.html")["targetId"]
+    second = b.call("Target.createTarget", url="about:blank")["targetId"]
     session = b.call("Target.attachToTarget", targetId=second, flatten=True)["sessionId"]
     b.call("Runtime.enable", session)
+    b.call("Page.enable", session)
     b.call("Emulation.setDeviceMetricsOverride", session, width=720, height=1280, deviceScaleFactor=1, mobile=False)
+    if not web_locks:
+        b.call("Page.addScriptToEvaluateOnNewDocument", session, source=NO_WEB_LOCKS)
+    b.call("Page.navigate", session, url=f"{game}/index.html")
     b.wait_console("FIRST_FRAME", timeout=60, since=since)
-    check("a second tab of the game finds the save held by the first",
+    check("a second tab of the game finds the save held by the first" + how,
           heard(b, "another copy of the game has the save open", since))
     b.pump(1.0)
     shot = b.call("Page.captureScreenshot", session, format="png")["data"]
-    with open(os.path.join(harness.OUT, "second-copy-title.png"), "wb") as f:
+    with open(os.path.join(harness.OUT, f"second-copy-title{'' if web_locks else '-no-locks'}.png"), "wb") as f:
         f.write(base64.b64decode(shot))
     # The second copy plays, and its save is refused: the first copy's save is never overwritten.
     tap(b, *new_game, session=session)
@@ -107,8 +117,8 @@ def test_second_copy(game, new_game):
     b.pump(0.5)
     since = len(b.console)
     tap(b, *canvas_point(*SAVE), session=session)
-    check("the second copy's save is refused", heard(b, "save failed", since))
-    check("the second copy takes no save and no resume point of its own",
+    check("the second copy's save is refused" + how, heard(b, "save failed", since))
+    check("the second copy takes no save and no resume point of its own" + how,
           "resume0\t2" not in saved(b) and "saved0\t2" not in saved(b), saved(b)[:80])
     b.call("Target.closeTarget", targetId=second)
     b.pump(1.0)
@@ -116,10 +126,18 @@ def test_second_copy(game, new_game):
     b.pump(2.5)
     tap(b, *canvas_point(*CORRIDOR))
     b.pump(1.0)
-    check("the first copy keeps its save as before", "resume0\t2" in saved(b), saved(b)[:80])
-    check("no page errors with two copies", not page_errors(b), page_errors(b)[:3])
+    check("the first copy keeps its save as before" + how, "resume0\t2" in saved(b), saved(b)[:80])
+    # A reload asks for the save while the page it replaces may still hold it: it must get it.
+    b.reload()
+    b.wait_console("FIRST_FRAME", timeout=60, since=len(b.console))
+    b.pump(3.0)
+    state = evaluate(b, "Module.gloamvaleSaveLock")
+    check("a reloaded page holds the save again" + how, state in ("held", "heartbeat"), state)
+    check("no page errors with two copies" + how, not page_errors(b), page_errors(b)[:3])
     b.close()
 
 
 def steps(game, new_game):
-    return [("hidden", lambda: test_hidden(game, new_game)), ("second copy", lambda: test_second_copy(game, new_game))]
+    return [("hidden", lambda: test_hidden(game, new_game)),
+            ("second copy", lambda: test_second_copy(game, new_game)),
+            ("second copy without web locks", lambda: test_second_copy(game, new_game, web_locks=False))]

@@ -6,6 +6,8 @@ import subprocess
 import time
 import urllib.request
 
+from processes import stop
+
 SERVE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts", "serve")
 
 
@@ -33,13 +35,7 @@ class Server:
                 time.sleep(0.05)
 
     def stop(self):
-        if self.proc.poll() is None:
-            self.proc.terminate()  # our own child, by its handle
-            try:
-                self.proc.wait(10)
-            except subprocess.TimeoutExpired:
-                self.proc.kill()
-                self.proc.wait(10)
+        stop(self.proc)
         self.log.close()
 
     def __enter__(self):

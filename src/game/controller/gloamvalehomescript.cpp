@@ -2,6 +2,7 @@
 #include "game/controller/game_controller.h"
 
 #include "game/saved_game.h"
+#include "platform/key_value_store.h"
 
 namespace gloamvale {
 
@@ -85,8 +86,12 @@ void gloamvalehomescript::beforeTap() {
     firstVisit_.beforeTap();
 }
 
-// The window or page is going out of sight, and may never come back.
-void gloamvalehomescript::outOfSight() { house_.resumePoint.keep(); }
+// The window or page is going out of sight, and may never come back: what is kept is folded
+// into the save file itself, where even a run that can only read it finds it.
+void gloamvalehomescript::outOfSight() {
+    house_.resumePoint.keep();
+    house_.store().flush();
+}
 
 void gloamvalehomescript::end() { sceneAdverts_.disconnectAdverts(); }
 

@@ -58,6 +58,9 @@ void Saving::save() {
             writeSlot(slots, state.*flag.key, state.*flag.mirror, values[slot++]);
     });
     if (saved) {
+        // Folded from the log into the file itself, where even a run that can only read it
+        // (a full disk after a crash) finds it.
+        house.store().flush();
         show(saveendtext);
     } else {
         gv::debugLog("save failed, the previous save is kept: " + house.store().lastError());

@@ -100,6 +100,16 @@ int playScript(gv::Page& p, const std::string& name, const std::string& storeKin
     });
     p.engine->beforeFirstFrame([&](const gv::Scene& started) { return !drawnYet || aFrameOfPictures(started); });
     context.atCheckpoint = [&](const std::string& place) { times.playing(place); };
+    // What the script prints, kept on the page too (window.driverPrinted): a WebDriver client
+    // sees no console, only what it can read from the page once the script has ended.
+    EM_ASM({
+        window.driverPrinted = [];
+        var log = console.log;
+        console.log = function() {
+            window.driverPrinted.push(Array.prototype.join.call(arguments, ' '));
+            return log.apply(console, arguments);
+        };
+    });
     const int status = gv::runScript(std::string(kScripts) + "/" + name, context);
     std::printf("%s\n", times.summary().c_str());
     std::printf("SCRIPT_DONE status=%d\n", status);
