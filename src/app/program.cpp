@@ -80,6 +80,7 @@ int runProgram(int argc, char** argv, const GameDefinition& game) {
     const CommandLine& line = *parsed;
     if (line.help) {
         std::fputs(usageText(), stdout);
+        std::fputs(scriptCommandsText().c_str(), stdout);
         return 0;
     }
 

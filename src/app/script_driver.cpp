@@ -6,7 +6,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
+#include <span>
 #include <sstream>
+#include <string_view>
 #include <utility>
 
 #include "app/script_parser.h"
@@ -195,52 +197,99 @@ private:
         }
     }
 
-    void runCommand(const std::vector<std::string>& w, const std::string& text) {
-        const std::string& verb = w[0];
-        if (verb == "start") return start(w);
-        if (verb == "tap") return tap(w);
-        if (verb == "tapat") return tapAt(w);
-        if (verb == "repeat") return repeat(w);
-        if (verb == "frames") {
-            needWords(w, 2, "frames N");
-            const long long n = wholeNumberIn(w[1], "frames", 0, kMostFrames);
-            beginGameCode();
-            return runFrames(n);
-        }
-        if (verb == "wait") {
-            needWords(w, 2, "wait SECONDS");
-            const double longest = static_cast<double>(kMostFrames) / engine().stage().framesPerSecond;
-            const double s = numberIn(w[1], "wait", -HUGE_VAL, HUGE_VAL);
-            if (s < 0) throw ScriptError{"wait must not be negative, found '" + w[1] + "'"};
-            if (s > longest) throw ScriptError{"wait must be at most " + formatNumber(longest) + " seconds, found '" + w[1] + "'"};
-            beginGameCode();
-            return runFrames(engine().stage().framesIn(s));
-        }
-        if (verb == "include") {
-            needWords(w, 2, "include FILE");
-            return include(w[1]);
-        }
-        if (verb == "expect") return expect(w, text);
-        if (verb == "set") return set(w);
-        if (verb == "store") {
-            needWords(w, 3, "store KEY VALUE");
-            const int v = static_cast<int>(wholeNumberIn(w[2], "store value", INT_MIN, INT_MAX));
-            if (!c_.store->setInt(w[1], v)) throw ScriptError{"the store refused the write: " + c_.store->lastError()};
-            return;
-        }
-        if (verb == "show" || verb == "hide") {
-            needWords(w, 2, verb + " NODE");
-            node(w[1]).setActive(verb == "show");
-            return;
-        }
-        if (verb == "advert") return advert(w);
-        if (verb == "screenshot") return screenshot(w, text);
-        if (verb == "dump") {
-            needWords(w, 1, "dump");
-            std::fputs(dumpShownTree(scene()).c_str(), stdout);
-            return;
-        }
-        throw ScriptError{"unknown command '" + verb + "'"};
+public:
+    using Words = std::vector<std::string>;
+    // One row per form a script may write: what the usage and the README list, in their order.
+    // A command runs only through its rows, so none can be run that is not listed here.
+    struct Command {
+        std::string_view form;
+        std::string_view note;  // a word on what it does, where the form does not say
+        void (*run)(Driver&, const Words&, const std::string& text);
+        std::string_view verb() const { return form.substr(0, form.find(' ')); }
+    };
+
+    static std::span<const Command> commands() {
+        static const Command table[] = {
+            {"start title|game|continue", "load the title, or the game with the continue flag off / on",
+             [](Driver& d, const Words& w, const std::string&) { d.start(w); }},
+            {"tap HANDLER", "tap a shown button bound to HANDLER where it is topmost",
+             [](Driver& d, const Words& w, const std::string&) { d.tap(w); }},
+            {"tap @NODE", "tap the named node where it is topmost", nullptr},
+            {"tapat X Y", "tap a point of the canvas, origin at its centre, y up",
+             [](Driver& d, const Words& w, const std::string&) { d.tapAt(w); }},
+            {"frames N", "run N frames", [](Driver& d, const Words& w, const std::string&) { d.frames(w); }},
+            {"wait S", "run S seconds of frames", [](Driver& d, const Words& w, const std::string&) { d.wait(w); }},
+            {"expect shown|hidden|active|inactive NODE", "shown in the scene / not shown / own flag on / off",
+             [](Driver& d, const Words& w, const std::string& text) { d.expect(w, text); }},
+            {"expect field NAME VALUE", "a controller field (flags 0/1, numbers to 1e-4)", nullptr},
+            {"expect store KEY VALUE", "a value of the key-value store", nullptr},
+            {"expect sound CLIP", "a clip played since the last command that ran game code", nullptr},
+            {"expect nosound", "no clip played since then", nullptr},
+            {"expect running|notrunning SEQ", "a timed sequence has / has no running instance", nullptr},
+            {"expect scene NAME", "the current scene", nullptr},
+            {"expect log TEXT", "some debug-log line so far contains TEXT", nullptr},
+            {"expect requests KIND N", "N adverts of KIND asked for since the scene was loaded", nullptr},
+            {"expect reachable|unreachable HANDLER", "whether tap HANDLER would reach it now", nullptr},
+            {"set FIELD VALUE", "set a controller field (test set-up)", [](Driver& d, const Words& w, const std::string&) { d.set(w); }},
+            {"store KEY VALUE", "set a store value (test set-up)", [](Driver& d, const Words& w, const std::string&) { d.store(w); }},
+            {"show NODE", "switch its own flag on", [](Driver& d, const Words& w, const std::string&) { d.showOrHide(w); }},
+            {"hide NODE", "switch its own flag off", [](Driver& d, const Words& w, const std::string&) { d.showOrHide(w); }},
+            {"advert KIND loaded|failed|closed|reward", "the scripted advert service answers",
+             [](Driver& d, const Words& w, const std::string&) { d.advert(w); }},
+            {"screenshot FILE.png", "save the current frame", [](Driver& d, const Words& w, const std::string& text) { d.screenshot(w, text); }},
+            {"dump", "print the shown tree", [](Driver& d, const Words& w, const std::string&) { d.dump(w); }},
+            {"include FILE", "run another script in place, its path taken from this one's folder",
+             [](Driver& d, const Words& w, const std::string&) { d.includeCommand(w); }},
+            {"repeat N tap HANDLER|@NODE", "the tap N times, each a check", [](Driver& d, const Words& w, const std::string&) { d.repeat(w); }},
+            {"repeat N tapat X Y", "the same for a point of the canvas", nullptr},
+        };
+        return table;
+    }
+
+private:
+    // The first row of a verb runs it; its other rows are further forms the same code reads.
+    void runCommand(const Words& w, const std::string& text) {
+        for (const Command& command : commands())
+            if (command.verb() == w[0] && command.run != nullptr) return command.run(*this, w, text);
+        throw ScriptError{"unknown command '" + w[0] + "'"};
+    }
+
+    void frames(const Words& w) {
+        needWords(w, 2, "frames N");
+        const long long n = wholeNumberIn(w[1], "frames", 0, kMostFrames);
+        beginGameCode();
+        runFrames(n);
+    }
+
+    void wait(const Words& w) {
+        needWords(w, 2, "wait SECONDS");
+        const double longest = static_cast<double>(kMostFrames) / engine().stage().framesPerSecond;
+        const double s = numberIn(w[1], "wait", -HUGE_VAL, HUGE_VAL);
+        if (s < 0) throw ScriptError{"wait must not be negative, found '" + w[1] + "'"};
+        if (s > longest) throw ScriptError{"wait must be at most " + formatNumber(longest) + " seconds, found '" + w[1] + "'"};
+        beginGameCode();
+        runFrames(engine().stage().framesIn(s));
+    }
+
+    void includeCommand(const Words& w) {
+        needWords(w, 2, "include FILE");
+        include(w[1]);
+    }
+
+    void store(const Words& w) {
+        needWords(w, 3, "store KEY VALUE");
+        const int v = static_cast<int>(wholeNumberIn(w[2], "store value", INT_MIN, INT_MAX));
+        if (!c_.store->setInt(w[1], v)) throw ScriptError{"the store refused the write: " + c_.store->lastError()};
+    }
+
+    void showOrHide(const Words& w) {
+        needWords(w, 2, w[0] + " NODE");
+        node(w[1]).setActive(w[0] == "show");
+    }
+
+    void dump(const Words& w) {
+        needWords(w, 1, "dump");
+        std::fputs(dumpShownTree(scene()).c_str(), stdout);
     }
 
     void start(const std::vector<std::string>& w) {
@@ -523,6 +572,22 @@ private:
 };
 
 }  // namespace
+
+std::string scriptCommandsText() {
+    std::string text = "script commands (--headless --script FILE), one a line, # starts a comment:\n";
+    for (const Driver::Command& command : Driver::commands()) {
+        std::string line = "  " + std::string(command.form);
+        if (!command.note.empty()) line += std::string(line.size() < 46 ? 46 - line.size() : 1, ' ') + std::string(command.note);
+        text += line + "\n";
+    }
+    return text;
+}
+
+std::vector<std::string> scriptCommandForms() {
+    std::vector<std::string> forms;
+    for (const Driver::Command& command : Driver::commands()) forms.emplace_back(command.form);
+    return forms;
+}
 
 int runScript(const std::string& path, DriverContext& context) {
     Driver driver(path, context);

@@ -33,4 +33,9 @@ struct DriverContext {
 // scene error (unknown command or name, bad value, missing file).
 int runScript(const std::string& path, DriverContext& context);
 
+// Every form of every script command, from the driver's own table, in its order.
+std::vector<std::string> scriptCommandForms();
+// The same forms with a word on each, as `--help` shows them.
+std::string scriptCommandsText();
+
 }  // namespace gv

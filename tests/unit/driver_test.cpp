@@ -6,8 +6,10 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <regex>
 #include <string>
 
+#include "app/script_driver.h"
 #include "app/script_parser.h"
 #include "engine_fixture.h"
 #include "testbed_run.h"
@@ -220,6 +222,29 @@ TEST(ScriptParser, PrintableKeepsTextAndEscapesTheRest) {
         {"tab\there", "tab\\x09here"},
     };
     for (const Case& c : cases) EXPECT_EQ(printable(c.text), c.shown);
+}
+
+// The driver's table is the one list of commands: `--help` prints it, and the README's list of
+// them (the backquoted forms between "The commands are" and "`#` starts a comment") must name
+// the same forms in the same order, so neither can drift from what the driver runs.
+TEST(ScriptCommands, TheReadmeAndTheHelpListTheDriversOwnTable) {
+    const std::vector<std::string> table = scriptCommandForms();
+    std::ifstream in(GLOAMVALE_README);
+    const std::string readme((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const size_t from = readme.find("The commands are ");
+    const size_t to = readme.find("`#` starts a comment", from);
+    ASSERT_NE(from, std::string::npos);
+    ASSERT_NE(to, std::string::npos);
+    const std::string list = readme.substr(from, to - from);
+    std::vector<std::string> listed;
+    const std::regex quoted("`([^`]+)`");
+    for (auto it = std::sregex_iterator(list.begin(), list.end(), quoted); it != std::sregex_iterator(); ++it)
+        listed.push_back((*it)[1]);
+    EXPECT_EQ(listed, table) << "the README's command list and the driver's table differ";
+
+    const ProgramRun help = runTestbed("--help");
+    EXPECT_EQ(help.status, 0) << help.output;
+    for (const std::string& form : table) EXPECT_TRUE(contains(help.output, "\n  " + form)) << form << "\n" << help.output;
 }
 
 TEST(CommandLine, BadInvocationsSayWhatIsWrongAndExitTwo) {

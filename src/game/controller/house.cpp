@@ -21,13 +21,9 @@ void House::bind(gv::Binder& binder) {
 
 void Sounds::bind(gv::Binder& binder) {
     GV_SOUND_PLAYER(audioSource);
-    GV_CLIP(selecton); GV_CLIP(ketteikuriaon); GV_CLIP(itemgetnado); GV_CLIP(dooropen); GV_CLIP(doorclose);
-    GV_CLIP(karuimonookuoto); GV_CLIP(tiisaioto); GV_CLIP(kirakirakaidan); GV_CLIP(kagiakeruoto);
-    GV_CLIP(hikidasioto); GV_CLIP(todanaakeruoto); GV_CLIP(kati); GV_CLIP(reizoukoakeruoto); GV_CLIP(kinzokuon);
-    GV_CLIP(kamihirakuoto); GV_CLIP(onisakebigoe); GV_CLIP(mamemakuoto); GV_CLIP(kartenakeruoto);
-    GV_CLIP(pendekakuoto); GV_CLIP(yuureinooto); GV_CLIP(haretuon); GV_CLIP(bikkurioto); GV_CLIP(torihabatakioto);
-    GV_CLIP(hukurounakigoe); GV_CLIP(tamagoyakuoto); GV_CLIP(jumpon); GV_CLIP(karuibakuhatuon); GV_CLIP(hasamioto);
-    GV_CLIP(happanoseoto); GV_CLIP(biron); GV_CLIP(kamiotiruoto); GV_CLIP(hanabioto); GV_CLIP(higatukuoto);
+#define GLOAMVALE_BIND_CLIP(name) GV_CLIP(name);
+    GLOAMVALE_HOUSE_CLIPS(GLOAMVALE_BIND_CLIP)
+#undef GLOAMVALE_BIND_CLIP
 }
 
 std::vector<gv::Vec2> House::noticeSpots(gv::Vec2 size) {

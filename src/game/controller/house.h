@@ -43,13 +43,23 @@ protected:
     ~EngineVerbs() = default;
 };
 
+// Every clip of the game scene, written once: each becomes a member of Sounds named as the
+// scene's `clips:` names it, and is bound under that name (the loader refuses a scene whose
+// clips and these differ).
+#define GLOAMVALE_HOUSE_CLIPS(CLIP)                                                                                  \
+    CLIP(selecton) CLIP(ketteikuriaon) CLIP(itemgetnado) CLIP(dooropen) CLIP(doorclose) CLIP(karuimonookuoto)        \
+    CLIP(tiisaioto) CLIP(kirakirakaidan) CLIP(kagiakeruoto) CLIP(hikidasioto) CLIP(todanaakeruoto) CLIP(kati)        \
+    CLIP(reizoukoakeruoto) CLIP(kinzokuon) CLIP(kamihirakuoto) CLIP(onisakebigoe) CLIP(mamemakuoto)                  \
+    CLIP(kartenakeruoto) CLIP(pendekakuoto) CLIP(yuureinooto) CLIP(haretuon) CLIP(bikkurioto) CLIP(torihabatakioto)  \
+    CLIP(hukurounakigoe) CLIP(tamagoyakuoto) CLIP(jumpon) CLIP(karuibakuhatuon) CLIP(hasamioto) CLIP(happanoseoto)   \
+    CLIP(biron) CLIP(kamiotiruoto) CLIP(hanabioto) CLIP(higatukuoto)
+
 // The sound player and every clip, bound once and played by any area.
 struct Sounds {
     gv::SoundPlayer* audioSource = nullptr;
-    gv::Clip selecton, ketteikuriaon, itemgetnado, dooropen, doorclose, karuimonookuoto, tiisaioto, kirakirakaidan,
-        kagiakeruoto, hikidasioto, todanaakeruoto, kati, reizoukoakeruoto, kinzokuon, kamihirakuoto, onisakebigoe,
-        mamemakuoto, kartenakeruoto, pendekakuoto, yuureinooto, haretuon, bikkurioto, torihabatakioto, hukurounakigoe,
-        tamagoyakuoto, jumpon, karuibakuhatuon, hasamioto, happanoseoto, biron, kamiotiruoto, hanabioto, higatukuoto;
+#define GLOAMVALE_CLIP_MEMBER(name) gv::Clip name;
+    GLOAMVALE_HOUSE_CLIPS(GLOAMVALE_CLIP_MEMBER)
+#undef GLOAMVALE_CLIP_MEMBER
 
     void bind(gv::Binder& binder);
 };
