@@ -135,6 +135,15 @@ protected:
         headless->engine().awaitRehearsals();
         return headless;
     }
+    // The main scene loaded, "other" prepared (and rehearsed), then the door that leaves for it after a wait tapped.
+    std::unique_ptr<HeadlessEngine> doorTappedWithTheNextScenePrepared() {
+        auto game = loaded(true);
+        game->engine().prepareScene("other");
+        game->engine().awaitRehearsals();
+        waitForThePreparation();
+        game->tapCentre("door");
+        return game;
+    }
     // A scene this small is read on its thread in well under this.
     static void waitForThePreparation() { std::this_thread::sleep_for(std::chrono::milliseconds(200)); }
     static std::vector<std::string> names(const std::vector<const Node*>& nodes) {
@@ -176,12 +185,8 @@ TEST_F(RehearsalFixture, ComingPicturesFollowWhatRunsAndWhatCanBeStarted) {
 }
 
 TEST_F(RehearsalFixture, AScenePreparedAndLoadedAfterAWaitIsBuiltDuringTheWait) {
-    auto game = loaded(true);
+    auto game = doorTappedWithTheNextScenePrepared();
     Engine& engine = game->engine();
-    engine.prepareScene("other");
-    engine.awaitRehearsals();
-    waitForThePreparation();
-    game->tapCentre("door");
     ASSERT_NE(engine.sceneBuiltAhead(), nullptr);
     EXPECT_EQ(engine.sceneBuiltAhead()->name(), "other");
     // Built, not started: what its start will show is known from its rehearsal.
@@ -200,12 +205,8 @@ TEST_F(RehearsalFixture, AScenePreparedAndLoadedAfterAWaitIsBuiltDuringTheWait) 
 }
 
 TEST_F(RehearsalFixture, ASceneBuiltAheadIsLetGoWhenAnotherLoadComesFirst) {
-    auto game = loaded(true);
+    auto game = doorTappedWithTheNextScenePrepared();
     Engine& engine = game->engine();
-    engine.prepareScene("other");
-    engine.awaitRehearsals();
-    waitForThePreparation();
-    game->tapCentre("door");
     ASSERT_NE(engine.sceneBuiltAhead(), nullptr);
     engine.loadScene("main");
     EXPECT_EQ(engine.sceneName(), "main");
