@@ -15,8 +15,8 @@
 //
 // With GV_PROBE_FAST=1 the pacer's sleeps are skipped and SDL's clocks run ahead by what was
 // skipped, so a paced walk of minutes plays in seconds while every frame's own work stays real.
-// The game paces with SDL_Delay; a pacer that slept some other way would have its sleep counted as
-// frame work (and not skipped), which makes the figures worse, never better.
+// The game paces with SDL_Delay or SDL_WaitEventTimeout; a pacer that slept some other way would
+// have its sleep counted as frame work (and not skipped), which makes the figures worse, never better.
 #include <SDL.h>
 #include <dlfcn.h>
 #include <cstdio>
@@ -200,6 +200,23 @@ extern "C" void SDL_Delay(Uint32 ms) {
 }
 
 static long long skipped() { return __atomic_load_n(&skippedNs, __ATOMIC_RELAXED); }
+
+// The pacer may also sleep waiting for an event with a timeout: the same as SDL_Delay for the
+// probe (the frame starts when it returns; fast mode skips the wait, answering whether an event
+// is there already).
+extern "C" int SDL_WaitEventTimeout(SDL_Event* event, int timeout) {
+    static int (*real)(SDL_Event*, int);
+    if (real == NULL) real = reinterpret_cast<int (*)(SDL_Event*, int)>(realSymbol("SDL_WaitEventTimeout"));
+    int got = 0;
+    if (fastMode()) {
+        __atomic_add_fetch(&skippedNs, (long long)(timeout > 0 ? timeout : 1) * 1000000LL, __ATOMIC_RELAXED);
+        got = SDL_PollEvent(event);
+    } else {
+        got = real(event, timeout);
+    }
+    frameStartedAt = nowNs(CLOCK_MONOTONIC);
+    return got;
+}
 
 extern "C" Uint64 SDL_GetPerformanceCounter() {
     static Uint64 (*real)(), (*frequency)();

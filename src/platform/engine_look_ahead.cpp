@@ -6,6 +6,7 @@
 
 #include "platform/engine.h"
 #include "platform/loaded_scene.h"
+#include "platform/pixel_memory.h"
 #include "platform/scene.h"
 #include "platform/scene_rehearsal.h"
 #include "platform/threads.h"
@@ -22,10 +23,17 @@ void Engine::startRehearsal(const std::string& name) {
     try {
         rehearsals_[name].onItsThread = std::async(std::launch::async, [services = services_, stage = stage_, factories = factories_, name] {
                                 yieldToTheGame();
-                                RehearsalRun run(name, services, stage, factories, false);
-                                while (!run.step()) {
+                                std::shared_ptr<const Rehearsal> found;
+                                {
+                                    RehearsalRun run(name, services, stage, factories, false);
+                                    while (!run.step()) {
+                                    }
+                                    found = run.rehearsal();
                                 }
-                                return run.rehearsal();
+                                // Its whole scene (parsed files, nodes, scripts) was freed in this
+                                // thread's heap, which would keep the pages.
+                                returnFreedPages();
+                                return found;
                             }).share();
     } catch (const std::system_error&) {
         // No thread to be had: nothing is made ahead, and everything plays the same.
