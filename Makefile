@@ -41,12 +41,12 @@ fuzz: deps
 	@cmake --build build-fuzz -j $(JOBS)
 	@fuzz/run-all build-fuzz $(FUZZ_SECONDS)
 
-# The game as a web page in build-web/ (the libraries are built once into a cache; see README).
+# The game as a web page in build-web/ (the libraries are built once into a cache; see docs/web.md).
 web:
 	@scripts/build-web build-web
 
 # The pages in real browsers: the game's page (build-web/, as make web left it) and the driver's
-# page, built here into build-web-test/ (see README, "In a phone's browser").
+# page, built here into build-web-test/ (see docs/web.md).
 web-test: build
 	@scripts/build-web build-web-test --driver-page
 	@scripts/web-test build-web build-web-test $(BUILD)
