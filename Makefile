@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 FUZZ_SECONDS ?= 60
 
-.PHONY: deps configure build play test bench test-asan screenshots fuzz web web-test clean
+.PHONY: deps configure build play test bench test-asan screenshots fuzz tidy web web-test clean
 
 deps:
 	@scripts/install-deps
@@ -40,6 +40,10 @@ fuzz: deps
 	@cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 -DGLOAMVALE_FUZZ=ON > /dev/null
 	@cmake --build build-fuzz -j $(JOBS)
 	@fuzz/run-all build-fuzz $(FUZZ_SECONDS)
+
+# clang-tidy (.clang-tidy) on the C++ under src/ changed against main; TIDY=--all for every file.
+tidy: configure
+	@scripts/tidy $(TIDY) $(BUILD)
 
 # The game as a web page in build-web/ (the libraries are built once into a cache; see docs/web.md).
 web:
