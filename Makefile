@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 FUZZ_SECONDS ?= 60
 
-.PHONY: deps configure build play test bench test-asan screenshots fuzz web web-test clean
+.PHONY: deps configure build play test bench test-asan screenshots fuzz tidy web web-test clean
 
 deps:
 	@scripts/install-deps
@@ -41,12 +41,16 @@ fuzz: deps
 	@cmake --build build-fuzz -j $(JOBS)
 	@fuzz/run-all build-fuzz $(FUZZ_SECONDS)
 
-# The game as a web page in build-web/ (the libraries are built once into a cache; see README).
+# clang-tidy (.clang-tidy) on the C++ under src/ changed against main; TIDY=--all for every file.
+tidy: configure
+	@scripts/tidy $(TIDY) $(BUILD)
+
+# The game as a web page in build-web/ (the libraries are built once into a cache; see docs/web.md).
 web:
 	@scripts/build-web build-web
 
 # The pages in real browsers: the game's page (build-web/, as make web left it) and the driver's
-# page, built here into build-web-test/ (see README, "In a phone's browser").
+# page, built here into build-web-test/ (see docs/web.md).
 web-test: build
 	@scripts/build-web build-web-test --driver-page
 	@scripts/web-test build-web build-web-test $(BUILD)

@@ -199,7 +199,7 @@ private:
 
 public:
     using Words = std::vector<std::string>;
-    // One row per form a script may write: what the usage and the README list, in their order.
+    // One row per form a script may write: what the usage and docs/driver.md list, in their order.
     // A command runs only through its rows, so none can be run that is not listed here.
     struct Command {
         std::string_view form;

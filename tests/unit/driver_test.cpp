@@ -224,23 +224,24 @@ TEST(ScriptParser, PrintableKeepsTextAndEscapesTheRest) {
     for (const Case& c : cases) EXPECT_EQ(printable(c.text), c.shown);
 }
 
-// The driver's table is the one list of commands: `--help` prints it, and the README's list of
-// them (the backquoted forms between "The commands are" and "`#` starts a comment") must name
+// The driver's table is the one list of commands: `--help` prints it, and docs/driver.md's list
+// of them (the backquoted forms between "The commands are" and "`#` starts a comment") must name
 // the same forms in the same order, so neither can drift from what the driver runs.
-TEST(ScriptCommands, TheReadmeAndTheHelpListTheDriversOwnTable) {
+TEST(ScriptCommands, TheDriversPageAndTheHelpListTheDriversOwnTable) {
     const std::vector<std::string> table = scriptCommandForms();
-    std::ifstream in(GLOAMVALE_README);
-    const std::string readme((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const size_t from = readme.find("The commands are ");
-    const size_t to = readme.find("`#` starts a comment", from);
+    std::ifstream in(GLOAMVALE_DRIVER_DOC);
+    ASSERT_TRUE(in) << GLOAMVALE_DRIVER_DOC;
+    const std::string page((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const size_t from = page.find("The commands are ");
+    const size_t to = page.find("`#` starts a comment", from);
     ASSERT_NE(from, std::string::npos);
     ASSERT_NE(to, std::string::npos);
-    const std::string list = readme.substr(from, to - from);
+    const std::string list = page.substr(from, to - from);
     std::vector<std::string> listed;
     const std::regex quoted("`([^`]+)`");
     for (auto it = std::sregex_iterator(list.begin(), list.end(), quoted); it != std::sregex_iterator(); ++it)
         listed.push_back((*it)[1]);
-    EXPECT_EQ(listed, table) << "the README's command list and the driver's table differ";
+    EXPECT_EQ(listed, table) << "docs/driver.md's command list and the driver's table differ";
 
     const ProgramRun help = runTestbed("--help");
     EXPECT_EQ(help.status, 0) << help.output;

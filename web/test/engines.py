@@ -5,7 +5,7 @@ Xvfb display: neither draws WebGL headless.
 
 In each: the whole-game walkthrough played in the driver's page, and a save made before a reload
 continued after it. Chromium's own checks (installability, the service worker, turning, the
-progress bar) are in web_test.py and app_page.py; the README says which engine does which.
+progress bar) are in web_test.py and app_page.py; docs/web.md says which engine does which.
 """
 import json
 import os

@@ -1,4 +1,4 @@
-"""The page served as the README says (scripts/serve: precompressed files, Content-Encoding),
+"""The page served as docs/web.md says (scripts/serve: precompressed files, Content-Encoding),
 on 127.0.0.1 and a free port, for as long as a test needs it; stopped by its own handle."""
 import os
 import re

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""The browser build in real browsers, each page served by scripts/serve as the README says.
+"""The browser build in real browsers, each page served by scripts/serve as docs/web.md says.
 
     web_test.py GAME_PAGE DRIVER_PAGE DESKTOP_GAME OUTDIR
 
