@@ -54,18 +54,30 @@ void Engine::prepareScene(std::string_view name) {
     if (services_.art == nullptr) return;
     preparedScene_ = std::string(name);
     // The scene is rehearsed while it is read: what its start will show is then known before its load.
-    if (services_.rehearse && rehearsalStarts_ == nullptr) startRehearsal(preparedScene_);
+    const bool rehearseIt = services_.rehearse && !rehearsals_.contains(preparedScene_);
     // Without threads the head start is taken in steps, in the time frames leave over.
     if (services_.prepareInSteps || !threadsAvailable()) {
+        if (rehearseIt) startRehearsal(preparedScene_);
         stepwise_ = std::make_unique<StepwisePreparation>(services_.sceneDir, std::string(name), *files_, *services_.art);
         return;
     }
+    // The rehearsal builds from this preparation's parse once it is done, on its thread and before
+    // it ends: a load waits for the preparation, so the trees are never read by two builds at once,
+    // and the scene is parsed once, not twice at the same time.
+    std::shared_ptr<std::promise<std::shared_ptr<const Rehearsal>>> rehearsed;
+    if (rehearseIt) {
+        rehearsed = std::make_shared<std::promise<std::shared_ptr<const Rehearsal>>>();
+        rehearsals_[preparedScene_].onItsThread = rehearsed->get_future().share();
+    }
     try {
-        preparation_ = std::async(std::launch::async, [this, name = std::string(name)] {
-            prepareSceneFiles(services_.sceneDir, name, *files_, *services_.art);
+        preparation_ = std::async(std::launch::async, [this, name = preparedScene_, rehearsed, services = services_, stage = stage_,
+                                                       factories = rehearseIt ? factories_ : StringMap<ScriptFactory>{}] {
+            prepareSceneFiles(services.sceneDir, name, *files_, *services.art);
+            if (rehearsed != nullptr) rehearseFromParse(name, services, stage, factories, *files_, rehearsed);
         });
     } catch (const std::system_error&) {
-        // No thread to be had: the load reads the scene itself.
+        // No thread to be had: the load reads the scene itself, and nothing is rehearsed.
+        if (rehearsed != nullptr) rehearsed->set_value(nullptr);
     }
 }
 

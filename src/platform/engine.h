@@ -208,6 +208,11 @@ private:
     // The rehearsal of a scene plays it on a private engine of its own (scene_rehearsal.cpp).
     friend class RehearsalRun;
     void startRehearsal(const std::string& name);
+    // On a preparation's thread, once its files are parsed: a rehearsal built from that parse,
+    // then played through on a thread of its own that keeps its promise.
+    static void rehearseFromParse(const std::string& name, const EngineServices& services, const Stage& stage,
+                                  const StringMap<ScriptFactory>& factories, const SceneFileCache& parsed,
+                                  const std::shared_ptr<std::promise<std::shared_ptr<const Rehearsal>>>& rehearsed);
     // The current scene's rehearsal once it is finished, else null.
     const Rehearsal* rehearsalOf(const std::string& name) const;
     // Builds, when a rehearsed sequence that loads a scene starts, that scene ahead of its load.

@@ -2,16 +2,35 @@
 // about to show, learned by rehearsing the scene, and a scene a sequence will load, built ahead.
 #include <future>
 #include <system_error>
+#include <thread>
 #include <unordered_set>
 
 #include "platform/engine.h"
 #include "platform/loaded_scene.h"
 #include "platform/pixel_memory.h"
 #include "platform/scene.h"
+#include "platform/scene_file_cache.h"
 #include "platform/scene_rehearsal.h"
 #include "platform/threads.h"
 
 namespace gv {
+
+namespace {
+
+// The rest of a rehearsal, on the thread that runs it, below the game's priority.
+std::shared_ptr<const Rehearsal> finish(std::unique_ptr<RehearsalRun> run) {
+    yieldToTheGame();
+    while (!run->step()) {
+    }
+    std::shared_ptr<const Rehearsal> found = run->rehearsal();
+    run.reset();
+    // Its whole scene (parsed files, nodes, scripts) was freed in this thread's heap, which would
+    // keep the pages.
+    returnFreedPages();
+    return found;
+}
+
+}  // namespace
 
 void Engine::startRehearsal(const std::string& name) {
     if (rehearsals_.contains(name)) return;
@@ -22,22 +41,35 @@ void Engine::startRehearsal(const std::string& name) {
     }
     try {
         rehearsals_[name].onItsThread = std::async(std::launch::async, [services = services_, stage = stage_, factories = factories_, name] {
-                                yieldToTheGame();
-                                std::shared_ptr<const Rehearsal> found;
-                                {
-                                    RehearsalRun run(name, services, stage, factories, false);
-                                    while (!run.step()) {
-                                    }
-                                    found = run.rehearsal();
-                                }
-                                // Its whole scene (parsed files, nodes, scripts) was freed in this
-                                // thread's heap, which would keep the pages.
-                                returnFreedPages();
-                                return found;
-                            }).share();
+                                            return finish(std::make_unique<RehearsalRun>(name, services, stage, factories, false));
+                                        }).share();
     } catch (const std::system_error&) {
         // No thread to be had: nothing is made ahead, and everything plays the same.
         rehearsals_.erase(name);
+    }
+}
+
+void Engine::rehearseFromParse(const std::string& name, const EngineServices& services, const Stage& stage, const StringMap<ScriptFactory>& factories,
+                               const SceneFileCache& parsed, const std::shared_ptr<std::promise<std::shared_ptr<const Rehearsal>>>& rehearsed) {
+    std::unique_ptr<RehearsalRun> run;
+    try {
+        run = std::make_unique<RehearsalRun>(name, services, stage, factories, false, &parsed);
+        run->build();
+        // Played through on a thread of its own, so the preparation (and a load waiting for it)
+        // waits only for the build. The engine waits for the promise before it goes.
+        std::thread([run = std::move(run), rehearsed]() mutable {
+            std::shared_ptr<const Rehearsal> found;
+            try {
+                found = finish(std::move(run));
+            } catch (const std::exception&) {
+                // Only the head start is lost.
+            }
+            rehearsed->set_value(std::move(found));
+        }).detach();
+    } catch (const std::exception&) {
+        // Out of threads or memory: nothing is made ahead, and everything plays the same.
+        run.reset();
+        rehearsed->set_value(nullptr);
     }
 }
 

@@ -1,6 +1,8 @@
 #include "platform/scene_file_cache.h"
 
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "platform/yaml_text.h"
 
@@ -9,7 +11,7 @@ namespace gv {
 YAML::Node SceneFileCache::prepare(const std::string& path) {
     std::string text = readYamlText(path, FileKind::Scene);
     // Parsed outside the lock, so the game's thread never waits for a parse it does not need.
-    // A tree is read, never changed, once it is parsed; both threads may hold the same one.
+    // A tree is never changed once it is parsed; both threads may hold the same one (one reads it).
     YAML::Node document = parseYaml(text);
     std::lock_guard lock(lock_);
     prepared_.insert_or_assign(path, Parsed{std::move(text), document});
@@ -28,6 +30,20 @@ YAML::Node SceneFileCache::load(const std::string& path) {
         }
     }
     return parseYaml(text);
+}
+
+void SceneFileCache::shareWith(SceneFileCache& other) const {
+    // Entries are made anew, never assigned over: assigning a YAML::Node would merge two trees.
+    std::vector<std::pair<std::string, Parsed>> shared;
+    {
+        std::lock_guard lock(lock_);
+        for (const auto& [path, parsed] : prepared_) shared.emplace_back(path, parsed);
+    }
+    std::lock_guard lock(other.lock_);
+    for (auto& [path, parsed] : shared) {
+        other.prepared_.erase(path);
+        other.prepared_.emplace(path, std::move(parsed));
+    }
 }
 
 void SceneFileCache::dropAll() {

@@ -25,6 +25,10 @@ public:
     // held from then on), else a fresh parse. Throws UnreadableFile when the file is not a
     // scene file the game may read, YAML::ParserException (with the line) when it is not YAML.
     YAML::Node load(const std::string& path);
+    // Holds every prepared document not yet taken in `other` too, the same trees (no copy), so that
+    // a second build can be made from one parse. The two builds must never read them at the same
+    // time: reading a parsed tree is not safe from two threads at once (a map caches its size).
+    void shareWith(SceneFileCache& other) const;
     // Lets go of every prepared document not taken: what a load did not use, it will not use.
     void dropAll();
     // How many prepared documents are held, not yet taken by a load.

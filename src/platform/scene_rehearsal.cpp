@@ -11,6 +11,7 @@
 #include "platform/key_value_store.h"
 #include "platform/loaded_scene.h"
 #include "platform/scene.h"
+#include "platform/scene_file_cache.h"
 
 namespace gv {
 
@@ -75,10 +76,11 @@ struct RehearsalRun::Stand {
     std::unique_ptr<ScriptedAdvertService> adverts = createScriptedAdvertService();
     std::vector<std::string> started;
     std::unique_ptr<Engine> engine;
+    std::unique_ptr<LoadedScene> built;  // once build() has run
 };
 
 RehearsalRun::RehearsalRun(std::string name, const EngineServices& live, const Stage& stage, const StringMap<ScriptFactory>& factories,
-                           bool inSteps)
+                           bool inSteps, const SceneFileCache* parsed)
     : name_(std::move(name)), stand_(std::make_unique<Stand>()), rehearsal_(std::make_shared<Rehearsal>()) {
     // Nothing of the player's: a store, sound and adverts of the rehearsal's own.
     EngineServices services;
@@ -93,8 +95,9 @@ RehearsalRun::RehearsalRun(std::string name, const EngineServices& live, const S
     try {
         stand_->engine = std::make_unique<Engine>(services, stage);
         stand_->engine->factories_ = factories;
-        // Read a file a step; without steps the build reads them itself.
+        // Read a file a step; without steps the build reads them itself, or takes those shared.
         if (inSteps) stand_->engine->prepareScene(name_);
+        else if (parsed != nullptr) parsed->shareWith(*stand_->engine->files_);
         stand_->engine->rehearsalStarts_ = &stand_->started;
     } catch (const std::exception&) {
         stand_->engine.reset();
@@ -103,22 +106,37 @@ RehearsalRun::RehearsalRun(std::string name, const EngineServices& live, const S
 
 RehearsalRun::~RehearsalRun() = default;
 
+void RehearsalRun::build() {
+    if (stand_->engine == nullptr || stand_->built != nullptr) return;
+    Engine& stand = *stand_->engine;
+    try {
+        stand_->built = stand.buildScene(name_);
+    } catch (const std::exception&) {
+        // A scene that cannot be rehearsed is loaded and played all the same; only the head start is lost.
+        stand_->engine.reset();
+        return;
+    }
+    while (stand.files_->freeOneRetired()) {
+    }
+}
+
 bool RehearsalRun::step() {
     if (stand_->engine == nullptr) return true;
     if (stand_->engine->continuePreparation()) return false;
+    build();
+    if (stand_->engine == nullptr) return true;
     try {
-        playThrough(*stand_->engine);
+        playThrough(*stand_->engine, std::move(stand_->built));
     } catch (const std::exception&) {
-        // A scene that cannot be rehearsed is loaded and played all the same; only the head start is lost.
+        // As above: only the head start is lost.
     }
     followStarts(rehearsal_->sequences);
     stand_->engine.reset();
     return true;
 }
 
-void RehearsalRun::playThrough(Engine& stand) {
+void RehearsalRun::playThrough(Engine& stand, std::unique_ptr<LoadedScene> built) {
     std::vector<std::string>& started = stand_->started;
-    std::unique_ptr<LoadedScene> built = stand.buildScene(name_);
     std::vector<Node*> nodes;
     built->scene->forEach([&nodes](Node& node) { nodes.push_back(&node); });
     std::vector<char> before = activeFlags(nodes);

@@ -9,6 +9,8 @@
 
 namespace gv {
 
+class SceneFileCache;
+
 // What one timed sequence's steps do to the scene, learned by running them (see Rehearsal).
 struct RehearsedSequence {
     std::vector<std::string> shows;   // nodes its steps switch on, first shown first, with those of the sequences it starts
@@ -34,14 +36,19 @@ struct Rehearsal {
 
 // One rehearsal under way: a thread takes its steps one after another; without threads they are
 // taken in the time frames leave over (Engine::continueRehearsal). Each step reads a file of the
-// scene; the last builds it and plays it through.
+// scene; the last builds it and plays it through. Given `parsed` (the player's engine's files read
+// ahead), it builds from those trees instead of parsing the scene a second time.
 class RehearsalRun {
 public:
-    RehearsalRun(std::string name, const EngineServices& live, const Stage& stage, const StringMap<ScriptFactory>& factories, bool inSteps);
+    RehearsalRun(std::string name, const EngineServices& live, const Stage& stage, const StringMap<ScriptFactory>& factories, bool inSteps,
+                 const SceneFileCache* parsed = nullptr);
     ~RehearsalRun();
     RehearsalRun(const RehearsalRun&) = delete;
     RehearsalRun& operator=(const RehearsalRun&) = delete;
 
+    // Builds the rehearsal's scene now, the only part of it that reads the scene's files, and lets
+    // go of them: whoever shares the trees may read them once this returns.
+    void build();
     // Takes the next step; true once the rehearsal is finished (or could not be made).
     bool step();
     const std::string& name() const { return name_; }
@@ -49,7 +56,7 @@ public:
 
 private:
     struct Stand;
-    void playThrough(Engine& stand);
+    void playThrough(Engine& stand, std::unique_ptr<LoadedScene> built);
 
     std::string name_;
     std::unique_ptr<Stand> stand_;

@@ -44,6 +44,27 @@ TEST(SceneFileCache, AFileEditedAfterItsPreparationIsParsedAgain) {
     EXPECT_EQ(files.held(), 0u);
 }
 
+// A parse shared with a second cache serves one load in each, the same tree both times (the scene
+// is parsed once for two builds); an older parse the second cache held for the path is replaced,
+// and what is taken from one is still there for the other.
+TEST(SceneFileCache, ASharedParseServesOneLoadInEachCache) {
+    TempAssets assets;
+    const std::string hall = assets.path() + "/scenes/hall.yaml";
+    assets.write("scenes/hall.yaml", "scene: old\n");
+    SceneFileCache files, borrower;
+    const YAML::Node old = borrower.prepare(hall);
+    assets.write("scenes/hall.yaml", "scene: hall\n");
+    const YAML::Node prepared = files.prepare(hall);
+    files.shareWith(borrower);
+    EXPECT_EQ(old["scene"].as<std::string>(), "old");
+
+    EXPECT_TRUE(borrower.load(hall).is(prepared));
+    EXPECT_EQ(borrower.held(), 0u);
+    EXPECT_EQ(files.held(), 1u);
+    EXPECT_TRUE(files.load(hall).is(prepared));
+    EXPECT_EQ(prepared["scene"].as<std::string>(), "hall");
+}
+
 // The documents a load built its scene from are let go of one at a time, never served again.
 TEST(SceneFileCache, RetiredDocumentsAreFreedOneAtATimeAndNeverServed) {
     TempAssets assets;
