@@ -99,14 +99,14 @@ public:
     virtual void setScreenDensity(float /*pixelsPerUnit*/) {}
 
     // How many loads of a kind were asked for since the last reset (the engine resets on scene load).
-    int loadRequests(AdvertKind kind) const { return requests_[static_cast<int>(kind)]; }
+    int loadRequests(AdvertKind kind) const { return requests_[static_cast<size_t>(kind)]; }
     void resetRequestCounts() {
         requests_ = {};
         countsReset();
     }
 
 protected:
-    void countLoadRequest(AdvertKind kind) { ++requests_[static_cast<int>(kind)]; }
+    void countLoadRequest(AdvertKind kind) { ++requests_[static_cast<size_t>(kind)]; }
     // For services that keep counts of their own (shows) to reset them with the load counts.
     virtual void countsReset() {}
 

@@ -30,7 +30,7 @@ void ResumePoint::keep() {
     // Tried once per change, kept or not: a failing disk is not asked again every frame.
     kept_ = now;
     const bool kept = store.transaction([&](gv::KeyValueStore& slots) {
-        for (int slot = 0; slot < saved_game::kSlotCount; ++slot) slots.setInt(saved_game::resumeKey(slot), now[slot]);
+        for (int slot = 0; slot < saved_game::kSlotCount; ++slot) slots.setInt(saved_game::resumeKey(slot), now[static_cast<size_t>(slot)]);
     });
     if (!kept) gv::debugLog("resume point not kept: " + store.lastError());
 }

@@ -5,7 +5,7 @@
 namespace gloamvale::progress {
 
 Node* formOf(const S& game, const SavedItem& item, int code) {
-    if (code >= 1 && code <= item.formCount) return game.*kBarItems[item.firstForm + code - 1].icon;
+    if (code >= 1 && code <= item.formCount) return game.*kBarItems[static_cast<size_t>(item.firstForm + code - 1)].icon;
     if (code == item.formCount + 1) return game.*item.used;
     return nullptr;
 }
