@@ -26,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include "faulty_disk.h"
+#include "file_bytes.h"
 #include "platform/debug_log.h"
 #include "platform/key_value_store.h"
 #include "platform/key_value_store_kept.h"
@@ -59,15 +60,8 @@ bool saveGeneration(KeyValueStore& store, int generation) {
     return ::testing::AssertionFailure() << "expected every key to hold " << generation << ", found:" << found;
 }
 
-std::string readBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void writeBytes(const fs::path& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << bytes;
-}
+using testing::readBytes;
+using testing::writeBytes;
 
 std::vector<fs::path> asideFiles(const fs::path& folder) {
     std::vector<fs::path> found;

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "file_bytes.h"
 #include "platform/debug_log.h"
 #include "platform/key_value_store.h"
 #include "platform/save_file_aside.h"
@@ -20,15 +21,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string readBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void writeBytes(const fs::path& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << bytes;
-}
+using testing::readBytes;
+using testing::writeBytes;
 
 // The kept names in `folder`, each with the suffixes found beside it ("" for the database).
 std::map<std::string, std::set<std::string>> keptSets(const fs::path& folder) {
