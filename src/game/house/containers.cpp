@@ -1,27 +1,24 @@
-// Drawers, cupboards and doors that open on an item, and locks that give way: shared by every
-// room that hides one.
+#include "game/house/containers.h"
+
 #include "game/house/house.h"
 
 namespace gloamvale {
 
-// A container opens in three steps and shows what was inside; the overlay stays until the
-// player takes the item with a tap.
-void House::containerOpens(Node* panel, Node* openWithItem) {
-    play(sounds.hikidasioto);
+void containerOpens(House& house, Node* panel, Node* openWithItem) {
+    house.play(house.sounds.hikidasioto);
     hide(panel);
     show(openWithItem);
 }
 
-void House::itemTakenOut(Node* openWithItem, Node* openEmpty, Node* popup) {
-    play(sounds.itemgetnado);
+void itemTakenOut(House& house, Node* openWithItem, Node* openEmpty, Node* popup) {
+    house.play(house.sounds.itemgetnado);
     hide(openWithItem);
     show(openEmpty);
     show(popup);
 }
 
-// A door's lock gives way, and a moment later the player walks through into the room.
-void House::lockGivesWay(bool& opened) {
-    play(sounds.itemgetnado);
+void lockGivesWay(House& house, bool& opened) {
+    house.play(house.sounds.itemgetnado);
     opened = true;
 }
 

@@ -1,15 +1,12 @@
 #pragma once
 
 // What every area of the house shares, reached through one object passed by reference: the
-// game state, the sounds, the overlay's holds, the engine's verbs, the views every move chooses
-// between, and the shared mechanics of the puzzles. An area includes this, never another area.
-#include <initializer_list>
+// game state, the sounds, the overlay's holds, the engine's verbs and the views every move
+// chooses between (the puzzles' shared mechanics are in panels.h and containers.h).
 #include <memory>
-#include <span>
 #include <string_view>
 #include <vector>
 
-#include "game/house/ordered_code.h"
 #include "game/house/views.h"
 #include "game/house/resume_point.h"
 #include "game/house/game_state.h"
@@ -120,18 +117,6 @@ public:
 
     // The front door stays open from the moment the ending starts until the scene ends.
     bool endingBegun() const { return on(genkandooropen_); }
-
-    // ---- Shared mechanics ----
-    // Panels whose buttons each step through a ring of pictures (ring_panels.cpp).
-    void ringPanelTap(std::span<Node* const> ring, size_t answer, std::initializer_list<const Node*> otherAnswers,
-                      bool seenTheClue, std::string_view sequence);
-    // Panels whose answer is an order of taps (code_panels.cpp).
-    void codePanelTap(OrderedCode code, char button, std::string_view opens);
-    // Containers open in steps and end on the item's pop-up; a lock gives way with a chime
-    // (containers.cpp).
-    void containerOpens(Node* panel, Node* openWithItem);
-    void itemTakenOut(Node* openWithItem, Node* openEmpty, Node* popup);
-    void lockGivesWay(bool& opened);
 
 private:
     using enum OverlayHolder;

@@ -4,6 +4,8 @@
 
 #include <array>
 
+#include "game/house/containers.h"
+#include "game/house/panels.h"
 #include "game/house/shared_steps.h"
 #include "game/house/started_sequences.h"
 
@@ -104,19 +106,19 @@ void EntranceHall::genkanmigidoortap() {
 // The bars step through heights 1, 2, 3 and round again; the answer is 3, 2, 1, 3, once the
 // talismans on the corridor wall have been seen.
 void EntranceHall::bar1tap() {
-    house.ringPanelTap(std::array{bar1takasa1, bar1takasa2, bar1takasa3}, 2, {bar2takasa2, bar3takasa1, bar4takasa3},
+    ringPanelTap(house, std::array{bar1takasa1, bar1takasa2, bar1takasa3}, 2, {bar2takasa2, bar3takasa1, bar4takasa3},
                  state.kyonsymita, started::heya1doorhiraku);
 }
 void EntranceHall::bar2tap() {
-    house.ringPanelTap(std::array{bar2takasa1, bar2takasa2, bar2takasa3}, 1, {bar1takasa3, bar3takasa1, bar4takasa3},
+    ringPanelTap(house, std::array{bar2takasa1, bar2takasa2, bar2takasa3}, 1, {bar1takasa3, bar3takasa1, bar4takasa3},
                  state.kyonsymita, started::heya1doorhiraku);
 }
 void EntranceHall::bar3tap() {
-    house.ringPanelTap(std::array{bar3takasa1, bar3takasa2, bar3takasa3}, 0, {bar1takasa3, bar2takasa2, bar4takasa3},
+    ringPanelTap(house, std::array{bar3takasa1, bar3takasa2, bar3takasa3}, 0, {bar1takasa3, bar2takasa2, bar4takasa3},
                  state.kyonsymita, started::heya1doorhiraku);
 }
 void EntranceHall::bar4tap() {
-    house.ringPanelTap(std::array{bar4takasa1, bar4takasa2, bar4takasa3}, 2, {bar1takasa3, bar2takasa2, bar3takasa1},
+    ringPanelTap(house, std::array{bar4takasa1, bar4takasa2, bar4takasa3}, 2, {bar1takasa3, bar2takasa2, bar3takasa1},
                  state.kyonsymita, started::heya1doorhiraku);
 }
 
@@ -130,7 +132,7 @@ void EntranceHall::walkThrough(Node* panel, Node* room) {
 
 Sequence EntranceHall::doorOpens(bool& opened, Node* panel, Node* room) {
     co_await wait(0.5);
-    house.lockGivesWay(opened);
+    lockGivesWay(house, opened);
     co_await wait(1.3);
     walkThrough(panel, room);
 }
@@ -182,11 +184,11 @@ OrderedCode EntranceHall::circleCode() {
     return {"32514", {&state.marujyun1kaime, &state.marujyun2kaime, &state.marujyun3kaime, &state.marujyun4kaime}, state.marujyunmita};
 }
 
-void EntranceHall::marujyun1tap() { house.codePanelTap(circleCode(), '1', started::heya2doorhiraku); }
-void EntranceHall::marujyun2tap() { house.codePanelTap(circleCode(), '2', started::heya2doorhiraku); }
-void EntranceHall::marujyun3tap() { house.codePanelTap(circleCode(), '3', started::heya2doorhiraku); }
-void EntranceHall::marujyun4tap() { house.codePanelTap(circleCode(), '4', started::heya2doorhiraku); }
-void EntranceHall::marujyun5tap() { house.codePanelTap(circleCode(), '5', started::heya2doorhiraku); }
+void EntranceHall::marujyun1tap() { codePanelTap(house, circleCode(), '1', started::heya2doorhiraku); }
+void EntranceHall::marujyun2tap() { codePanelTap(house, circleCode(), '2', started::heya2doorhiraku); }
+void EntranceHall::marujyun3tap() { codePanelTap(house, circleCode(), '3', started::heya2doorhiraku); }
+void EntranceHall::marujyun4tap() { codePanelTap(house, circleCode(), '4', started::heya2doorhiraku); }
+void EntranceHall::marujyun5tap() { codePanelTap(house, circleCode(), '5', started::heya2doorhiraku); }
 
 Sequence EntranceHall::heya2doorhiraku() { return doorOpens(state.heya2dooraketa, genkanhidaridoornyuryoku, heya2doorgawa); }
 

@@ -3,6 +3,7 @@
 // The entrance hall: the handlers and timed sequences its buttons call by name, and the scene
 // objects they use (the puzzles are told in genkan.cpp).
 #include "game/house/house.h"
+#include "game/house/ordered_code.h"
 
 namespace gloamvale {
 

@@ -4,6 +4,8 @@
 
 #include <array>
 
+#include "game/house/containers.h"
+#include "game/house/panels.h"
 #include "game/house/shared_steps.h"
 #include "game/house/started_sequences.h"
 
@@ -113,7 +115,7 @@ std::array<Node*, 40> Room1::eyeCountDigits() const {
 
 void Room1::eyeCounterTap(int counter, size_t answer, std::initializer_list<const Node*> otherAnswers) {
     const auto digits = eyeCountDigits();
-    house.ringPanelTap(std::span<Node* const>(digits).subspan(static_cast<size_t>(counter) * 10, 10), answer, otherAnswers,
+    ringPanelTap(house, std::span<Node* const>(digits).subspan(static_cast<size_t>(counter) * 10, 10), answer, otherAnswers,
                  state.obakenomemita, started::heya1kartenhiraku);
 }
 
@@ -158,22 +160,22 @@ Sequence Room1::yuureiarawarerunomatu() {
 // ---- The upper drawer: the wisps flat, leaning right, upright, leaning left ----
 
 void Room1::hitodamaugoki1tap() {
-    house.ringPanelTap(std::array{hitodamaugoki1tate, hitodamaugoki1migi45, hitodamaugoki1yoko, hitodamaugoki1hidari45}, 2,
+    ringPanelTap(house, std::array{hitodamaugoki1tate, hitodamaugoki1migi45, hitodamaugoki1yoko, hitodamaugoki1hidari45}, 2,
                  {hitodamaugoki2migi45, hitodamaugoki3tate, hitodamaugoki4hidari45}, state.hitodamaugokimita,
                  started::heya1hikidasiuehiraku);
 }
 void Room1::hitodamaugoki2tap() {
-    house.ringPanelTap(std::array{hitodamaugoki2tate, hitodamaugoki2migi45, hitodamaugoki2yoko, hitodamaugoki2hidari45}, 1,
+    ringPanelTap(house, std::array{hitodamaugoki2tate, hitodamaugoki2migi45, hitodamaugoki2yoko, hitodamaugoki2hidari45}, 1,
                  {hitodamaugoki1yoko, hitodamaugoki3tate, hitodamaugoki4hidari45}, state.hitodamaugokimita,
                  started::heya1hikidasiuehiraku);
 }
 void Room1::hitodamaugoki3tap() {
-    house.ringPanelTap(std::array{hitodamaugoki3tate, hitodamaugoki3migi45, hitodamaugoki3yoko, hitodamaugoki3hidari45}, 0,
+    ringPanelTap(house, std::array{hitodamaugoki3tate, hitodamaugoki3migi45, hitodamaugoki3yoko, hitodamaugoki3hidari45}, 0,
                  {hitodamaugoki1yoko, hitodamaugoki2migi45, hitodamaugoki4hidari45}, state.hitodamaugokimita,
                  started::heya1hikidasiuehiraku);
 }
 void Room1::hitodamaugoki4tap() {
-    house.ringPanelTap(std::array{hitodamaugoki4tate, hitodamaugoki4migi45, hitodamaugoki4yoko, hitodamaugoki4hidari45}, 3,
+    ringPanelTap(house, std::array{hitodamaugoki4tate, hitodamaugoki4migi45, hitodamaugoki4yoko, hitodamaugoki4hidari45}, 3,
                  {hitodamaugoki1yoko, hitodamaugoki2migi45, hitodamaugoki3tate}, state.hitodamaugokimita,
                  started::heya1hikidasiuehiraku);
 }
@@ -182,9 +184,9 @@ Sequence Room1::heya1hikidasiuehiraku() {
     co_await wait(0.5);
     play(sounds.itemgetnado);
     co_await wait(1.3);
-    house.containerOpens(heya1hikidasiuenyuryoku, heya1hikidasiueopenitemari);
+    containerOpens(house, heya1hikidasiuenyuryoku, heya1hikidasiueopenitemari);
     co_await wait(1.5);
-    house.itemTakenOut(heya1hikidasiueopenitemari, heya1hikidasiueopenitemnasi, state.kuropenget);
+    itemTakenOut(house, heya1hikidasiueopenitemari, heya1hikidasiueopenitemnasi, state.kuropenget);
 }
 
 // ---- The faceless ghost and the lower drawer: X eyes, a square nose, a triangle mouth ----
@@ -211,7 +213,7 @@ Sequence Room1::nopperaboukaokaku() {
 }
 
 void Room1::faceTap(std::span<Node* const> ring, size_t answer, std::initializer_list<const Node*> otherAnswers) {
-    house.ringPanelTap(ring, answer, otherAnswers, on(state.siyougokuropen), started::heya1hikidasisitahiraku);
+    ringPanelTap(house, ring, answer, otherAnswers, on(state.siyougokuropen), started::heya1hikidasisitahiraku);
 }
 
 void Room1::me1tap() { faceTap(std::array{me1maru, me1batu, me1sankaku, me1sikaku}, 1, {me2batu, hanasikaku, kutisankaku}); }
@@ -227,9 +229,9 @@ Sequence Room1::heya1hikidasisitahiraku() {
     co_await wait(0.5);
     play(sounds.itemgetnado);
     co_await wait(1.3);
-    house.containerOpens(heya1hikidasisitanyuryoku, heya1hikidasisitaopenitemari);
+    containerOpens(house, heya1hikidasisitanyuryoku, heya1hikidasisitaopenitemari);
     co_await wait(1.5);
-    house.itemTakenOut(heya1hikidasisitaopenitemari, heya1hikidasisitaopenitemnasi, state.gosyokupenget);
+    itemTakenOut(house, heya1hikidasisitaopenitemari, heya1hikidasisitaopenitemnasi, state.gosyokupenget);
 }
 
 // ---- Moves into and within its views ----

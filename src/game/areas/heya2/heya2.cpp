@@ -5,6 +5,8 @@
 
 #include <array>
 
+#include "game/house/containers.h"
+#include "game/house/panels.h"
 #include "game/house/shared_steps.h"
 #include "game/house/progress_table.h"
 #include "game/house/started_sequences.h"
@@ -210,17 +212,17 @@ OrderedCode Room2::cutleryCode() {
             state.tablenaihunadomita && state.akumamotimonomita};
 }
 
-void Room2::forkspoonnaihumigitap() { house.codePanelTap(cutleryCode(), 'R', started::heya2hikidasiuehiraku); }
-void Room2::forkspoonnaihuhidaritap() { house.codePanelTap(cutleryCode(), 'L', started::heya2hikidasiuehiraku); }
-void Room2::forkspoonnaihumannakatap() { house.codePanelTap(cutleryCode(), 'M', started::heya2hikidasiuehiraku); }
+void Room2::forkspoonnaihumigitap() { codePanelTap(house, cutleryCode(), 'R', started::heya2hikidasiuehiraku); }
+void Room2::forkspoonnaihuhidaritap() { codePanelTap(house, cutleryCode(), 'L', started::heya2hikidasiuehiraku); }
+void Room2::forkspoonnaihumannakatap() { codePanelTap(house, cutleryCode(), 'M', started::heya2hikidasiuehiraku); }
 
 Sequence Room2::heya2hikidasiuehiraku() {
     co_await wait(0.5);
     play(sounds.itemgetnado);
     co_await wait(1.3);
-    house.containerOpens(heya2hikidasiuenyuryoku, heya2hikidasiueopenitemari);
+    containerOpens(house, heya2hikidasiuenyuryoku, heya2hikidasiueopenitemari);
     co_await wait(1.5);
-    house.itemTakenOut(heya2hikidasiueopenitemari, heya2hikidasiueopenitemnasi, state.zoukinget);
+    itemTakenOut(house, heya2hikidasiueopenitemari, heya2hikidasiueopenitemnasi, state.zoukinget);
 }
 
 // ---- The dirt, then the darts: skull, coffin, bat, ghost ----
@@ -253,7 +255,7 @@ std::array<Node*, 32> Room2::dartPictures() const {
 
 void Room2::dartTap(int dart, size_t answer, std::initializer_list<const Node*> otherAnswers) {
     const auto darts = dartPictures();
-    house.ringPanelTap(std::span<Node* const>(darts).subspan(static_cast<size_t>(dart) * 8, 8), answer, otherAnswers,
+    ringPanelTap(house, std::span<Node* const>(darts).subspan(static_cast<size_t>(dart) * 8, 8), answer, otherAnswers,
                  on(state.siyougozoukin) && state.dartsbordmita, started::heya2hikidasisitahiraku);
 }
 
@@ -267,9 +269,9 @@ Sequence Room2::heya2hikidasisitahiraku() {
     play(sounds.itemgetnado);
     co_await wait(1.3);
     hide(heya2hikidasisitanyuryokudai);
-    house.containerOpens(heya2hikidasisitanyuryokuyogorenasi, heya2hikidasisitaopenitemari);
+    containerOpens(house, heya2hikidasisitanyuryokuyogorenasi, heya2hikidasisitaopenitemari);
     co_await wait(1.5);
-    house.itemTakenOut(heya2hikidasisitaopenitemari, heya2hikidasisitaopenitemnasi, state.kulackerget);
+    itemTakenOut(house, heya2hikidasisitaopenitemari, heya2hikidasisitaopenitemnasi, state.kulackerget);
 }
 
 // ---- The ghost's birds: blue lower right, orange upper left, green upper right ----
@@ -281,7 +283,7 @@ std::array<Node*, 12> Room2::birdPictures() const {
 
 void Room2::birdTap(int bird, size_t answer, std::initializer_list<const Node*> otherAnswers) {
     const auto birds = birdPictures();
-    house.ringPanelTap(std::span<Node* const>(birds).subspan(static_cast<size_t>(bird) * 4, 4), answer, otherAnswers,
+    ringPanelTap(house, std::span<Node* const>(birds).subspan(static_cast<size_t>(bird) * 4, 4), answer, otherAnswers,
                  state.toritobuhoukoumita, started::heya2obakekieru);
 }
 

@@ -6,6 +6,7 @@
 #include <initializer_list>
 
 #include "game/house/house.h"
+#include "game/house/ordered_code.h"
 
 namespace gloamvale {
 

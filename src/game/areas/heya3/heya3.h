@@ -3,6 +3,7 @@
 // Room 3 and its statue: the handlers and timed sequences its buttons call by name, and the scene
 // objects they use (the puzzles are told in heya3.cpp).
 #include "game/house/house.h"
+#include "game/house/ordered_code.h"
 
 namespace gloamvale {
 

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <array>
 
+#include "game/house/containers.h"
+#include "game/house/panels.h"
 #include "game/house/shared_steps.h"
 #include "game/house/started_sequences.h"
 
@@ -214,7 +216,7 @@ void Room4::dialTap(int dial, bool forward) {
         answer = letters.size() - 1 - answer;
     }
     const Node* const others[3][2] = {{alfabet2l, alfabet3u}, {alfabet1j, alfabet3u}, {alfabet1j, alfabet2l}};
-    house.ringPanelTap(letters, answer, {others[dial][0], others[dial][1]}, true, started::tvhikidasisitahiraku);
+    ringPanelTap(house, letters, answer, {others[dial][0], others[dial][1]}, true, started::tvhikidasisitahiraku);
 }
 
 void Room4::alfabet1tap() { dialTap(0, true); }
@@ -231,25 +233,25 @@ OrderedCode Room4::tailCode() {
     return {"TWNNC", {&state.sippo1kaime, &state.sippo2kaime, &state.sippo3kaime, &state.sippo4kaime}, on(state.siyougohappa)};
 }
 
-void Room4::torasippotap() { house.codePanelTap(tailCode(), 'T', started::tvhikidasimannakahiraku); }
-void Room4::sirosippotap() { house.codePanelTap(tailCode(), 'W', started::tvhikidasimannakahiraku); }
-void Room4::sipponasitap() { house.codePanelTap(tailCode(), 'N', started::tvhikidasimannakahiraku); }
-void Room4::usisippotap() { house.codePanelTap(tailCode(), 'C', started::tvhikidasimannakahiraku); }
-void Room4::kurosippotap() { house.codePanelTap(tailCode(), 'B', started::tvhikidasimannakahiraku); }
-void Room4::haisippotap() { house.codePanelTap(tailCode(), 'G', started::tvhikidasimannakahiraku); }
+void Room4::torasippotap() { codePanelTap(house, tailCode(), 'T', started::tvhikidasimannakahiraku); }
+void Room4::sirosippotap() { codePanelTap(house, tailCode(), 'W', started::tvhikidasimannakahiraku); }
+void Room4::sipponasitap() { codePanelTap(house, tailCode(), 'N', started::tvhikidasimannakahiraku); }
+void Room4::usisippotap() { codePanelTap(house, tailCode(), 'C', started::tvhikidasimannakahiraku); }
+void Room4::kurosippotap() { codePanelTap(house, tailCode(), 'B', started::tvhikidasimannakahiraku); }
+void Room4::haisippotap() { codePanelTap(house, tailCode(), 'G', started::tvhikidasimannakahiraku); }
 
 // ---- The colour bars: yellow, pink, white, with the TV on ----
 
 void Room4::tvbar1tap() {
-    house.ringPanelTap(std::array{tvbar1aka, tvbar1ao, tvbar1kiiro, tvbar1midori, tvbar1pink, tvbar1siro}, 2,
+    ringPanelTap(house, std::array{tvbar1aka, tvbar1ao, tvbar1kiiro, tvbar1midori, tvbar1pink, tvbar1siro}, 2,
                  {tvbar2pink, tvbar3siro}, on(state.siyougorimokon), started::tvhikidasiuehiraku);
 }
 void Room4::tvbar2tap() {
-    house.ringPanelTap(std::array{tvbar2aka, tvbar2ao, tvbar2kiiro, tvbar2midori, tvbar2pink, tvbar2siro}, 4,
+    ringPanelTap(house, std::array{tvbar2aka, tvbar2ao, tvbar2kiiro, tvbar2midori, tvbar2pink, tvbar2siro}, 4,
                  {tvbar1kiiro, tvbar3siro}, on(state.siyougorimokon), started::tvhikidasiuehiraku);
 }
 void Room4::tvbar3tap() {
-    house.ringPanelTap(std::array{tvbar3aka, tvbar3ao, tvbar3kiiro, tvbar3midori, tvbar3pink, tvbar3siro}, 5,
+    ringPanelTap(house, std::array{tvbar3aka, tvbar3ao, tvbar3kiiro, tvbar3midori, tvbar3pink, tvbar3siro}, 5,
                  {tvbar1kiiro, tvbar2pink}, on(state.siyougorimokon), started::tvhikidasiuehiraku);
 }
 
@@ -259,18 +261,18 @@ Sequence Room4::tvhikidasisitahiraku() {
     co_await wait(0.5);
     play(sounds.itemgetnado);
     co_await wait(1.3);
-    house.containerOpens(tvhikidasisitanyuryoku, tvhikidasisitaopenitemari);
+    containerOpens(house, tvhikidasisitanyuryoku, tvhikidasisitaopenitemari);
     co_await wait(1.5);
-    house.itemTakenOut(tvhikidasisitaopenitemari, tvhikidasisitaopenitemnasi, state.hasamiget);
+    itemTakenOut(house, tvhikidasisitaopenitemari, tvhikidasisitaopenitemnasi, state.hasamiget);
 }
 
 Sequence Room4::tvhikidasimannakahiraku() {
     co_await wait(0.5);
     play(sounds.itemgetnado);
     co_await wait(1.3);
-    house.containerOpens(tvhikidasimannakanyuryoku, tvhikidasimannakaopenitemari);
+    containerOpens(house, tvhikidasimannakanyuryoku, tvhikidasimannakaopenitemari);
     co_await wait(1.5);
-    house.itemTakenOut(tvhikidasimannakaopenitemari, tvhikidasimannakaopenitemnasi, state.rimokonget);
+    itemTakenOut(house, tvhikidasimannakaopenitemari, tvhikidasimannakaopenitemnasi, state.rimokonget);
 }
 
 Sequence Room4::tvhikidasiuehiraku() {
@@ -278,9 +280,9 @@ Sequence Room4::tvhikidasiuehiraku() {
     play(sounds.itemgetnado);
     co_await wait(1.3);
     hide(tvhikidasiuenyuryokutvon);
-    house.containerOpens(tvhikidasiuenyuryoku, tvhikidasiueopenitemari);
+    containerOpens(house, tvhikidasiuenyuryoku, tvhikidasiueopenitemari);
     co_await wait(1.5);
-    house.itemTakenOut(tvhikidasiueopenitemari, tvhikidasiueopenitemnasi, state.driverget);
+    itemTakenOut(house, tvhikidasiueopenitemari, tvhikidasiueopenitemnasi, state.driverget);
 }
 
 // ---- The lanterns: a tongue slides out and back (house/motions.cpp) ----

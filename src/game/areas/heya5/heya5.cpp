@@ -5,6 +5,8 @@
 
 #include <array>
 
+#include "game/house/containers.h"
+#include "game/house/panels.h"
 #include "game/house/shared_steps.h"
 #include "game/house/started_sequences.h"
 
@@ -101,8 +103,8 @@ OrderedCode Room5::footprintCode() {
     return {"LRRLRL", {&state.asiato1kaime, &state.asiato2kaime, &state.asiato3kaime, &state.asiato4kaime, &state.asiato5kaime}, state.asiatomita};
 }
 
-void Room5::asiatohidaritap() { house.codePanelTap(footprintCode(), 'L', started::migikanokehiraku); }
-void Room5::asiatomigitap() { house.codePanelTap(footprintCode(), 'R', started::migikanokehiraku); }
+void Room5::asiatohidaritap() { codePanelTap(house, footprintCode(), 'L', started::migikanokehiraku); }
+void Room5::asiatomigitap() { codePanelTap(house, footprintCode(), 'R', started::migikanokehiraku); }
 
 Sequence Room5::migikanokehiraku() {
     co_await wait(0.5);
@@ -117,7 +119,7 @@ Sequence Room5::migikanokehiraku() {
     co_await wait(4.0);
     show(migikanokeopenitemari);
     co_await wait(1.5);
-    house.itemTakenOut(migikanokeopenitemari, migikanokeopenitemnasi, state.mattiget);
+    itemTakenOut(house, migikanokeopenitemari, migikanokeopenitemnasi, state.mattiget);
 }
 
 // ---- The ghost and its lamps ----
@@ -151,12 +153,12 @@ OrderedCode Room5::colourCode() {
     return {"RGPPY", {&state.iroawase1kaime, &state.iroawase2kaime, &state.iroawase3kaime, &state.iroawase4kaime}, on(state.siyougomatti)};
 }
 
-void Room5::iroawaseakatap() { house.codePanelTap(colourCode(), 'R', started::hidarikanokehiraku); }
-void Room5::iroawasemidoritap() { house.codePanelTap(colourCode(), 'G', started::hidarikanokehiraku); }
-void Room5::iroawasemurasakitap() { house.codePanelTap(colourCode(), 'P', started::hidarikanokehiraku); }
-void Room5::iroawasekiirotap() { house.codePanelTap(colourCode(), 'Y', started::hidarikanokehiraku); }
-void Room5::iroawaseaotap() { house.codePanelTap(colourCode(), 'B', started::hidarikanokehiraku); }
-void Room5::iroawaseorenjitap() { house.codePanelTap(colourCode(), 'O', started::hidarikanokehiraku); }
+void Room5::iroawaseakatap() { codePanelTap(house, colourCode(), 'R', started::hidarikanokehiraku); }
+void Room5::iroawasemidoritap() { codePanelTap(house, colourCode(), 'G', started::hidarikanokehiraku); }
+void Room5::iroawasemurasakitap() { codePanelTap(house, colourCode(), 'P', started::hidarikanokehiraku); }
+void Room5::iroawasekiirotap() { codePanelTap(house, colourCode(), 'Y', started::hidarikanokehiraku); }
+void Room5::iroawaseaotap() { codePanelTap(house, colourCode(), 'B', started::hidarikanokehiraku); }
+void Room5::iroawaseorenjitap() { codePanelTap(house, colourCode(), 'O', started::hidarikanokehiraku); }
 
 Sequence Room5::hidarikanokehiraku() {
     co_await wait(0.5);
@@ -203,7 +205,7 @@ void Room5::kanokekousa9tap() { cupboardKey(9); }
 
 Sequence Room5::heya5todanahiraku() {
     co_await wait(1.5);
-    house.itemTakenOut(heya5tanaopenitemari, heya5tanaopenitemnasi, state.kagiget);
+    itemTakenOut(house, heya5tanaopenitemari, heya5tanaopenitemnasi, state.kagiget);
 }
 
 // ---- The treasure box ----
@@ -227,7 +229,7 @@ Sequence Room5::takarabakohiraku() {
     hide(takarabakoup);
     show(takarabakoopenitemari);
     co_await wait(1.5);
-    house.itemTakenOut(takarabakoopenitemari, takarabakoopenitemnasi, state.mameget);
+    itemTakenOut(house, takarabakoopenitemari, takarabakoopenitemnasi, state.mameget);
     hide(heya5kanokegawadorakyuraari);
     show(heya5kanokegawatakarabakoopen);
 }

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "game/house/house.h"
+#include "game/house/ordered_code.h"
 
 namespace gloamvale {
 

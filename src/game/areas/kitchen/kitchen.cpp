@@ -5,6 +5,8 @@
 
 #include <array>
 
+#include "game/house/containers.h"
+#include "game/house/panels.h"
 #include "game/house/shared_steps.h"
 #include "game/house/progress_table.h"
 #include "game/house/started_sequences.h"
@@ -156,10 +158,10 @@ OrderedCode Kitchen::owlCode() {
     return {"RURDL", {&state.hukuroume1kaime, &state.hukuroume2kaime, &state.hukuroume3kaime, &state.hukuroume4kaime}, state.hukuroumemita};
 }
 
-void Kitchen::hukuroumemigitap() { house.codePanelTap(owlCode(), 'R', started::reizoukouehiraku); }
-void Kitchen::hukuroumeuetap() { house.codePanelTap(owlCode(), 'U', started::reizoukouehiraku); }
-void Kitchen::hukuroumesitatap() { house.codePanelTap(owlCode(), 'D', started::reizoukouehiraku); }
-void Kitchen::hukuroumehidaritap() { house.codePanelTap(owlCode(), 'L', started::reizoukouehiraku); }
+void Kitchen::hukuroumemigitap() { codePanelTap(house, owlCode(), 'R', started::reizoukouehiraku); }
+void Kitchen::hukuroumeuetap() { codePanelTap(house, owlCode(), 'U', started::reizoukouehiraku); }
+void Kitchen::hukuroumesitatap() { codePanelTap(house, owlCode(), 'D', started::reizoukouehiraku); }
+void Kitchen::hukuroumehidaritap() { codePanelTap(house, owlCode(), 'L', started::reizoukouehiraku); }
 
 // ---- The eye shapes ----
 
@@ -169,9 +171,9 @@ OrderedCode Kitchen::eyeShapeCode() {
             state.kabotyapaneruuramita};
 }
 
-void Kitchen::menokatati1tap() { house.codePanelTap(eyeShapeCode(), '1', started::reizoukositahiraku); }
-void Kitchen::menokatati2tap() { house.codePanelTap(eyeShapeCode(), '2', started::reizoukositahiraku); }
-void Kitchen::menokatati3tap() { house.codePanelTap(eyeShapeCode(), '3', started::reizoukositahiraku); }
+void Kitchen::menokatati1tap() { codePanelTap(house, eyeShapeCode(), '1', started::reizoukositahiraku); }
+void Kitchen::menokatati2tap() { codePanelTap(house, eyeShapeCode(), '2', started::reizoukositahiraku); }
+void Kitchen::menokatati3tap() { codePanelTap(house, eyeShapeCode(), '3', started::reizoukositahiraku); }
 
 // The fridge's doors open like every container: the item, then its pop-up.
 void Kitchen::fridgeDoorOpens(Node* panel, Node* openWithItem) {
@@ -186,7 +188,7 @@ Sequence Kitchen::reizoukouehiraku() {
     co_await wait(1.3);
     fridgeDoorOpens(reizoukouenyuryoku, reizoukoueopenitemari);
     co_await wait(1.5);
-    house.itemTakenOut(reizoukoueopenitemari, reizoukoueopenitemnasi, state.tamagoget);
+    itemTakenOut(house, reizoukoueopenitemari, reizoukoueopenitemnasi, state.tamagoget);
 }
 
 Sequence Kitchen::reizoukositahiraku() {
@@ -195,7 +197,7 @@ Sequence Kitchen::reizoukositahiraku() {
     co_await wait(1.3);
     fridgeDoorOpens(reizoukositanyuryoku, reizoukositaopenitemari);
     co_await wait(1.5);
-    house.itemTakenOut(reizoukositaopenitemari, reizoukositaopenitemnasi, state.bekonget);
+    itemTakenOut(house, reizoukositaopenitemari, reizoukositaopenitemnasi, state.bekonget);
 }
 
 // ---- The lock under the stove: 2, 9, 6, 8, while holding the egg and bacon as one ----
@@ -210,7 +212,7 @@ std::array<Node*, 40> Kitchen::lockDigits() const {
 
 void Kitchen::lockWheelTap(int wheel, size_t answer, std::initializer_list<const Node*> otherAnswers) {
     const auto digits = lockDigits();
-    house.ringPanelTap(std::span<Node* const>(digits).subspan(static_cast<size_t>(wheel) * 10, 10), answer, otherAnswers,
+    ringPanelTap(house, std::span<Node* const>(digits).subspan(static_cast<size_t>(wheel) * 10, 10), answer, otherAnswers,
                  on(state.tamagotobekonaikon), started::konrositatodanahiraku);
 }
 
@@ -227,7 +229,7 @@ Sequence Kitchen::konrositatodanahiraku() {
     hide(konrositatonyuryoku);
     show(konrositatoopenitemari);
     co_await wait(1.5);
-    house.itemTakenOut(konrositatoopenitemari, konrositatoopenitemnasi, state.flypanget);
+    itemTakenOut(house, konrositatoopenitemari, konrositatoopenitemnasi, state.flypanget);
 }
 
 // ---- The stove ----
@@ -296,7 +298,7 @@ Sequence Kitchen::kitchendoorhiraku() {
     hide(kitchendoorupkutiyogore);
     show(kitchendooropenitemari);
     co_await wait(1.5);
-    house.itemTakenOut(kitchendooropenitemari, kitchendooropenitemnasi, state.hasigoget);
+    itemTakenOut(house, kitchendooropenitemari, kitchendooropenitemnasi, state.hasigoget);
 }
 
 // ---- Moves into and within its views ----

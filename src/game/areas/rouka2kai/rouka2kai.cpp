@@ -4,6 +4,8 @@
 
 #include <array>
 
+#include "game/house/containers.h"
+#include "game/house/panels.h"
 #include "game/house/shared_steps.h"
 #include "game/house/started_sequences.h"
 
@@ -106,15 +108,15 @@ OrderedCode UpperCorridor::graveCode() {
             on(state.siyougokaiga) && state.sekizouugokimita};
 }
 
-void UpperCorridor::hakasankakutap() { house.codePanelTap(graveCode(), 'T', started::heya4doorhiraku); }
-void UpperCorridor::hakakagianatap() { house.codePanelTap(graveCode(), 'K', started::heya4doorhiraku); }
-void UpperCorridor::hakajyujitap() { house.codePanelTap(graveCode(), 'X', started::heya4doorhiraku); }
+void UpperCorridor::hakasankakutap() { codePanelTap(house, graveCode(), 'T', started::heya4doorhiraku); }
+void UpperCorridor::hakakagianatap() { codePanelTap(house, graveCode(), 'K', started::heya4doorhiraku); }
+void UpperCorridor::hakajyujitap() { codePanelTap(house, graveCode(), 'X', started::heya4doorhiraku); }
 
 // The corridor's main view is hidden whichever way it looks (with or without the mirror), so no
 // corridor picture stays on under room 4.
 Sequence UpperCorridor::heya4doorhiraku() {
     co_await wait(0.5);
-    house.lockGivesWay(state.heya4dooraketa);
+    lockGivesWay(house, state.heya4dooraketa);
     co_await wait(1.3);
     play(sounds.dooropen);
     hide(rouka2kaihidaridoornyuryoku);
@@ -140,7 +142,7 @@ std::array<Node*, 20> UpperCorridor::arrowPictures() const {
 
 void UpperCorridor::arrowTap(int position, size_t answer, std::initializer_list<const Node*> otherAnswers) {
     const auto arrows = arrowPictures();
-    house.ringPanelTap(std::span<Node* const>(arrows).subspan(static_cast<size_t>(position) * 4, 4), answer, otherAnswers,
+    ringPanelTap(house, std::span<Node* const>(arrows).subspan(static_cast<size_t>(position) * 4, 4), answer, otherAnswers,
                  state.roukakagamimita, started::rouka2kaiobakekieru);
 }
 
