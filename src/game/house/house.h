@@ -136,6 +136,9 @@ private:
 class HouseUnit {
 public:
     explicit HouseUnit(House& home) : house(home), state(home.state), sounds(home.sounds) {}
+    // A unit lives where the controller made it: its panels hold views of its own arrays.
+    HouseUnit(const HouseUnit&) = delete;
+    HouseUnit& operator=(const HouseUnit&) = delete;
 
 protected:
     using enum OverlayHolder;
