@@ -47,6 +47,7 @@ void gloamvalehomescript::start() {
     const bool continuing = saved_game::continuing;
     overlay_.startCurtain();
     motions_.recordMovingPictures();
+    room4_.recordMovingPictures();
     saving_.readSaveSlots();
     if (continuing) {
         if (saved_game::resuming) house_.resumePoint.readIntoMirrors();
@@ -66,11 +67,7 @@ void gloamvalehomescript::update() {
     house_.resumePoint.keep();
     sceneAdverts_.retryFailedAdverts();
     overlay_.overlayFadeSection();
-    motions_.heya4obake1Section();
-    motions_.heya4obake2Section();
-    motions_.heya4obake3Section();
-    motions_.hidarityoutinSection();
-    motions_.migityoutinSection();
+    room4_.motionSections();
     motions_.rouka2kaiobakeSection();
     motions_.marumetakamiSection();
     motions_.ranpuSection();

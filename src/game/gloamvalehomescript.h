@@ -69,9 +69,10 @@ private:
     Room1 room1_{house_};
     Room2 room2_{house_};
     Kitchen kitchen_{house_};
-    UpperCorridor upperCorridor_{house_};
-    Room3 room3_{house_};
+    // Before the corridor, which asks it to be entered.
     Room4 room4_{house_};
+    UpperCorridor upperCorridor_{house_, room4_};
+    Room3 room3_{house_};
     Room5 room5_{house_};
     FirstVisit firstVisit_{house_};
     SoundSettings soundSettings_{{[this]() -> gv::KeyValueStore& { return store(); }, &house_.sounds.audioSource,

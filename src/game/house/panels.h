@@ -40,16 +40,18 @@ consteval size_t placeOf(std::span<const std::string_view> names, std::string_vi
 // own arrays of pictures, which outlive the panel.
 class RingPanel {
 public:
-    enum class Way { Forward, Backward };
-
     RingPanel(std::initializer_list<RingDial> dials, std::string_view opens) : dials_(dials), opens_(opens) {}
 
-    // A tap on dial `dial` (see ringPanelTap); Backward steps its ring the other way round.
-    void tap(House& house, size_t dial, bool seenTheClue = true, Way way = Way::Forward) const;
+    // A tap on dial `dial` (see ringPanelTap), and one that steps its ring the other way round.
+    void tap(House& house, size_t dial, bool seenTheClue = true) const;
+    void tapBackward(House& house, size_t dial, bool seenTheClue = true) const;
     // Every picture of every dial hidden, as the panel is left.
     void hideAll() const;
 
 private:
+    // Whether every dial but `dial` shows its answer.
+    bool othersAnswered(size_t dial) const;
+
     std::vector<RingDial> dials_;
     std::string_view opens_;
 };

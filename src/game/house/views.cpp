@@ -13,9 +13,7 @@ void Views::bind(gv::Binder& binder) {
     GV_NODE(heya2doorgawakartenopen); GV_NODE(kitchensinkgawa); GV_NODE(kitchensinkgawaflypanari); GV_NODE(rouka2kai);
     GV_NODE(rouka2kaikagamiari); GV_NODE(rouka2kaihasigogawa); GV_NODE(rouka2kaihasigogawaobakenasi);
     GV_NODE(heya3doorgawa); GV_NODE(heya3doorgawakappatengunasi); GV_NODE(heya3gyakugawa);
-    GV_NODE(heya3gyakugawakaigaari); GV_NODE(heya4doorgawa); GV_NODE(heya4doorgawahappakirigo);
-    GV_NODE(heya4gyakugawa); GV_NODE(heya4gyakugawahappanose); GV_NODE(heya4gyakugawatvon);
-    GV_NODE(heya4gyakugawakagaminasi); GV_NODE(oni);
+    GV_NODE(heya3gyakugawakaigaari); GV_NODE(oni);
 }
 
 // Exactly one hall picture stays on: the ghost leaves the left door once the pen has drawn it a face.
@@ -56,15 +54,6 @@ void Views::showHeya3DoorSide() {
 }
 
 void Views::showHeya3OppositeSide() { showFirst({{on(state.siyougokaiga), heya3gyakugawakaigaari}}, heya3gyakugawa); }
-
-void Views::showHeya4DoorSide() { showFirst({{on(state.siyougohasami), heya4doorgawahappakirigo}}, heya4doorgawa); }
-
-void Views::showHeya4OppositeSide() {
-    showFirst({{on(state.kagamiaikon) || on(state.siyougokagami), heya4gyakugawakagaminasi},
-               {on(state.siyougohappa) && on(state.siyougorimokon), heya4gyakugawatvon},
-               {on(state.siyougohappa), heya4gyakugawahappanose}},
-              heya4gyakugawa);
-}
 
 // Every hall picture goes with the demon, so nothing of the hall is left shown under the next place.
 void Views::leaveHall() {

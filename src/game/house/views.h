@@ -22,8 +22,6 @@ public:
     void showRouka2LadderSide();
     void showHeya3DoorSide();
     void showHeya3OppositeSide();
-    void showHeya4DoorSide();
-    void showHeya4OppositeSide();
     // Every hall picture goes, so nothing of the hall is left shown under the next place.
     void leaveHall();
 
@@ -36,8 +34,6 @@ private:
         *kitchensinkgawaflypanari = nullptr, *rouka2kai = nullptr, *rouka2kaikagamiari = nullptr,
         *rouka2kaihasigogawa = nullptr, *rouka2kaihasigogawaobakenasi = nullptr, *heya3doorgawa = nullptr,
         *heya3doorgawakappatengunasi = nullptr, *heya3gyakugawa = nullptr, *heya3gyakugawakaigaari = nullptr,
-        *heya4doorgawa = nullptr, *heya4doorgawahappakirigo = nullptr, *heya4gyakugawa = nullptr,
-        *heya4gyakugawahappanose = nullptr, *heya4gyakugawatvon = nullptr, *heya4gyakugawakagaminasi = nullptr,
         *oni = nullptr;
 };
 

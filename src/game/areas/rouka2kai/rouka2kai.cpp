@@ -2,6 +2,8 @@
 // (room 4), the ghost's arrows and the paper it drops, and the back door's item positions (room 5).
 #include "game/areas/rouka2kai/rouka2kai.h"
 
+#include "game/areas/heya4/heya4.h"
+
 #include <array>
 
 #include "game/house/containers.h"
@@ -14,7 +16,7 @@ namespace gloamvale {
 void UpperCorridor::bind(gv::Binder& binder) {
     GV_NODE(rouka2kai); GV_NODE(rouka2kaikagamiari); GV_NODE(rouka2kaihasigogawa);
     GV_NODE(rouka2kaihasigogawaobakenasi); GV_NODE(heya3doorgawa); GV_NODE(heya3doorgawakappatengunasi);
-    GV_NODE(heya4doorgawadai); GV_NODE(heya4doorgawa); GV_NODE(heya4doorgawahappakirigo); GV_NODE(heya5doorgawadai);
+    GV_NODE(heya5doorgawadai);
     GV_NODE(heya5doorgawa); GV_NODE(heya5doorgawaasiato6); GV_NODE(heya5doorgawakoumoritenmetu);
     GV_NODE(heya5doorgawaobakekakusi); GV_NODE(roukakagamiup); GV_NODE(roukakagamiupup); GV_NODE(rouka2kaimigidoorup);
     GV_NODE(utiwanadoeup); GV_NODE(rouka2kaihidaridoornyuryoku); GV_NODE(rouka2kaiobakenyuryoku);
@@ -24,7 +26,7 @@ void UpperCorridor::bind(gv::Binder& binder) {
     GV_NODE(yajirusi3hidari); GV_NODE(yajirusi3migi); GV_NODE(yajirusi4ue); GV_NODE(yajirusi4sita);
     GV_NODE(yajirusi4hidari); GV_NODE(yajirusi4migi); GV_NODE(yajirusi5ue); GV_NODE(yajirusi5sita);
     GV_NODE(yajirusi5hidari); GV_NODE(yajirusi5migi); GV_NODE(rouka2kaiobakeidou); GV_NODE(marumetakami);
-    GV_NODE(heya4obake1); GV_NODE(heya4obake2); GV_NODE(heya4obake3); GV_NODE(heya5obake); GV_NODE(heya5obakeranpu1);
+    GV_NODE(heya5obake); GV_NODE(heya5obakeranpu1);
     GV_NODE(heya5obakeranpu2); GV_NODE(tenmetukoumori); GV_NODE(rouka1kaihasigoari);
     GV_HANDLER(roukakagamitap); GV_HANDLER(roukakagamiuptap); GV_HANDLER(roukakagamiupnimodoru);
     GV_HANDLER(rouka2kaimigidoortap); GV_HANDLER(rouka2kaimigidooretap); GV_HANDLER(rouka2kaimigidoorupnimodru);
@@ -90,15 +92,7 @@ void UpperCorridor::rouka2kaihidaridoortap() {
     play(sounds.dooropen);
     hide(rouka2kai);
     hide(rouka2kaikagamiari);
-    show(heya4doorgawadai);
-    if (on(state.siyougohasami)) {
-        show(heya4doorgawahappakirigo);
-        return;
-    }
-    show(heya4doorgawa);
-    if (on(state.hasamiaikon)) return;
-    holdOverlay(Action);
-    for (Node* ghost : {heya4obake1, heya4obake2, heya4obake3}) show(ghost);
+    room4_.enterDoorSide();
 }
 
 // The grave's shapes: Triangle, Keyhole, Cross (X); once the painting hangs and the statue has
@@ -122,7 +116,7 @@ Sequence UpperCorridor::heya4doorhiraku() {
     hide(rouka2kaihidaridoornyuryoku);
     hide(rouka2kai);
     hide(rouka2kaikagamiari);
-    for (Node* n : {heya4doorgawadai, heya4doorgawa, heya4obake1, heya4obake2, heya4obake3}) show(n);
+    room4_.enterDoorSide();
 }
 
 void UpperCorridor::rouka2kainimodoru() {

@@ -10,9 +10,12 @@
 
 namespace gloamvale {
 
+class Room4;
+
 class UpperCorridor : public HouseUnit {
 public:
-    using HouseUnit::HouseUnit;
+    // Room 4 lies behind its left door.
+    UpperCorridor(House& home, Room4& room4) : HouseUnit(home), room4_(room4) {}
 
     void bind(gv::Binder& binder);
 
@@ -56,10 +59,11 @@ private:
     void arrowTap(int position, size_t answer, std::initializer_list<const Node*> otherAnswers);
     void clearItemPositions();
 
+    Room4& room4_;
+
     // The scene objects this unit shows, hides and moves.
     Node *rouka2kai = nullptr, *rouka2kaikagamiari = nullptr, *rouka2kaihasigogawa = nullptr,
         *rouka2kaihasigogawaobakenasi = nullptr, *heya3doorgawa = nullptr, *heya3doorgawakappatengunasi = nullptr,
-        *heya4doorgawadai = nullptr, *heya4doorgawa = nullptr, *heya4doorgawahappakirigo = nullptr,
         *heya5doorgawadai = nullptr, *heya5doorgawa = nullptr, *heya5doorgawaasiato6 = nullptr,
         *heya5doorgawakoumoritenmetu = nullptr, *heya5doorgawaobakekakusi = nullptr, *roukakagamiup = nullptr,
         *roukakagamiupup = nullptr, *rouka2kaimigidoorup = nullptr, *utiwanadoeup = nullptr,
@@ -70,8 +74,7 @@ private:
         *yajirusi3sita = nullptr, *yajirusi3hidari = nullptr, *yajirusi3migi = nullptr, *yajirusi4ue = nullptr,
         *yajirusi4sita = nullptr, *yajirusi4hidari = nullptr, *yajirusi4migi = nullptr, *yajirusi5ue = nullptr,
         *yajirusi5sita = nullptr, *yajirusi5hidari = nullptr, *yajirusi5migi = nullptr, *rouka2kaiobakeidou = nullptr,
-        *marumetakami = nullptr, *heya4obake1 = nullptr, *heya4obake2 = nullptr, *heya4obake3 = nullptr,
-        *heya5obake = nullptr, *heya5obakeranpu1 = nullptr, *heya5obakeranpu2 = nullptr, *tenmetukoumori = nullptr,
+        *marumetakami = nullptr, *heya5obake = nullptr, *heya5obakeranpu1 = nullptr, *heya5obakeranpu2 = nullptr, *tenmetukoumori = nullptr,
         *rouka1kaihasigoari = nullptr;
 };
 
