@@ -10,14 +10,18 @@
 
 namespace gloamvale {
 
+class LowerCorridor;
 class Room4;
 
 class UpperCorridor : public HouseUnit {
 public:
-    // Room 4 lies behind its left door.
-    UpperCorridor(House& home, Room4& room4) : HouseUnit(home), room4_(room4) {}
+    // Room 4 lies behind its left door, the ground-floor corridor down its ladder.
+    UpperCorridor(House& home, Room4& room4, LowerCorridor& downstairs)
+        : HouseUnit(home), room4_(room4), downstairs_(downstairs) {}
 
     void bind(gv::Binder& binder);
+    // Down the ladder, out of its ladder side.
+    void leaveLadderSide();
 
 private:
     // Called by name from the scene's buttons, and the timed sequences.
@@ -60,6 +64,7 @@ private:
     void clearItemPositions();
 
     Room4& room4_;
+    LowerCorridor& downstairs_;
 
     // The scene objects this unit shows, hides and moves.
     Node *rouka2kai = nullptr, *rouka2kaikagamiari = nullptr, *rouka2kaihasigogawa = nullptr,
@@ -74,8 +79,7 @@ private:
         *yajirusi3sita = nullptr, *yajirusi3hidari = nullptr, *yajirusi3migi = nullptr, *yajirusi4ue = nullptr,
         *yajirusi4sita = nullptr, *yajirusi4hidari = nullptr, *yajirusi4migi = nullptr, *yajirusi5ue = nullptr,
         *yajirusi5sita = nullptr, *yajirusi5hidari = nullptr, *yajirusi5migi = nullptr, *rouka2kaiobakeidou = nullptr,
-        *marumetakami = nullptr, *heya5obake = nullptr, *heya5obakeranpu1 = nullptr, *heya5obakeranpu2 = nullptr, *tenmetukoumori = nullptr,
-        *rouka1kaihasigoari = nullptr;
+        *marumetakami = nullptr, *heya5obake = nullptr, *heya5obakeranpu1 = nullptr, *heya5obakeranpu2 = nullptr, *tenmetukoumori = nullptr;
 };
 
 }  // namespace gloamvale
