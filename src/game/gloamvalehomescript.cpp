@@ -48,6 +48,7 @@ void gloamvalehomescript::start() {
     overlay_.startCurtain();
     motions_.recordMovingPictures();
     entranceHall_.recordMovingPictures();
+    room3_.recordMovingPictures();
     room4_.recordMovingPictures();
     saving_.readSaveSlots();
     if (continuing) {

@@ -71,9 +71,9 @@ private:
     Room1 room1_{house_, entranceHall_};
     Room2 room2_{house_, entranceHall_};
     Kitchen kitchen_{house_};
-    Room4 room4_{house_};
-    UpperCorridor upperCorridor_{house_, room4_, lowerCorridor_};
     Room3 room3_{house_};
+    Room4 room4_{house_};
+    UpperCorridor upperCorridor_{house_, room3_, room4_, lowerCorridor_};
     Room5 room5_{house_};
     FirstVisit firstVisit_{house_};
     SoundSettings soundSettings_{{[this]() -> gv::KeyValueStore& { return store(); }, &house_.sounds.audioSource,

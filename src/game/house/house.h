@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "game/house/clips.h"
+#include "game/house/names.h"
 #include "game/house/views.h"
 #include "game/house/resume_point.h"
 #include "game/house/game_state.h"
@@ -40,23 +42,11 @@ protected:
     ~EngineVerbs() = default;
 };
 
-// Every clip of the game scene, written once: each becomes a member of Sounds named as the
-// scene's `clips:` names it, and is bound under that name (the loader refuses a scene whose
-// clips and these differ).
-#define GLOAMVALE_HOUSE_CLIPS(CLIP)                                                                                  \
-    CLIP(selecton) CLIP(ketteikuriaon) CLIP(itemgetnado) CLIP(dooropen) CLIP(doorclose) CLIP(karuimonookuoto)        \
-    CLIP(tiisaioto) CLIP(kirakirakaidan) CLIP(kagiakeruoto) CLIP(hikidasioto) CLIP(todanaakeruoto) CLIP(kati)        \
-    CLIP(reizoukoakeruoto) CLIP(kinzokuon) CLIP(kamihirakuoto) CLIP(onisakebigoe) CLIP(mamemakuoto)                  \
-    CLIP(kartenakeruoto) CLIP(pendekakuoto) CLIP(yuureinooto) CLIP(haretuon) CLIP(bikkurioto) CLIP(torihabatakioto)  \
-    CLIP(hukurounakigoe) CLIP(tamagoyakuoto) CLIP(jumpon) CLIP(karuibakuhatuon) CLIP(hasamioto) CLIP(happanoseoto)   \
-    CLIP(biron) CLIP(kamiotiruoto) CLIP(hanabioto) CLIP(higatukuoto)
-
-// The sound player and every clip, bound once and played by any area.
+// The sound player and every clip of the game scene (game/house/clips.h), each named as the
+// scene's `clips:` names it, bound once and played by any area.
 struct Sounds {
     gv::SoundPlayer* audioSource = nullptr;
-#define GLOAMVALE_CLIP_MEMBER(name) gv::Clip name;
-    GLOAMVALE_HOUSE_CLIPS(GLOAMVALE_CLIP_MEMBER)
-#undef GLOAMVALE_CLIP_MEMBER
+    GLOAMVALE_HOUSE_CLIPS(GV_CLIP_MEMBER)
 
     void bind(gv::Binder& binder);
 };

@@ -18,16 +18,13 @@ public:
     void showKitchenSinkSide();
     void showRouka2Variant();
     void showRouka2LadderSide();
-    void showHeya3DoorSide();
-    void showHeya3OppositeSide();
 
 private:
     GameState& state;
     Node *heya1doorgawa = nullptr, *heya1doorgawakartenopen = nullptr,
         *heya2doorgawa = nullptr, *heya2doorgawakartenopen = nullptr, *kitchensinkgawa = nullptr,
         *kitchensinkgawaflypanari = nullptr, *rouka2kai = nullptr, *rouka2kaikagamiari = nullptr,
-        *rouka2kaihasigogawa = nullptr, *rouka2kaihasigogawaobakenasi = nullptr, *heya3doorgawa = nullptr,
-        *heya3doorgawakappatengunasi = nullptr, *heya3gyakugawa = nullptr, *heya3gyakugawakaigaari = nullptr;
+        *rouka2kaihasigogawa = nullptr, *rouka2kaihasigogawaobakenasi = nullptr;
 };
 
 }  // namespace gloamvale
