@@ -69,10 +69,10 @@ private:
     Room1 room1_{house_};
     Room2 room2_{house_};
     Kitchen kitchen_{house_};
-    // Before the corridor, which asks it to be entered.
-    Room4 room4_{house_};
-    UpperCorridor upperCorridor_{house_, room4_};
+    // Before the corridor, which asks them to be entered.
     Room3 room3_{house_};
+    Room4 room4_{house_};
+    UpperCorridor upperCorridor_{house_, room3_, room4_};
     Room5 room5_{house_};
     FirstVisit firstVisit_{house_};
     SoundSettings soundSettings_{{[this]() -> gv::KeyValueStore& { return store(); }, &house_.sounds.audioSource,

@@ -10,7 +10,7 @@ namespace gloamvale {
 
 void Motions::bind(gv::Binder& binder) {
     GV_NODE(nigeruonimamenasi); GV_NODE(toriaotobu); GV_NODE(toriorenjitobu); GV_NODE(torimidoritobu);
-    GV_NODE(rouka2kaiobakeidou); GV_NODE(marumetakami); GV_NODE(kappa); GV_NODE(tengu); GV_NODE(sekizou);
+    GV_NODE(rouka2kaiobakeidou); GV_NODE(marumetakami);
     GV_NODE(ranpu1akari); GV_NODE(ranpu2akari);
 }
 
@@ -20,9 +20,6 @@ void Motions::recordMovingPictures() {
     record(toriaotobu, state.toriaox, state.toriaoy);
     record(toriorenjitobu, state.toriorenjix, state.toriorenjiy);
     record(torimidoritobu, state.torimidorix, state.torimidoriy);
-    record(kappa, state.kappax, state.kappay);
-    record(tengu, state.tengux, state.tenguy);
-    recordStart(sekizou, state.sekizousyokitix, state.sekizousyokitiy, state.sekizoux, state.sekizouy);
     record(marumetakami, state.marumetakamix, state.marumetakamiy);
     state.ranpu1alfa = ranpu1akari->colour().a;
     state.ranpu2alfa = ranpu2akari->colour().a;

@@ -19,8 +19,7 @@ public:
 private:
     // The scene objects this unit shows, hides and moves.
     Node *nigeruonimamenasi = nullptr, *toriaotobu = nullptr, *toriorenjitobu = nullptr, *torimidoritobu = nullptr,
-        *rouka2kaiobakeidou = nullptr, *marumetakami = nullptr, *kappa = nullptr, *tengu = nullptr,
-        *sekizou = nullptr, *ranpu1akari = nullptr, *ranpu2akari = nullptr;
+        *rouka2kaiobakeidou = nullptr, *marumetakami = nullptr, *ranpu1akari = nullptr, *ranpu2akari = nullptr;
 };
 
 }  // namespace gloamvale

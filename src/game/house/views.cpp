@@ -12,8 +12,7 @@ void Views::bind(gv::Binder& binder) {
     GV_NODE(heya1doorgawa); GV_NODE(heya1doorgawakartenopen); GV_NODE(heya2doorgawa);
     GV_NODE(heya2doorgawakartenopen); GV_NODE(kitchensinkgawa); GV_NODE(kitchensinkgawaflypanari); GV_NODE(rouka2kai);
     GV_NODE(rouka2kaikagamiari); GV_NODE(rouka2kaihasigogawa); GV_NODE(rouka2kaihasigogawaobakenasi);
-    GV_NODE(heya3doorgawa); GV_NODE(heya3doorgawakappatengunasi); GV_NODE(heya3gyakugawa);
-    GV_NODE(heya3gyakugawakaigaari); GV_NODE(oni);
+    GV_NODE(oni);
 }
 
 // Exactly one hall picture stays on: the ghost leaves the left door once the pen has drawn it a face.
@@ -48,12 +47,6 @@ void Views::showRouka2LadderSide() {
     const bool paperTaken = on(state.marumetakamiaikon) || on(state.angoukamiaikon) || on(state.siyougoangoukami);
     showFirst({{paperTaken, rouka2kaihasigogawaobakenasi}}, rouka2kaihasigogawa);
 }
-
-void Views::showHeya3DoorSide() {
-    showFirst({{on(state.kaigaaikon) || on(state.siyougokaiga), heya3doorgawakappatengunasi}}, heya3doorgawa);
-}
-
-void Views::showHeya3OppositeSide() { showFirst({{on(state.siyougokaiga), heya3gyakugawakaigaari}}, heya3gyakugawa); }
 
 // Every hall picture goes with the demon, so nothing of the hall is left shown under the next place.
 void Views::leaveHall() {

@@ -20,8 +20,6 @@ public:
     void showKitchenSinkSide();
     void showRouka2Variant();
     void showRouka2LadderSide();
-    void showHeya3DoorSide();
-    void showHeya3OppositeSide();
     // Every hall picture goes, so nothing of the hall is left shown under the next place.
     void leaveHall();
 
@@ -32,9 +30,7 @@ private:
         *rouka1kaihasigoari = nullptr, *heya1doorgawa = nullptr, *heya1doorgawakartenopen = nullptr,
         *heya2doorgawa = nullptr, *heya2doorgawakartenopen = nullptr, *kitchensinkgawa = nullptr,
         *kitchensinkgawaflypanari = nullptr, *rouka2kai = nullptr, *rouka2kaikagamiari = nullptr,
-        *rouka2kaihasigogawa = nullptr, *rouka2kaihasigogawaobakenasi = nullptr, *heya3doorgawa = nullptr,
-        *heya3doorgawakappatengunasi = nullptr, *heya3gyakugawa = nullptr, *heya3gyakugawakaigaari = nullptr,
-        *oni = nullptr;
+        *rouka2kaihasigogawa = nullptr, *rouka2kaihasigogawaobakenasi = nullptr, *oni = nullptr;
 };
 
 }  // namespace gloamvale

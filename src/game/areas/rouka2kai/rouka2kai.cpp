@@ -2,6 +2,7 @@
 // (room 4), the ghost's arrows and the paper it drops, and the back door's item positions (room 5).
 #include "game/areas/rouka2kai/rouka2kai.h"
 
+#include "game/areas/heya3/heya3.h"
 #include "game/areas/heya4/heya4.h"
 
 #include <array>
@@ -15,7 +16,7 @@ namespace gloamvale {
 
 void UpperCorridor::bind(gv::Binder& binder) {
     GV_NODE(rouka2kai); GV_NODE(rouka2kaikagamiari); GV_NODE(rouka2kaihasigogawa);
-    GV_NODE(rouka2kaihasigogawaobakenasi); GV_NODE(heya3doorgawa); GV_NODE(heya3doorgawakappatengunasi);
+    GV_NODE(rouka2kaihasigogawaobakenasi);
     GV_NODE(heya5doorgawadai);
     GV_NODE(heya5doorgawa); GV_NODE(heya5doorgawaasiato6); GV_NODE(heya5doorgawakoumoritenmetu);
     GV_NODE(heya5doorgawaobakekakusi); GV_NODE(roukakagamiup); GV_NODE(roukakagamiupup); GV_NODE(rouka2kaimigidoorup);
@@ -68,7 +69,7 @@ void UpperCorridor::rouka2kaimigidoortap() {
     play(sounds.dooropen);
     hide(rouka2kai);
     hide(rouka2kaikagamiari);
-    show(heya3doorgawakappatengunasi);
+    room3_.enterDoorSide();
 }
 
 void UpperCorridor::rouka2kaimigidooretap() { show(utiwanadoeup); }
@@ -79,7 +80,7 @@ void UpperCorridor::rouka2kaimigidooruptap() {
     hide(rouka2kai);
     hide(rouka2kaikagamiari);
     hide(rouka2kaimigidoorup);
-    show(heya3doorgawa);
+    room3_.enterDoorSide();
 }
 
 // ---- The left door: room 4, behind triangle, keyhole, cross, keyhole, triangle ----

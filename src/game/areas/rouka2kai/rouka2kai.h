@@ -10,12 +10,13 @@
 
 namespace gloamvale {
 
+class Room3;
 class Room4;
 
 class UpperCorridor : public HouseUnit {
 public:
-    // Room 4 lies behind its left door.
-    UpperCorridor(House& home, Room4& room4) : HouseUnit(home), room4_(room4) {}
+    // Room 3 lies behind its right door, room 4 behind its left.
+    UpperCorridor(House& home, Room3& room3, Room4& room4) : HouseUnit(home), room3_(room3), room4_(room4) {}
 
     void bind(gv::Binder& binder);
 
@@ -59,11 +60,12 @@ private:
     void arrowTap(int position, size_t answer, std::initializer_list<const Node*> otherAnswers);
     void clearItemPositions();
 
+    Room3& room3_;
     Room4& room4_;
 
     // The scene objects this unit shows, hides and moves.
     Node *rouka2kai = nullptr, *rouka2kaikagamiari = nullptr, *rouka2kaihasigogawa = nullptr,
-        *rouka2kaihasigogawaobakenasi = nullptr, *heya3doorgawa = nullptr, *heya3doorgawakappatengunasi = nullptr,
+        *rouka2kaihasigogawaobakenasi = nullptr,
         *heya5doorgawadai = nullptr, *heya5doorgawa = nullptr, *heya5doorgawaasiato6 = nullptr,
         *heya5doorgawakoumoritenmetu = nullptr, *heya5doorgawaobakekakusi = nullptr, *roukakagamiup = nullptr,
         *roukakagamiupup = nullptr, *rouka2kaimigidoorup = nullptr, *utiwanadoeup = nullptr,
