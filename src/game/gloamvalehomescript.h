@@ -64,9 +64,10 @@ private:
     SceneAdverts sceneAdverts_{house_};
     Ending ending_{house_};
     Motions motions_{house_};
-    EntranceHall entranceHall_{house_};
-    LowerCorridor lowerCorridor_{house_};
+    // Before the hall, which asks it to be entered.
     Room1 room1_{house_};
+    EntranceHall entranceHall_{house_, room1_};
+    LowerCorridor lowerCorridor_{house_};
     Room2 room2_{house_};
     Kitchen kitchen_{house_};
     // Before the corridor, which asks it to be entered.

@@ -2,10 +2,12 @@
 
 // The mechanics of the house's puzzle panels, shared by every area that has one: ring panels, whose
 // dials each step through a ring of pictures, and code panels, whose answer is an order of taps.
+#include <array>
 #include <cstddef>
 #include <initializer_list>
 #include <span>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "game/house/ordered_code.h"
@@ -36,11 +38,30 @@ consteval size_t placeOf(std::span<const std::string_view> names, std::string_vi
     throw "not one of the ring's pictures";
 }
 
+// The places of a panel's answer in the names of its rings: placesOf(kShapes, {"batu", "sikaku"}).
+template <size_t Dials>
+consteval std::array<size_t, Dials> placesOf(std::span<const std::string_view> names,
+                                             const std::array<std::string_view, Dials>& answer) {
+    std::array<size_t, Dials> places{};
+    for (size_t i = 0; i < Dials; ++i) places[i] = placeOf(names, answer[i]);
+    return places;
+}
+
+// The dials of a panel whose rings are the rows of one array of pictures: dial i steps through
+// rows[i], and its answer is at answers[i].
+template <size_t Dials, size_t Pictures>
+std::vector<RingDial> dialsOf(std::array<std::array<Node*, Pictures>, Dials>& rows, const std::array<size_t, Dials>& answers) {
+    std::vector<RingDial> dials;
+    for (size_t i = 0; i < Dials; ++i) dials.push_back({rows[i], answers[i]});
+    return dials;
+}
+
 // A ring panel given as data: every dial's ring and answer, once. The rings are views of the area's
 // own arrays of pictures, which outlive the panel.
 class RingPanel {
 public:
     RingPanel(std::initializer_list<RingDial> dials, std::string_view opens) : dials_(dials), opens_(opens) {}
+    RingPanel(std::vector<RingDial> dials, std::string_view opens) : dials_(std::move(dials)), opens_(opens) {}
 
     // A tap on dial `dial` (see ringPanelTap), and one that steps its ring the other way round.
     void tap(House& house, size_t dial, bool seenTheClue = true) const;

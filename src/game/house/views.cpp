@@ -9,7 +9,7 @@ namespace gloamvale {
 void Views::bind(gv::Binder& binder) {
     GV_NODE(genkan); GV_NODE(genkanhidaridoorobakenasi); GV_NODE(genkanhidaridooropen); GV_NODE(genkandooropen);
     GV_NODE(rouka1kai); GV_NODE(rouka1kaikyonsynasi); GV_NODE(rouka1kaieari); GV_NODE(rouka1kaihasigoari);
-    GV_NODE(heya1doorgawa); GV_NODE(heya1doorgawakartenopen); GV_NODE(heya2doorgawa);
+    GV_NODE(heya2doorgawa);
     GV_NODE(heya2doorgawakartenopen); GV_NODE(kitchensinkgawa); GV_NODE(kitchensinkgawaflypanari); GV_NODE(rouka2kai);
     GV_NODE(rouka2kaikagamiari); GV_NODE(rouka2kaihasigogawa); GV_NODE(rouka2kaihasigogawaobakenasi);
     GV_NODE(heya3doorgawa); GV_NODE(heya3doorgawakappatengunasi); GV_NODE(heya3gyakugawa);
@@ -35,8 +35,6 @@ void Views::showCorridorVariant() {
                {state.heya1dooraketa, rouka1kaikyonsynasi}},
               rouka1kai);
 }
-
-void Views::showHeya1DoorSide() { showFirst({{state.heya1kartenaketa, heya1doorgawakartenopen}}, heya1doorgawa); }
 
 void Views::showHeya2DoorSide() { showFirst({{state.heya2kartenaketa, heya2doorgawakartenopen}}, heya2doorgawa); }
 

@@ -15,7 +15,6 @@ public:
 
     void showHallVariant();
     void showCorridorVariant();
-    void showHeya1DoorSide();
     void showHeya2DoorSide();
     void showKitchenSinkSide();
     void showRouka2Variant();
@@ -29,7 +28,7 @@ private:
     GameState& state;
     Node *genkan = nullptr, *genkanhidaridoorobakenasi = nullptr, *genkanhidaridooropen = nullptr,
         *genkandooropen = nullptr, *rouka1kai = nullptr, *rouka1kaikyonsynasi = nullptr, *rouka1kaieari = nullptr,
-        *rouka1kaihasigoari = nullptr, *heya1doorgawa = nullptr, *heya1doorgawakartenopen = nullptr,
+        *rouka1kaihasigoari = nullptr,
         *heya2doorgawa = nullptr, *heya2doorgawakartenopen = nullptr, *kitchensinkgawa = nullptr,
         *kitchensinkgawaflypanari = nullptr, *rouka2kai = nullptr, *rouka2kaikagamiari = nullptr,
         *rouka2kaihasigogawa = nullptr, *rouka2kaihasigogawaobakenasi = nullptr, *heya3doorgawa = nullptr,

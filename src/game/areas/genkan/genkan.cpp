@@ -2,6 +2,8 @@
 // door and its circle panel.
 #include "game/areas/genkan/genkan.h"
 
+#include "game/areas/heya1/heya1.h"
+
 #include <array>
 
 #include "game/house/containers.h"
@@ -13,7 +15,7 @@ namespace gloamvale {
 
 void EntranceHall::bind(gv::Binder& binder) {
     GV_NODE(genkan); GV_NODE(genkanhidaridoorobakenasi); GV_NODE(genkanhidaridooropen); GV_NODE(genkandooropen);
-    GV_NODE(rouka1kaikyonsynasi); GV_NODE(rouka1kaieari); GV_NODE(heya1doorgawa); GV_NODE(heya1doorgawakartenopen);
+    GV_NODE(rouka1kaikyonsynasi); GV_NODE(rouka1kaieari);
     GV_NODE(heya2doorgawa); GV_NODE(heya2doorgawakartenopen); GV_NODE(genkanhidaridoorup);
     GV_NODE(genkanhidaridoorupobakeidou); GV_NODE(genkanmigidoornyuryoku); GV_NODE(genkanhidaridoornyuryoku);
     GV_NODE(oni); GV_NODE(okottaoni); GV_NODE(nigeruoni); GV_NODE(nigeruonimamenasi); GV_NODE(bar1takasa1);
@@ -97,7 +99,7 @@ void EntranceHall::genkanmigidoortap() {
     if (state.heya1dooraketa) {
         play(sounds.dooropen);
         house.views.leaveHall();
-        show(state.heya1kartenaketa ? heya1doorgawakartenopen : heya1doorgawa);
+        room1_.enterDoorSide();
         return;
     }
     show(genkanmigidoornyuryoku);
@@ -122,22 +124,22 @@ void EntranceHall::bar4tap() {
                  state.kyonsymita, started::heya1doorhiraku);
 }
 
-void EntranceHall::walkThrough(Node* panel, Node* room) {
+void EntranceHall::walkThrough(Node* panel, const std::function<void()>& enterRoom) {
     play(sounds.dooropen);
     hide(panel);
     house.views.leaveHall();
-    show(room);
+    enterRoom();
     releaseOverlay(Action);
 }
 
-Sequence EntranceHall::doorOpens(bool& opened, Node* panel, Node* room) {
+Sequence EntranceHall::doorOpens(bool& opened, Node* panel, std::function<void()> enterRoom) {
     co_await wait(0.5);
     lockGivesWay(house, opened);
     co_await wait(1.3);
-    walkThrough(panel, room);
+    walkThrough(panel, enterRoom);
 }
 
-Sequence EntranceHall::heya1doorhiraku() { return doorOpens(state.heya1dooraketa, genkanmigidoornyuryoku, heya1doorgawa); }
+Sequence EntranceHall::heya1doorhiraku() { return doorOpens(state.heya1dooraketa, genkanmigidoornyuryoku, [this] { room1_.enterDoorSide(); }); }
 
 // ---- The left door: the ghost, then the circles ----
 
@@ -190,7 +192,7 @@ void EntranceHall::marujyun3tap() { codePanelTap(house, circleCode(), '3', start
 void EntranceHall::marujyun4tap() { codePanelTap(house, circleCode(), '4', started::heya2doorhiraku); }
 void EntranceHall::marujyun5tap() { codePanelTap(house, circleCode(), '5', started::heya2doorhiraku); }
 
-Sequence EntranceHall::heya2doorhiraku() { return doorOpens(state.heya2dooraketa, genkanhidaridoornyuryoku, heya2doorgawa); }
+Sequence EntranceHall::heya2doorhiraku() { return doorOpens(state.heya2dooraketa, genkanhidaridoornyuryoku, [this] { show(heya2doorgawa); }); }
 
 // ---- Moves into and within its views ----
 

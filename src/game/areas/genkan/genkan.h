@@ -2,14 +2,19 @@
 
 // The entrance hall: the handlers and timed sequences its buttons call by name, and the scene
 // objects they use (the puzzles are told in genkan.cpp).
+#include <functional>
+
 #include "game/house/house.h"
 #include "game/house/ordered_code.h"
 
 namespace gloamvale {
 
+class Room1;
+
 class EntranceHall : public HouseUnit {
 public:
-    using HouseUnit::HouseUnit;
+    // Room 1 lies behind its right door.
+    EntranceHall(House& home, Room1& room1) : HouseUnit(home), room1_(room1) {}
 
     void bind(gv::Binder& binder);
     void showNewGameHall();
@@ -38,15 +43,17 @@ private:
     void genkanhe();
     void genkannimodoru();
 
-    void walkThrough(Node* panel, Node* room);
+    void walkThrough(Node* panel, const std::function<void()>& enterRoom);
     // A hall door's lock giving way, then the walk through it into the room behind.
-    Sequence doorOpens(bool& opened, Node* panel, Node* room);
+    Sequence doorOpens(bool& opened, Node* panel, std::function<void()> enterRoom);
     OrderedCode circleCode();
+
+    Room1& room1_;
 
     // The scene objects this unit shows, hides and moves.
     Node *genkan = nullptr, *genkanhidaridoorobakenasi = nullptr, *genkanhidaridooropen = nullptr,
-        *genkandooropen = nullptr, *rouka1kaikyonsynasi = nullptr, *rouka1kaieari = nullptr, *heya1doorgawa = nullptr,
-        *heya1doorgawakartenopen = nullptr, *heya2doorgawa = nullptr, *heya2doorgawakartenopen = nullptr,
+        *genkandooropen = nullptr, *rouka1kaikyonsynasi = nullptr, *rouka1kaieari = nullptr,
+        *heya2doorgawa = nullptr, *heya2doorgawakartenopen = nullptr,
         *genkanhidaridoorup = nullptr, *genkanhidaridoorupobakeidou = nullptr, *genkanmigidoornyuryoku = nullptr,
         *genkanhidaridoornyuryoku = nullptr, *oni = nullptr, *okottaoni = nullptr, *nigeruoni = nullptr,
         *nigeruonimamenasi = nullptr, *bar1takasa1 = nullptr, *bar1takasa2 = nullptr, *bar1takasa3 = nullptr,
