@@ -47,13 +47,16 @@ void gloamvalehomescript::start() {
     const bool continuing = saved_game::continuing;
     overlay_.startCurtain();
     motions_.recordMovingPictures();
+    entranceHall_.recordMovingPictures();
+    room3_.recordMovingPictures();
     room4_.recordMovingPictures();
     saving_.readSaveSlots();
     if (continuing) {
         if (saved_game::resuming) house_.resumePoint.readIntoMirrors();
         saving_.restoreSavedGame();
+        entranceHall_.enterContinuedGame();
     } else {
-        entranceHall_.showNewGameHall();
+        entranceHall_.enterNewGame();
     }
     // What the game adds of its own, after all of that.
     soundSettings_.applyStoredLevels();
@@ -71,7 +74,7 @@ void gloamvalehomescript::update() {
     motions_.rouka2kaiobakeSection();
     motions_.marumetakamiSection();
     motions_.ranpuSection();
-    motions_.nigeruoniSection();
+    entranceHall_.motionSections();
     hints_.hintSection();
     // Our own notices, which touch nothing but themselves.
     hints_.noticeSection();

@@ -9,8 +9,8 @@
 namespace gloamvale {
 
 void Motions::bind(gv::Binder& binder) {
-    GV_NODE(nigeruonimamenasi); GV_NODE(toriaotobu); GV_NODE(toriorenjitobu); GV_NODE(torimidoritobu);
-    GV_NODE(rouka2kaiobakeidou); GV_NODE(marumetakami); GV_NODE(kappa); GV_NODE(tengu); GV_NODE(sekizou);
+    GV_NODE(toriaotobu); GV_NODE(toriorenjitobu); GV_NODE(torimidoritobu);
+    GV_NODE(rouka2kaiobakeidou); GV_NODE(marumetakami);
     GV_NODE(ranpu1akari); GV_NODE(ranpu2akari);
 }
 
@@ -20,13 +20,9 @@ void Motions::recordMovingPictures() {
     record(toriaotobu, state.toriaox, state.toriaoy);
     record(toriorenjitobu, state.toriorenjix, state.toriorenjiy);
     record(torimidoritobu, state.torimidorix, state.torimidoriy);
-    record(kappa, state.kappax, state.kappay);
-    record(tengu, state.tengux, state.tenguy);
-    recordStart(sekizou, state.sekizousyokitix, state.sekizousyokitiy, state.sekizoux, state.sekizouy);
     record(marumetakami, state.marumetakamix, state.marumetakamiy);
     state.ranpu1alfa = ranpu1akari->colour().a;
     state.ranpu2alfa = ranpu2akari->colour().a;
-    record(nigeruonimamenasi, state.nigeruonix, state.nigeruoniy);
 }
 
 // The upper corridor's ghost rises by its own motion; past 200 it lets the crumpled paper go.
@@ -74,26 +70,6 @@ void Motions::ranpuSection() {
             state.ranpucounti = 0;
             break;
         default: break;
-    }
-}
-
-// The demon hops out of the hall to the left, tilting one way and the other.
-void Motions::nigeruoniSection() {
-    if (!nigeruonimamenasi->shownInScene()) return;
-    if (state.nigeruonix <= -150.0f) {
-        hide(nigeruonimamenasi);
-        return;
-    }
-    const int c = state.nigeruonicounti++;
-    if (c == 9) {
-        state.nigeruonix -= 15.0f;
-        place(nigeruonimamenasi, state.nigeruonix, state.nigeruoniy);
-        nigeruonimamenasi->rotate(-10.0f);
-        state.nigeruonicounti = 0;
-    } else if (c == 4) {
-        state.nigeruonix -= 15.0f;
-        place(nigeruonimamenasi, state.nigeruonix, state.nigeruoniy);
-        nigeruonimamenasi->rotate(10.0f);
     }
 }
 

@@ -14,13 +14,11 @@ public:
     void rouka2kaiobakeSection();
     void marumetakamiSection();
     void ranpuSection();
-    void nigeruoniSection();
 
 private:
     // The scene objects this unit shows, hides and moves.
-    Node *nigeruonimamenasi = nullptr, *toriaotobu = nullptr, *toriorenjitobu = nullptr, *torimidoritobu = nullptr,
-        *rouka2kaiobakeidou = nullptr, *marumetakami = nullptr, *kappa = nullptr, *tengu = nullptr,
-        *sekizou = nullptr, *ranpu1akari = nullptr, *ranpu2akari = nullptr;
+    Node *toriaotobu = nullptr, *toriorenjitobu = nullptr, *torimidoritobu = nullptr,
+        *rouka2kaiobakeidou = nullptr, *marumetakami = nullptr, *ranpu1akari = nullptr, *ranpu2akari = nullptr;
 };
 
 }  // namespace gloamvale

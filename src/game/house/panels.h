@@ -7,7 +7,6 @@
 #include <initializer_list>
 #include <span>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "game/house/ordered_code.h"
@@ -38,30 +37,18 @@ consteval size_t placeOf(std::span<const std::string_view> names, std::string_vi
     throw "not one of the ring's pictures";
 }
 
-// The places of a panel's answer in the names of its rings: placesOf(kShapes, {"batu", "sikaku"}).
-template <size_t Dials>
-consteval std::array<size_t, Dials> placesOf(std::span<const std::string_view> names,
-                                             const std::array<std::string_view, Dials>& answer) {
-    std::array<size_t, Dials> places{};
-    for (size_t i = 0; i < Dials; ++i) places[i] = placeOf(names, answer[i]);
-    return places;
-}
-
-// The dials of a panel whose rings are the rows of one array of pictures: dial i steps through
-// rows[i], and its answer is at answers[i].
-template <size_t Dials, size_t Pictures>
-std::vector<RingDial> dialsOf(std::array<std::array<Node*, Pictures>, Dials>& rows, const std::array<size_t, Dials>& answers) {
-    std::vector<RingDial> dials;
-    for (size_t i = 0; i < Dials; ++i) dials.push_back({rows[i], answers[i]});
-    return dials;
-}
-
 // A ring panel given as data: every dial's ring and answer, once. The rings are views of the area's
 // own arrays of pictures, which outlive the panel.
 class RingPanel {
 public:
     RingPanel(std::initializer_list<RingDial> dials, std::string_view opens) : dials_(dials), opens_(opens) {}
-    RingPanel(std::vector<RingDial> dials, std::string_view opens) : dials_(std::move(dials)), opens_(opens) {}
+    // Dials alike, held in one array of rings: rings[i] opens at the place answers[i].
+    template <size_t Pictures, size_t Dials>
+    RingPanel(std::array<std::array<Node*, Pictures>, Dials>& rings, const std::array<size_t, Dials>& answers,
+              std::string_view opens)
+        : opens_(opens) {
+        for (size_t i = 0; i < Dials; ++i) dials_.push_back({rings[i], answers[i]});
+    }
 
     // A tap on dial `dial` (see ringPanelTap), and one that steps its ring the other way round.
     void tap(House& house, size_t dial, bool seenTheClue = true) const;

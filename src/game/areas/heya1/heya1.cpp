@@ -10,11 +10,12 @@
 
 namespace gloamvale {
 
-Room1::Room1(House& home)
+Room1::Room1(House& home, EntranceHall& hall)
     : HouseUnit(home),
-      eyeCounters_(dialsOf(eyeCounts_, heya1::kEyeCountAnswer), started::heya1kartenhiraku),
-      wispDials_(dialsOf(wisps_, placesOf(heya1::kWispTurns, heya1::kWispsAnswer)), started::heya1hikidasiuehiraku),
-      faceDials_(dialsOf(face_, placesOf(heya1::kFaceShapes, heya1::kFaceAnswer)), started::heya1hikidasisitahiraku) {}
+      hall_(hall),
+      eyeCounters_(eyeCounts_, heya1::kEyeCountAnswer, started::heya1kartenhiraku),
+      wispDials_(wisps_, heya1::kWispsAnswer, started::heya1hikidasiuehiraku),
+      faceDials_(face_, heya1::kFaceAnswer, started::heya1hikidasisitahiraku) {}
 
 void Room1::bind(gv::Binder& binder) {
     HEYA1_VIEWS(GV_BIND_NODE)

@@ -13,9 +13,12 @@
 
 namespace gloamvale {
 
+class EntranceHall;
+
 class Room1 : public HouseUnit {
 public:
-    explicit Room1(House& home);
+    // Its door opens on the entrance hall.
+    Room1(House& home, EntranceHall& hall);
 
     void bind(gv::Binder& binder);
 
@@ -31,6 +34,8 @@ private:
     void enterOppositeSide();
     void leaveDoorSide();
     void leaveOppositeSide();
+
+    EntranceHall& hall_;
 
     HEYA1_VIEWS(GV_NODE_MEMBER)
     HEYA1_CLOSE_UPS(GV_NODE_MEMBER)

@@ -2,7 +2,9 @@
 // (room 4), the ghost's arrows and the paper it drops, and the back door's item positions (room 5).
 #include "game/areas/rouka2kai/rouka2kai.h"
 
+#include "game/areas/heya3/heya3.h"
 #include "game/areas/heya4/heya4.h"
+#include "game/areas/rouka1kai/rouka1kai.h"
 
 #include <array>
 
@@ -15,7 +17,7 @@ namespace gloamvale {
 
 void UpperCorridor::bind(gv::Binder& binder) {
     GV_NODE(rouka2kai); GV_NODE(rouka2kaikagamiari); GV_NODE(rouka2kaihasigogawa);
-    GV_NODE(rouka2kaihasigogawaobakenasi); GV_NODE(heya3doorgawa); GV_NODE(heya3doorgawakappatengunasi);
+    GV_NODE(rouka2kaihasigogawaobakenasi);
     GV_NODE(heya5doorgawadai);
     GV_NODE(heya5doorgawa); GV_NODE(heya5doorgawaasiato6); GV_NODE(heya5doorgawakoumoritenmetu);
     GV_NODE(heya5doorgawaobakekakusi); GV_NODE(roukakagamiup); GV_NODE(roukakagamiupup); GV_NODE(rouka2kaimigidoorup);
@@ -27,7 +29,7 @@ void UpperCorridor::bind(gv::Binder& binder) {
     GV_NODE(yajirusi4hidari); GV_NODE(yajirusi4migi); GV_NODE(yajirusi5ue); GV_NODE(yajirusi5sita);
     GV_NODE(yajirusi5hidari); GV_NODE(yajirusi5migi); GV_NODE(rouka2kaiobakeidou); GV_NODE(marumetakami);
     GV_NODE(heya5obake); GV_NODE(heya5obakeranpu1);
-    GV_NODE(heya5obakeranpu2); GV_NODE(tenmetukoumori); GV_NODE(rouka1kaihasigoari);
+    GV_NODE(heya5obakeranpu2); GV_NODE(tenmetukoumori);
     GV_HANDLER(roukakagamitap); GV_HANDLER(roukakagamiuptap); GV_HANDLER(roukakagamiupnimodoru);
     GV_HANDLER(rouka2kaimigidoortap); GV_HANDLER(rouka2kaimigidooretap); GV_HANDLER(rouka2kaimigidoorupnimodru);
     GV_HANDLER(rouka2kaimigidooruptap); GV_HANDLER(rouka2kaihidaridoortap); GV_HANDLER(hakasankakutap);
@@ -68,7 +70,7 @@ void UpperCorridor::rouka2kaimigidoortap() {
     play(sounds.dooropen);
     hide(rouka2kai);
     hide(rouka2kaikagamiari);
-    show(heya3doorgawakappatengunasi);
+    room3_.enterDoorSide();
 }
 
 void UpperCorridor::rouka2kaimigidooretap() { show(utiwanadoeup); }
@@ -79,7 +81,7 @@ void UpperCorridor::rouka2kaimigidooruptap() {
     hide(rouka2kai);
     hide(rouka2kaikagamiari);
     hide(rouka2kaimigidoorup);
-    show(heya3doorgawa);
+    room3_.enterDoorSide();
 }
 
 // ---- The left door: room 4, behind triangle, keyhole, cross, keyhole, triangle ----
@@ -250,14 +252,17 @@ void UpperCorridor::rouka2kaihasigogawanimodoru() {
 
 // ---- Moves into and within its views ----
 
+void UpperCorridor::leaveLadderSide() { hideAll({rouka2kaihasigogawa, rouka2kaihasigogawaobakenasi}); }
+
 void UpperCorridor::rouka2kaihe() {
-    hideAll({rouka2kaihasigogawa, rouka2kaihasigogawaobakenasi});
+    leaveLadderSide();
     house.views.showRouka2Variant();
 }
 
 // Serves the climb up the ladder and the turn inside the upper corridor.
 void UpperCorridor::rouka2kaihasigogawahe() {
-    hideAll({rouka1kaihasigoari, rouka2kai, rouka2kaikagamiari});
+    downstairs_.leave();
+    hideAll({rouka2kai, rouka2kaikagamiari});
     house.views.showRouka2LadderSide();
 }
 

@@ -10,14 +10,20 @@
 
 namespace gloamvale {
 
+class LowerCorridor;
+class Room3;
 class Room4;
 
 class UpperCorridor : public HouseUnit {
 public:
-    // Room 4 lies behind its left door.
-    UpperCorridor(House& home, Room4& room4) : HouseUnit(home), room4_(room4) {}
+    // Room 3 lies behind its right door, room 4 behind its left, the ground-floor corridor down its
+    // ladder.
+    UpperCorridor(House& home, Room3& room3, Room4& room4, LowerCorridor& downstairs)
+        : HouseUnit(home), room3_(room3), room4_(room4), downstairs_(downstairs) {}
 
     void bind(gv::Binder& binder);
+    // Down the ladder, out of its ladder side.
+    void leaveLadderSide();
 
 private:
     // Called by name from the scene's buttons, and the timed sequences.
@@ -59,11 +65,13 @@ private:
     void arrowTap(int position, size_t answer, std::initializer_list<const Node*> otherAnswers);
     void clearItemPositions();
 
+    Room3& room3_;
     Room4& room4_;
+    LowerCorridor& downstairs_;
 
     // The scene objects this unit shows, hides and moves.
     Node *rouka2kai = nullptr, *rouka2kaikagamiari = nullptr, *rouka2kaihasigogawa = nullptr,
-        *rouka2kaihasigogawaobakenasi = nullptr, *heya3doorgawa = nullptr, *heya3doorgawakappatengunasi = nullptr,
+        *rouka2kaihasigogawaobakenasi = nullptr,
         *heya5doorgawadai = nullptr, *heya5doorgawa = nullptr, *heya5doorgawaasiato6 = nullptr,
         *heya5doorgawakoumoritenmetu = nullptr, *heya5doorgawaobakekakusi = nullptr, *roukakagamiup = nullptr,
         *roukakagamiupup = nullptr, *rouka2kaimigidoorup = nullptr, *utiwanadoeup = nullptr,
@@ -74,8 +82,7 @@ private:
         *yajirusi3sita = nullptr, *yajirusi3hidari = nullptr, *yajirusi3migi = nullptr, *yajirusi4ue = nullptr,
         *yajirusi4sita = nullptr, *yajirusi4hidari = nullptr, *yajirusi4migi = nullptr, *yajirusi5ue = nullptr,
         *yajirusi5sita = nullptr, *yajirusi5hidari = nullptr, *yajirusi5migi = nullptr, *rouka2kaiobakeidou = nullptr,
-        *marumetakami = nullptr, *heya5obake = nullptr, *heya5obakeranpu1 = nullptr, *heya5obakeranpu2 = nullptr, *tenmetukoumori = nullptr,
-        *rouka1kaihasigoari = nullptr;
+        *marumetakami = nullptr, *heya5obake = nullptr, *heya5obakeranpu1 = nullptr, *heya5obakeranpu2 = nullptr, *tenmetukoumori = nullptr;
 };
 
 }  // namespace gloamvale
