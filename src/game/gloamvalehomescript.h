@@ -69,11 +69,11 @@ private:
     Room1 room1_{house_};
     Room2 room2_{house_};
     Kitchen kitchen_{house_};
-    // Before the corridor, which asks them to be entered.
+    // Before the corridor, which asks them to be entered; room 5 asks the corridor back.
     Room3 room3_{house_};
     Room4 room4_{house_};
-    UpperCorridor upperCorridor_{house_, room3_, room4_};
-    Room5 room5_{house_};
+    Room5 room5_{house_, upperCorridor_};
+    UpperCorridor upperCorridor_{house_, room3_, room4_, room5_};
     FirstVisit firstVisit_{house_};
     SoundSettings soundSettings_{{[this]() -> gv::KeyValueStore& { return store(); }, &house_.sounds.audioSource,
                                   &house_.sounds.ketteikuriaon, [this] { house_.holdOverlay(OverlayHolder::Settings); },

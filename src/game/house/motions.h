@@ -13,13 +13,12 @@ public:
     void recordMovingPictures();
     void rouka2kaiobakeSection();
     void marumetakamiSection();
-    void ranpuSection();
     void nigeruoniSection();
 
 private:
     // The scene objects this unit shows, hides and moves.
     Node *nigeruonimamenasi = nullptr, *toriaotobu = nullptr, *toriorenjitobu = nullptr, *torimidoritobu = nullptr,
-        *rouka2kaiobakeidou = nullptr, *marumetakami = nullptr, *ranpu1akari = nullptr, *ranpu2akari = nullptr;
+        *rouka2kaiobakeidou = nullptr, *marumetakami = nullptr;
 };
 
 }  // namespace gloamvale
