@@ -47,6 +47,7 @@ void gloamvalehomescript::start() {
     const bool continuing = saved_game::continuing;
     overlay_.startCurtain();
     motions_.recordMovingPictures();
+    entranceHall_.recordMovingPictures();
     room3_.recordMovingPictures();
     room4_.recordMovingPictures();
     room5_.recordMovingPictures();
@@ -54,8 +55,9 @@ void gloamvalehomescript::start() {
     if (continuing) {
         if (saved_game::resuming) house_.resumePoint.readIntoMirrors();
         saving_.restoreSavedGame();
+        entranceHall_.enterContinuedGame();
     } else {
-        entranceHall_.showNewGameHall();
+        entranceHall_.enterNewGame();
     }
     // What the game adds of its own, after all of that.
     soundSettings_.applyStoredLevels();
@@ -73,7 +75,7 @@ void gloamvalehomescript::update() {
     motions_.rouka2kaiobakeSection();
     motions_.marumetakamiSection();
     room5_.motionSections();
-    motions_.nigeruoniSection();
+    entranceHall_.motionSections();
     hints_.hintSection();
     // Our own notices, which touch nothing but themselves.
     hints_.noticeSection();

@@ -16,7 +16,6 @@ void House::bind(gv::Binder& binder) {
     views.bind(binder);
     binder.node("uwagaki", uwagaki_);
     binder.node("barmukou", barmukou_);
-    binder.node("genkandooropen", genkandooropen_);
 }
 
 void Sounds::bind(gv::Binder& binder) {

@@ -105,8 +105,10 @@ public:
     void releaseOverlay(OverlayHolder holder);
     bool overlayHeld() const { return overlayHolders_ != 0; }
 
-    // The front door stays open from the moment the ending starts until the scene ends.
-    bool endingBegun() const { return on(genkandooropen_); }
+    // The front door has opened on the ending: from then until the scene ends, nothing else starts
+    // and nothing more is kept.
+    void beginEnding() { endingBegun_ = true; }
+    bool endingBegun() const { return endingBegun_; }
 
 private:
     using enum OverlayHolder;
@@ -117,7 +119,7 @@ private:
     unsigned overlayHolders_ = 0;  // one bit per holder
     Node* uwagaki_ = nullptr;
     Node* barmukou_ = nullptr;
-    Node* genkandooropen_ = nullptr;
+    bool endingBegun_ = false;
 };
 
 // An area of the house, or a part every area uses (the item bar, the hints, saving...): it holds

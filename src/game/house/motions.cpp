@@ -9,7 +9,7 @@
 namespace gloamvale {
 
 void Motions::bind(gv::Binder& binder) {
-    GV_NODE(nigeruonimamenasi); GV_NODE(toriaotobu); GV_NODE(toriorenjitobu); GV_NODE(torimidoritobu);
+    GV_NODE(toriaotobu); GV_NODE(toriorenjitobu); GV_NODE(torimidoritobu);
     GV_NODE(rouka2kaiobakeidou); GV_NODE(marumetakami);
 }
 
@@ -20,7 +20,6 @@ void Motions::recordMovingPictures() {
     record(toriorenjitobu, state.toriorenjix, state.toriorenjiy);
     record(torimidoritobu, state.torimidorix, state.torimidoriy);
     record(marumetakami, state.marumetakamix, state.marumetakamiy);
-    record(nigeruonimamenasi, state.nigeruonix, state.nigeruoniy);
 }
 
 // The upper corridor's ghost rises by its own motion; past 200 it lets the crumpled paper go.
@@ -43,26 +42,6 @@ void Motions::marumetakamiSection() {
     state.kamiotita = true;
     play(sounds.kamiotiruoto);
     startSequence(started::otitakamihirou);
-}
-
-// The demon hops out of the hall to the left, tilting one way and the other.
-void Motions::nigeruoniSection() {
-    if (!nigeruonimamenasi->shownInScene()) return;
-    if (state.nigeruonix <= -150.0f) {
-        hide(nigeruonimamenasi);
-        return;
-    }
-    const int c = state.nigeruonicounti++;
-    if (c == 9) {
-        state.nigeruonix -= 15.0f;
-        place(nigeruonimamenasi, state.nigeruonix, state.nigeruoniy);
-        nigeruonimamenasi->rotate(-10.0f);
-        state.nigeruonicounti = 0;
-    } else if (c == 4) {
-        state.nigeruonix -= 15.0f;
-        place(nigeruonimamenasi, state.nigeruonix, state.nigeruoniy);
-        nigeruonimamenasi->rotate(10.0f);
-    }
 }
 
 }  // namespace gloamvale

@@ -13,11 +13,10 @@ public:
     void recordMovingPictures();
     void rouka2kaiobakeSection();
     void marumetakamiSection();
-    void nigeruoniSection();
 
 private:
     // The scene objects this unit shows, hides and moves.
-    Node *nigeruonimamenasi = nullptr, *toriaotobu = nullptr, *toriorenjitobu = nullptr, *torimidoritobu = nullptr,
+    Node *toriaotobu = nullptr, *toriorenjitobu = nullptr, *torimidoritobu = nullptr,
         *rouka2kaiobakeidou = nullptr, *marumetakami = nullptr;
 };
 

@@ -7,32 +7,9 @@
 namespace gloamvale {
 
 void Views::bind(gv::Binder& binder) {
-    GV_NODE(genkan); GV_NODE(genkanhidaridoorobakenasi); GV_NODE(genkanhidaridooropen); GV_NODE(genkandooropen);
-    GV_NODE(rouka1kai); GV_NODE(rouka1kaikyonsynasi); GV_NODE(rouka1kaieari); GV_NODE(rouka1kaihasigoari);
     GV_NODE(heya1doorgawa); GV_NODE(heya1doorgawakartenopen); GV_NODE(heya2doorgawa);
     GV_NODE(heya2doorgawakartenopen); GV_NODE(kitchensinkgawa); GV_NODE(kitchensinkgawaflypanari); GV_NODE(rouka2kai);
     GV_NODE(rouka2kaikagamiari); GV_NODE(rouka2kaihasigogawa); GV_NODE(rouka2kaihasigogawaobakenasi);
-    GV_NODE(oni);
-}
-
-// Exactly one hall picture stays on: the ghost leaves the left door once the pen has drawn it a face.
-void Views::showHallVariant() {
-    const bool ghostGone = on(state.siyougogosyokupen);
-    Node* chosen = ghostGone ? genkanhidaridoorobakenasi : genkan;
-    for (Node* picture : {genkan, genkanhidaridoorobakenasi, genkanhidaridooropen, genkandooropen})
-        if (picture != chosen) hide(picture);
-    show(chosen);
-    if (ghostGone && on(state.siyougomame)) {
-        hide(oni);
-        return;
-    }
-    show(oni);
-}
-
-void Views::showCorridorVariant() {
-    showFirst({{on(state.siyougohasigo), rouka1kaihasigoari}, {on(state.siyougogosyokupen), rouka1kaieari},
-               {state.heya1dooraketa, rouka1kaikyonsynasi}},
-              rouka1kai);
 }
 
 void Views::showHeya1DoorSide() { showFirst({{state.heya1kartenaketa, heya1doorgawakartenopen}}, heya1doorgawa); }
@@ -46,11 +23,6 @@ void Views::showRouka2Variant() { showFirst({{on(state.siyougokagami), rouka2kai
 void Views::showRouka2LadderSide() {
     const bool paperTaken = on(state.marumetakamiaikon) || on(state.angoukamiaikon) || on(state.siyougoangoukami);
     showFirst({{paperTaken, rouka2kaihasigogawaobakenasi}}, rouka2kaihasigogawa);
-}
-
-// Every hall picture goes with the demon, so nothing of the hall is left shown under the next place.
-void Views::leaveHall() {
-    for (Node* hall : {genkan, genkanhidaridoorobakenasi, genkanhidaridooropen, oni}) hide(hall);
 }
 
 }  // namespace gloamvale

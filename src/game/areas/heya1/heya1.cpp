@@ -2,6 +2,8 @@
 // black pen); the face drawn on the faceless ghost opens the lower drawer (the five-colour pen).
 #include "game/areas/heya1/heya1.h"
 
+#include "game/areas/genkan/genkan.h"
+
 #include <array>
 
 #include "game/house/containers.h"
@@ -255,7 +257,7 @@ void Room1::heya1doortap() {
     play(sounds.dooropen);
     hide(heya1doorgawa);
     hide(heya1doorgawakartenopen);
-    house.views.showHallVariant();
+    hall_.enter();
 }
 
 }  // namespace gloamvale

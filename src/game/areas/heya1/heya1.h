@@ -10,13 +10,18 @@
 
 namespace gloamvale {
 
+class EntranceHall;
+
 class Room1 : public HouseUnit {
 public:
-    using HouseUnit::HouseUnit;
+    // Its door opens on the entrance hall.
+    Room1(House& home, EntranceHall& hall) : HouseUnit(home), hall_(hall) {}
 
     void bind(gv::Binder& binder);
 
 private:
+    EntranceHall& hall_;
+
     // Called by name from the scene's buttons, and the timed sequences.
     void heya1madohukintap();
     void heya1doorgawanimodoru();

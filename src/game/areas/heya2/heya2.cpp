@@ -3,6 +3,8 @@
 // cracker scares the birds, and their flight is the answer that sends the ghost away.
 #include "game/areas/heya2/heya2.h"
 
+#include "game/areas/genkan/genkan.h"
+
 #include <array>
 
 #include "game/house/containers.h"
@@ -325,7 +327,7 @@ void Room2::heya2doortap() {
     play(sounds.dooropen);
     hide(heya2doorgawa);
     hide(heya2doorgawakartenopen);
-    house.views.showHallVariant();
+    hall_.enter();
 }
 
 }  // namespace gloamvale

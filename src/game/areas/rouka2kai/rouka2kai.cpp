@@ -5,6 +5,7 @@
 #include "game/areas/heya3/heya3.h"
 #include "game/areas/heya4/heya4.h"
 #include "game/areas/heya5/heya5.h"
+#include "game/areas/rouka1kai/rouka1kai.h"
 
 #include <array>
 
@@ -26,7 +27,6 @@ void UpperCorridor::bind(gv::Binder& binder) {
     GV_NODE(yajirusi3hidari); GV_NODE(yajirusi3migi); GV_NODE(yajirusi4ue); GV_NODE(yajirusi4sita);
     GV_NODE(yajirusi4hidari); GV_NODE(yajirusi4migi); GV_NODE(yajirusi5ue); GV_NODE(yajirusi5sita);
     GV_NODE(yajirusi5hidari); GV_NODE(yajirusi5migi); GV_NODE(rouka2kaiobakeidou); GV_NODE(marumetakami);
-    GV_NODE(rouka1kaihasigoari);
     GV_HANDLER(roukakagamitap); GV_HANDLER(roukakagamiuptap); GV_HANDLER(roukakagamiupnimodoru);
     GV_HANDLER(rouka2kaimigidoortap); GV_HANDLER(rouka2kaimigidooretap); GV_HANDLER(rouka2kaimigidoorupnimodru);
     GV_HANDLER(rouka2kaimigidooruptap); GV_HANDLER(rouka2kaihidaridoortap); GV_HANDLER(hakasankakutap);
@@ -239,14 +239,17 @@ void UpperCorridor::rouka2kaihasigogawanimodoru() {
 
 // ---- Moves into and within its views ----
 
+void UpperCorridor::leaveLadderSide() { hideAll({rouka2kaihasigogawa, rouka2kaihasigogawaobakenasi}); }
+
 void UpperCorridor::rouka2kaihe() {
-    hideAll({rouka2kaihasigogawa, rouka2kaihasigogawaobakenasi});
+    leaveLadderSide();
     house.views.showRouka2Variant();
 }
 
 // Serves the climb up the ladder and the turn inside the upper corridor.
 void UpperCorridor::rouka2kaihasigogawahe() {
-    hideAll({rouka1kaihasigoari, rouka2kai, rouka2kaikagamiari});
+    downstairs_.leave();
+    hideAll({rouka2kai, rouka2kaikagamiari});
     house.views.showRouka2LadderSide();
 }
 

@@ -10,17 +10,21 @@
 
 namespace gloamvale {
 
+class LowerCorridor;
 class Room3;
 class Room4;
 class Room5;
 
 class UpperCorridor : public HouseUnit {
 public:
-    // Room 3 lies behind its right door, room 4 behind its left, room 5 behind its back door.
-    UpperCorridor(House& home, Room3& room3, Room4& room4, Room5& room5)
-        : HouseUnit(home), room3_(room3), room4_(room4), room5_(room5) {}
+    // Room 3 lies behind its right door, room 4 behind its left, room 5 behind its back door, the
+    // ground-floor corridor down its ladder.
+    UpperCorridor(House& home, Room3& room3, Room4& room4, Room5& room5, LowerCorridor& downstairs)
+        : HouseUnit(home), room3_(room3), room4_(room4), room5_(room5), downstairs_(downstairs) {}
 
     void bind(gv::Binder& binder);
+    // Down the ladder, out of its ladder side.
+    void leaveLadderSide();
 
     // Back from room 5: its door opens only with the ghost's coded paper, so the ghost has gone.
     void enterFromBackDoor();
@@ -68,11 +72,11 @@ private:
     Room3& room3_;
     Room4& room4_;
     Room5& room5_;
+    LowerCorridor& downstairs_;
 
     // The scene objects this unit shows, hides and moves.
     Node *rouka2kai = nullptr, *rouka2kaikagamiari = nullptr, *rouka2kaihasigogawa = nullptr,
-        *rouka2kaihasigogawaobakenasi = nullptr,
-        *roukakagamiup = nullptr,
+        *rouka2kaihasigogawaobakenasi = nullptr, *roukakagamiup = nullptr,
         *roukakagamiupup = nullptr, *rouka2kaimigidoorup = nullptr, *utiwanadoeup = nullptr,
         *rouka2kaihidaridoornyuryoku = nullptr, *rouka2kaiobakenyuryoku = nullptr,
         *rouka2kaiokudoornyuryoku = nullptr, *rouka2kaiobake = nullptr, *yajirusi1ue = nullptr,
@@ -81,8 +85,7 @@ private:
         *yajirusi3sita = nullptr, *yajirusi3hidari = nullptr, *yajirusi3migi = nullptr, *yajirusi4ue = nullptr,
         *yajirusi4sita = nullptr, *yajirusi4hidari = nullptr, *yajirusi4migi = nullptr, *yajirusi5ue = nullptr,
         *yajirusi5sita = nullptr, *yajirusi5hidari = nullptr, *yajirusi5migi = nullptr, *rouka2kaiobakeidou = nullptr,
-        *marumetakami = nullptr,
-        *rouka1kaihasigoari = nullptr;
+        *marumetakami = nullptr;
 };
 
 }  // namespace gloamvale
