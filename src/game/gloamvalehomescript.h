@@ -73,8 +73,8 @@ private:
     Kitchen kitchen_{house_};
     Room3 room3_{house_};
     Room4 room4_{house_};
-    UpperCorridor upperCorridor_{house_, room3_, room4_, lowerCorridor_};
-    Room5 room5_{house_};
+    Room5 room5_{house_, upperCorridor_};
+    UpperCorridor upperCorridor_{house_, room3_, room4_, room5_, lowerCorridor_};
     FirstVisit firstVisit_{house_};
     SoundSettings soundSettings_{{[this]() -> gv::KeyValueStore& { return store(); }, &house_.sounds.audioSource,
                                   &house_.sounds.ketteikuriaon, [this] { house_.holdOverlay(OverlayHolder::Settings); },
