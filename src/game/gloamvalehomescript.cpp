@@ -47,6 +47,7 @@ void gloamvalehomescript::start() {
     const bool continuing = saved_game::continuing;
     overlay_.startCurtain();
     motions_.recordMovingPictures();
+    room2_.recordMovingPictures();
     entranceHall_.recordMovingPictures();
     room3_.recordMovingPictures();
     room4_.recordMovingPictures();

@@ -66,7 +66,7 @@ private:
     Motions motions_{house_};
     // The areas ask their neighbours to be entered, so each is given those it opens on; a neighbour
     // made further down is only named here, never reached, until every area is made.
-    EntranceHall entranceHall_{house_, lowerCorridor_, room1_};
+    EntranceHall entranceHall_{house_, lowerCorridor_, room1_, room2_};
     LowerCorridor lowerCorridor_{house_, entranceHall_, upperCorridor_};
     Room1 room1_{house_, entranceHall_};
     Room2 room2_{house_, entranceHall_};

@@ -225,6 +225,17 @@ TEST_P(RingPanel, OneDialOffItsAnswerKeepsTheLockShut) {
     }
 }
 
+// Once the answered lock has opened, its panel is gone with whatever lay over it: nothing of it
+// is left shown above what opened.
+TEST_P(RingPanel, OnceOpenedNothingOfItsPanelIsLeftShown) {
+    begin();
+    for (size_t d = 0; d < lock().dials.size(); ++d) ASSERT_NO_FATAL_FAILURE(toAnswer(d));
+    ASSERT_TRUE(opened());
+    for (int frame = 0; frame < 600 && opened(); ++frame) scene->frames(1);
+    ASSERT_FALSE(opened()) << lock().opens << " never ends";
+    for (const std::string& panel : lock().panel) EXPECT_FALSE(scene->node(panel).activeSelf()) << panel << " left shown";
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryRingLock, RingPanel, ::testing::ValuesIn(kLocks),
                          [](const auto& test) { return std::string(test.param.name); });
 

@@ -9,16 +9,12 @@
 namespace gloamvale {
 
 void Motions::bind(gv::Binder& binder) {
-    GV_NODE(toriaotobu); GV_NODE(toriorenjitobu); GV_NODE(torimidoritobu);
     GV_NODE(rouka2kaiobakeidou); GV_NODE(marumetakami);
 }
 
 
 // The start values of the moving pictures, taken from the scene before the first frame.
 void Motions::recordMovingPictures() {
-    record(toriaotobu, state.toriaox, state.toriaoy);
-    record(toriorenjitobu, state.toriorenjix, state.toriorenjiy);
-    record(torimidoritobu, state.torimidorix, state.torimidoriy);
     record(marumetakami, state.marumetakamix, state.marumetakamiy);
 }
 

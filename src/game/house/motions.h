@@ -16,8 +16,7 @@ public:
 
 private:
     // The scene objects this unit shows, hides and moves.
-    Node *toriaotobu = nullptr, *toriorenjitobu = nullptr, *torimidoritobu = nullptr,
-        *rouka2kaiobakeidou = nullptr, *marumetakami = nullptr;
+    Node *rouka2kaiobakeidou = nullptr, *marumetakami = nullptr;
 };
 
 }  // namespace gloamvale

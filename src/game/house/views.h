@@ -13,14 +13,13 @@ public:
 
     void bind(gv::Binder& binder);
 
-    void showHeya2DoorSide();
     void showKitchenSinkSide();
     void showRouka2Variant();
     void showRouka2LadderSide();
 
 private:
     GameState& state;
-    Node *heya2doorgawa = nullptr, *heya2doorgawakartenopen = nullptr, *kitchensinkgawa = nullptr,
+    Node *kitchensinkgawa = nullptr,
         *kitchensinkgawaflypanari = nullptr, *rouka2kai = nullptr, *rouka2kaikagamiari = nullptr,
         *rouka2kaihasigogawa = nullptr, *rouka2kaihasigogawaobakenasi = nullptr;
 };
