@@ -8,15 +8,13 @@ namespace gloamvale {
 
 void Views::bind(gv::Binder& binder) {
     GV_NODE(heya1doorgawa); GV_NODE(heya1doorgawakartenopen); GV_NODE(heya2doorgawa);
-    GV_NODE(heya2doorgawakartenopen); GV_NODE(kitchensinkgawa); GV_NODE(kitchensinkgawaflypanari); GV_NODE(rouka2kai);
+    GV_NODE(heya2doorgawakartenopen); GV_NODE(rouka2kai);
     GV_NODE(rouka2kaikagamiari); GV_NODE(rouka2kaihasigogawa); GV_NODE(rouka2kaihasigogawaobakenasi);
 }
 
 void Views::showHeya1DoorSide() { showFirst({{state.heya1kartenaketa, heya1doorgawakartenopen}}, heya1doorgawa); }
 
 void Views::showHeya2DoorSide() { showFirst({{state.heya2kartenaketa, heya2doorgawakartenopen}}, heya2doorgawa); }
-
-void Views::showKitchenSinkSide() { showFirst({{on(state.siyougoflypan), kitchensinkgawaflypanari}}, kitchensinkgawa); }
 
 void Views::showRouka2Variant() { showFirst({{on(state.siyougokagami), rouka2kaikagamiari}}, rouka2kai); }
 

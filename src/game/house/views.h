@@ -15,15 +15,13 @@ public:
 
     void showHeya1DoorSide();
     void showHeya2DoorSide();
-    void showKitchenSinkSide();
     void showRouka2Variant();
     void showRouka2LadderSide();
 
 private:
     GameState& state;
     Node *heya1doorgawa = nullptr, *heya1doorgawakartenopen = nullptr,
-        *heya2doorgawa = nullptr, *heya2doorgawakartenopen = nullptr, *kitchensinkgawa = nullptr,
-        *kitchensinkgawaflypanari = nullptr, *rouka2kai = nullptr, *rouka2kaikagamiari = nullptr,
+        *heya2doorgawa = nullptr, *heya2doorgawakartenopen = nullptr, *rouka2kai = nullptr, *rouka2kaikagamiari = nullptr,
         *rouka2kaihasigogawa = nullptr, *rouka2kaihasigogawaobakenasi = nullptr;
 };
 
