@@ -50,6 +50,7 @@ void gloamvalehomescript::start() {
     entranceHall_.recordMovingPictures();
     room3_.recordMovingPictures();
     room4_.recordMovingPictures();
+    room5_.recordMovingPictures();
     saving_.readSaveSlots();
     if (continuing) {
         if (saved_game::resuming) house_.resumePoint.readIntoMirrors();
@@ -73,7 +74,7 @@ void gloamvalehomescript::update() {
     room4_.motionSections();
     motions_.rouka2kaiobakeSection();
     motions_.marumetakamiSection();
-    motions_.ranpuSection();
+    room5_.motionSections();
     entranceHall_.motionSections();
     hints_.hintSection();
     // Our own notices, which touch nothing but themselves.

@@ -11,7 +11,6 @@ namespace gloamvale {
 void Motions::bind(gv::Binder& binder) {
     GV_NODE(toriaotobu); GV_NODE(toriorenjitobu); GV_NODE(torimidoritobu);
     GV_NODE(rouka2kaiobakeidou); GV_NODE(marumetakami);
-    GV_NODE(ranpu1akari); GV_NODE(ranpu2akari);
 }
 
 
@@ -21,8 +20,6 @@ void Motions::recordMovingPictures() {
     record(toriorenjitobu, state.toriorenjix, state.toriorenjiy);
     record(torimidoritobu, state.torimidorix, state.torimidoriy);
     record(marumetakami, state.marumetakamix, state.marumetakamiy);
-    state.ranpu1alfa = ranpu1akari->colour().a;
-    state.ranpu2alfa = ranpu2akari->colour().a;
 }
 
 // The upper corridor's ghost rises by its own motion; past 200 it lets the crumpled paper go.
@@ -45,32 +42,6 @@ void Motions::marumetakamiSection() {
     state.kamiotita = true;
     play(sounds.kamiotiruoto);
     startSequence(started::otitakamihirou);
-}
-
-// Room 5's two lamps cycle through their colours while both are shown; the counter keeps its
-// place while they are hidden.
-void Motions::ranpuSection() {
-    if (!ranpu1akari->shownInScene() || !ranpu2akari->shownInScene()) return;
-    const int c = state.ranpucounti++;
-    struct Rgb {
-        float r, g, b;
-    };
-    constexpr Rgb lightBlue{0, 0.6f, 1}, yellow{1, 1, 0}, red{1, 0, 0};
-    auto paint = [&](Rgb first, Rgb second) {
-        ranpu1akari->setColour({first.r, first.g, first.b, state.ranpu1alfa});
-        ranpu2akari->setColour({second.r, second.g, second.b, state.ranpu2alfa});
-    };
-    switch (c) {
-        case 39: paint(lightBlue, yellow); break;
-        case 79: paint(red, lightBlue); break;
-        case 119: paint(lightBlue, red); break;
-        case 159: paint(yellow, yellow); break;
-        case 199:
-            paint(red, red);
-            state.ranpucounti = 0;
-            break;
-        default: break;
-    }
 }
 
 }  // namespace gloamvale

@@ -13,12 +13,11 @@ public:
     void recordMovingPictures();
     void rouka2kaiobakeSection();
     void marumetakamiSection();
-    void ranpuSection();
 
 private:
     // The scene objects this unit shows, hides and moves.
     Node *toriaotobu = nullptr, *toriorenjitobu = nullptr, *torimidoritobu = nullptr,
-        *rouka2kaiobakeidou = nullptr, *marumetakami = nullptr, *ranpu1akari = nullptr, *ranpu2akari = nullptr;
+        *rouka2kaiobakeidou = nullptr, *marumetakami = nullptr;
 };
 
 }  // namespace gloamvale

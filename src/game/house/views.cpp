@@ -7,12 +7,9 @@
 namespace gloamvale {
 
 void Views::bind(gv::Binder& binder) {
-    GV_NODE(heya1doorgawa); GV_NODE(heya1doorgawakartenopen); GV_NODE(heya2doorgawa);
-    GV_NODE(heya2doorgawakartenopen); GV_NODE(rouka2kai);
+    GV_NODE(heya2doorgawa); GV_NODE(heya2doorgawakartenopen); GV_NODE(rouka2kai);
     GV_NODE(rouka2kaikagamiari); GV_NODE(rouka2kaihasigogawa); GV_NODE(rouka2kaihasigogawaobakenasi);
 }
-
-void Views::showHeya1DoorSide() { showFirst({{state.heya1kartenaketa, heya1doorgawakartenopen}}, heya1doorgawa); }
 
 void Views::showHeya2DoorSide() { showFirst({{state.heya2kartenaketa, heya2doorgawakartenopen}}, heya2doorgawa); }
 

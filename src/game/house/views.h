@@ -13,15 +13,13 @@ public:
 
     void bind(gv::Binder& binder);
 
-    void showHeya1DoorSide();
     void showHeya2DoorSide();
     void showRouka2Variant();
     void showRouka2LadderSide();
 
 private:
     GameState& state;
-    Node *heya1doorgawa = nullptr, *heya1doorgawakartenopen = nullptr,
-        *heya2doorgawa = nullptr, *heya2doorgawakartenopen = nullptr, *rouka2kai = nullptr, *rouka2kaikagamiari = nullptr,
+    Node *heya2doorgawa = nullptr, *heya2doorgawakartenopen = nullptr, *rouka2kai = nullptr, *rouka2kaikagamiari = nullptr,
         *rouka2kaihasigogawa = nullptr, *rouka2kaihasigogawaobakenasi = nullptr;
 };
 

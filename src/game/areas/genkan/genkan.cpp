@@ -11,10 +11,8 @@
 
 namespace gloamvale {
 
-EntranceHall::EntranceHall(House& home, LowerCorridor& corridor)
-    : HouseUnit(home),
-      corridor_(corridor),
-      barPanel_(bars_, genkan::kBarsAnswer, started::heya1doorhiraku) {}
+EntranceHall::EntranceHall(House& home, LowerCorridor& corridor, Room1& room1)
+    : HouseUnit(home), corridor_(corridor), room1_(room1), barPanel_(bars_, genkan::kBarsAnswer, started::heya1doorhiraku) {}
 
 void EntranceHall::bind(gv::Binder& binder) {
     GENKAN_VIEWS(GV_BIND_NODE)

@@ -17,10 +17,11 @@
 namespace gloamvale {
 
 class LowerCorridor;
+class Room1;
 
 class EntranceHall : public HouseUnit {
 public:
-    EntranceHall(House& home, LowerCorridor& corridor);
+    EntranceHall(House& home, LowerCorridor& corridor, Room1& room1);
 
     void bind(gv::Binder& binder);
 
@@ -52,6 +53,7 @@ private:
     OrderedCode circleCode();
 
     LowerCorridor& corridor_;
+    Room1& room1_;
 
     GENKAN_VIEWS(GV_NODE_MEMBER)
     GENKAN_DEMON(GV_NODE_MEMBER)

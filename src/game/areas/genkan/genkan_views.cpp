@@ -1,6 +1,7 @@
 // The entrance hall's one view, the variant of it the pen calls for, and its way in and out: from
 // the rooms and the corridor, at a new game and a continued one, and through its doors.
 #include "game/areas/genkan/genkan.h"
+#include "game/areas/heya1/heya1.h"
 #include "game/house/shared_steps.h"
 
 namespace gloamvale {
@@ -36,7 +37,7 @@ void EntranceHall::leave() {
 void EntranceHall::walkIntoRoom1() {
     play(sounds.dooropen);
     leave();
-    house.views.showHeya1DoorSide();
+    room1_.enterDoorSide();
 }
 
 void EntranceHall::walkIntoRoom2() {

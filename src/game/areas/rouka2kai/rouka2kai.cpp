@@ -4,6 +4,7 @@
 
 #include "game/areas/heya3/heya3.h"
 #include "game/areas/heya4/heya4.h"
+#include "game/areas/heya5/heya5.h"
 #include "game/areas/rouka1kai/rouka1kai.h"
 
 #include <array>
@@ -18,9 +19,7 @@ namespace gloamvale {
 void UpperCorridor::bind(gv::Binder& binder) {
     GV_NODE(rouka2kai); GV_NODE(rouka2kaikagamiari); GV_NODE(rouka2kaihasigogawa);
     GV_NODE(rouka2kaihasigogawaobakenasi);
-    GV_NODE(heya5doorgawadai);
-    GV_NODE(heya5doorgawa); GV_NODE(heya5doorgawaasiato6); GV_NODE(heya5doorgawakoumoritenmetu);
-    GV_NODE(heya5doorgawaobakekakusi); GV_NODE(roukakagamiup); GV_NODE(roukakagamiupup); GV_NODE(rouka2kaimigidoorup);
+    GV_NODE(roukakagamiup); GV_NODE(roukakagamiupup); GV_NODE(rouka2kaimigidoorup);
     GV_NODE(utiwanadoeup); GV_NODE(rouka2kaihidaridoornyuryoku); GV_NODE(rouka2kaiobakenyuryoku);
     GV_NODE(rouka2kaiokudoornyuryoku); GV_NODE(rouka2kaiobake); GV_NODE(yajirusi1ue); GV_NODE(yajirusi1sita);
     GV_NODE(yajirusi1hidari); GV_NODE(yajirusi1migi); GV_NODE(yajirusi2ue); GV_NODE(yajirusi2sita);
@@ -28,8 +27,6 @@ void UpperCorridor::bind(gv::Binder& binder) {
     GV_NODE(yajirusi3hidari); GV_NODE(yajirusi3migi); GV_NODE(yajirusi4ue); GV_NODE(yajirusi4sita);
     GV_NODE(yajirusi4hidari); GV_NODE(yajirusi4migi); GV_NODE(yajirusi5ue); GV_NODE(yajirusi5sita);
     GV_NODE(yajirusi5hidari); GV_NODE(yajirusi5migi); GV_NODE(rouka2kaiobakeidou); GV_NODE(marumetakami);
-    GV_NODE(heya5obake); GV_NODE(heya5obakeranpu1);
-    GV_NODE(heya5obakeranpu2); GV_NODE(tenmetukoumori);
     GV_HANDLER(roukakagamitap); GV_HANDLER(roukakagamiuptap); GV_HANDLER(roukakagamiupnimodoru);
     GV_HANDLER(rouka2kaimigidoortap); GV_HANDLER(rouka2kaimigidooretap); GV_HANDLER(rouka2kaimigidoorupnimodru);
     GV_HANDLER(rouka2kaimigidooruptap); GV_HANDLER(rouka2kaihidaridoortap); GV_HANDLER(hakasankakutap);
@@ -178,20 +175,10 @@ void UpperCorridor::rouka2kaiokudoortap() {
     }
     play(sounds.dooropen);
     hide(rouka2kaihasigogawaobakenasi);
-    show(heya5doorgawadai);
-    if (!state.asiatodeta) {
-        show(heya5doorgawa);
-        show(heya5obake);
-    } else if (!on(state.siyougomatti)) {
-        for (Node* n : {heya5doorgawaasiato6, heya5obake, heya5doorgawaobakekakusi}) show(n);
-    } else if (state.dorakyurakanokeaketa) {
-        for (Node* n : {heya5doorgawakoumoritenmetu, heya5obakeranpu1, heya5obakeranpu2, tenmetukoumori,
-                        heya5doorgawaobakekakusi})
-            show(n);
-    } else {
-        for (Node* n : {heya5doorgawaasiato6, heya5obakeranpu1, heya5obakeranpu2, heya5doorgawaobakekakusi}) show(n);
-    }
+    room5_.enterDoorSide();
 }
+
+void UpperCorridor::enterFromBackDoor() { show(rouka2kaihasigogawaobakenasi); }
 
 void UpperCorridor::itemiti1tap() {
     play(sounds.selecton);
@@ -239,7 +226,7 @@ Sequence UpperCorridor::heya5doorhiraku() {
     play(sounds.dooropen);
     hide(rouka2kaiokudoornyuryoku);
     hide(rouka2kaihasigogawaobakenasi);
-    for (Node* n : {heya5doorgawadai, heya5doorgawa, heya5obake}) show(n);
+    room5_.enterDoorSide();
     releaseOverlay(Action);
 }
 

@@ -13,17 +13,21 @@ namespace gloamvale {
 class LowerCorridor;
 class Room3;
 class Room4;
+class Room5;
 
 class UpperCorridor : public HouseUnit {
 public:
-    // Room 3 lies behind its right door, room 4 behind its left, the ground-floor corridor down its
-    // ladder.
-    UpperCorridor(House& home, Room3& room3, Room4& room4, LowerCorridor& downstairs)
-        : HouseUnit(home), room3_(room3), room4_(room4), downstairs_(downstairs) {}
+    // Room 3 lies behind its right door, room 4 behind its left, room 5 behind its back door, the
+    // ground-floor corridor down its ladder.
+    UpperCorridor(House& home, Room3& room3, Room4& room4, Room5& room5, LowerCorridor& downstairs)
+        : HouseUnit(home), room3_(room3), room4_(room4), room5_(room5), downstairs_(downstairs) {}
 
     void bind(gv::Binder& binder);
     // Down the ladder, out of its ladder side.
     void leaveLadderSide();
+
+    // Back from room 5: its door opens only with the ghost's coded paper, so the ghost has gone.
+    void enterFromBackDoor();
 
 private:
     // Called by name from the scene's buttons, and the timed sequences.
@@ -67,13 +71,12 @@ private:
 
     Room3& room3_;
     Room4& room4_;
+    Room5& room5_;
     LowerCorridor& downstairs_;
 
     // The scene objects this unit shows, hides and moves.
     Node *rouka2kai = nullptr, *rouka2kaikagamiari = nullptr, *rouka2kaihasigogawa = nullptr,
-        *rouka2kaihasigogawaobakenasi = nullptr,
-        *heya5doorgawadai = nullptr, *heya5doorgawa = nullptr, *heya5doorgawaasiato6 = nullptr,
-        *heya5doorgawakoumoritenmetu = nullptr, *heya5doorgawaobakekakusi = nullptr, *roukakagamiup = nullptr,
+        *rouka2kaihasigogawaobakenasi = nullptr, *roukakagamiup = nullptr,
         *roukakagamiupup = nullptr, *rouka2kaimigidoorup = nullptr, *utiwanadoeup = nullptr,
         *rouka2kaihidaridoornyuryoku = nullptr, *rouka2kaiobakenyuryoku = nullptr,
         *rouka2kaiokudoornyuryoku = nullptr, *rouka2kaiobake = nullptr, *yajirusi1ue = nullptr,
@@ -82,7 +85,7 @@ private:
         *yajirusi3sita = nullptr, *yajirusi3hidari = nullptr, *yajirusi3migi = nullptr, *yajirusi4ue = nullptr,
         *yajirusi4sita = nullptr, *yajirusi4hidari = nullptr, *yajirusi4migi = nullptr, *yajirusi5ue = nullptr,
         *yajirusi5sita = nullptr, *yajirusi5hidari = nullptr, *yajirusi5migi = nullptr, *rouka2kaiobakeidou = nullptr,
-        *marumetakami = nullptr, *heya5obake = nullptr, *heya5obakeranpu1 = nullptr, *heya5obakeranpu2 = nullptr, *tenmetukoumori = nullptr;
+        *marumetakami = nullptr;
 };
 
 }  // namespace gloamvale
