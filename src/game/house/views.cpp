@@ -7,11 +7,8 @@
 namespace gloamvale {
 
 void Views::bind(gv::Binder& binder) {
-    GV_NODE(kitchensinkgawa); GV_NODE(kitchensinkgawaflypanari); GV_NODE(rouka2kai);
-    GV_NODE(rouka2kaikagamiari); GV_NODE(rouka2kaihasigogawa); GV_NODE(rouka2kaihasigogawaobakenasi);
+    GV_NODE(rouka2kai); GV_NODE(rouka2kaikagamiari); GV_NODE(rouka2kaihasigogawa); GV_NODE(rouka2kaihasigogawaobakenasi);
 }
-
-void Views::showKitchenSinkSide() { showFirst({{on(state.siyougoflypan), kitchensinkgawaflypanari}}, kitchensinkgawa); }
 
 void Views::showRouka2Variant() { showFirst({{on(state.siyougokagami), rouka2kaikagamiari}}, rouka2kai); }
 

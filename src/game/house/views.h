@@ -13,15 +13,12 @@ public:
 
     void bind(gv::Binder& binder);
 
-    void showKitchenSinkSide();
     void showRouka2Variant();
     void showRouka2LadderSide();
 
 private:
     GameState& state;
-    Node *kitchensinkgawa = nullptr,
-        *kitchensinkgawaflypanari = nullptr, *rouka2kai = nullptr, *rouka2kaikagamiari = nullptr,
-        *rouka2kaihasigogawa = nullptr, *rouka2kaihasigogawaobakenasi = nullptr;
+    Node *rouka2kai = nullptr, *rouka2kaikagamiari = nullptr, *rouka2kaihasigogawa = nullptr, *rouka2kaihasigogawaobakenasi = nullptr;
 };
 
 }  // namespace gloamvale

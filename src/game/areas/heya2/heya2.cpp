@@ -13,9 +13,10 @@
 
 namespace gloamvale {
 
-Room2::Room2(House& home, EntranceHall& hall)
+Room2::Room2(House& home, EntranceHall& hall, Kitchen& kitchen)
     : HouseUnit(home),
       hall_(hall),
+      kitchen_(kitchen),
       dartDials_(darts_, heya2::kDartsAnswer, started::heya2hikidasisitahiraku),
       birdDials_(birds_, heya2::kBirdsAnswer, started::heya2obakekieru) {}
 
@@ -24,7 +25,6 @@ void Room2::bind(gv::Binder& binder) {
     HEYA2_CLOSE_UPS(GV_BIND_NODE)
     HEYA2_DRAWERS(GV_BIND_NODE)
     HEYA2_MOVING(GV_BIND_NODE)
-    HEYA2_FROM_KITCHEN(GV_BIND_NODE)
     bindNumberedRun(binder, hats_, "bousiumu");
     for (size_t dart = 0; dart < darts_.size(); ++dart)
         bindNodeRun(binder, darts_[dart], "darts" + std::to_string(dart + 1), heya2::kDartPictures);

@@ -16,11 +16,12 @@
 namespace gloamvale {
 
 class EntranceHall;
+class Kitchen;
 
 class Room2 : public HouseUnit {
 public:
-    // Its door opens on the entrance hall.
-    Room2(House& home, EntranceHall& hall);
+    // Its door opens on the entrance hall, its far side on the kitchen.
+    Room2(House& home, EntranceHall& hall, Kitchen& kitchen);
 
     void bind(gv::Binder& binder);
 
@@ -45,12 +46,12 @@ private:
     OrderedCode cutleryCode();
 
     EntranceHall& hall_;
+    Kitchen& kitchen_;
 
     HEYA2_VIEWS(GV_NODE_MEMBER)
     HEYA2_CLOSE_UPS(GV_NODE_MEMBER)
     HEYA2_DRAWERS(GV_NODE_MEMBER)
     HEYA2_MOVING(GV_NODE_MEMBER)
-    HEYA2_FROM_KITCHEN(GV_NODE_MEMBER)
     // bousiumu<pumpkin>, darts<dart><picture> and <bird><corner>: bound from their patterns.
     std::array<Node*, heya2::kHatsOn.size()> hats_{};
     std::array<std::array<Node*, heya2::kDartPictures.size()>, heya2::kDartsAnswer.size()> darts_{};

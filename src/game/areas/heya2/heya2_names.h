@@ -29,10 +29,6 @@
     X(toriao) X(toriorenji) X(bikkuri1) X(bikkuri2) X(toriaotobu) X(toriorenjitobu) X(torimidoritobu)          \
     X(heya2obake) X(heya2obakeidou)
 
-// The kitchen's view toward room 2, which the way back from the kitchen leaves: bound here until
-// the kitchen has a way out of its own.
-#define HEYA2_FROM_KITCHEN(X) X(kitchenheya2gawa)
-
 #define HEYA2_HANDLERS(X)                                                                                       \
     X(heya2doortap) X(heya2doorgawahe) X(heya2kitchengawahe) X(heya2doorgawanimodoru) X(heya2kitchengawanimodoru) \
     X(heya2madopanerutap) X(heya2madotap) X(torinikulacker) X(dartsbordtap) X(tabletap) X(tablekaramodoru)      \

@@ -2,6 +2,7 @@
 // for, and its way in and out.
 #include "game/areas/heya2/heya2.h"
 #include "game/areas/genkan/genkan.h"
+#include "game/areas/kitchen/kitchen.h"
 #include "game/house/shared_steps.h"
 
 namespace gloamvale {
@@ -27,7 +28,7 @@ void Room2::leaveKitchenSide() {
 // From the kitchen side, and back from the kitchen itself.
 void Room2::heya2doorgawahe() {
     leaveKitchenSide();
-    hide(kitchenheya2gawa);
+    kitchen_.leave();
     enterDoorSide();
 }
 
