@@ -51,6 +51,7 @@ void gloamvalehomescript::start() {
     room3_.recordMovingPictures();
     room4_.recordMovingPictures();
     room5_.recordMovingPictures();
+    upperCorridor_.recordMovingPictures();
     saving_.readSaveSlots();
     if (continuing) {
         if (saved_game::resuming) house_.resumePoint.readIntoMirrors();
@@ -72,8 +73,7 @@ void gloamvalehomescript::update() {
     sceneAdverts_.retryFailedAdverts();
     overlay_.overlayFadeSection();
     room4_.motionSections();
-    motions_.rouka2kaiobakeSection();
-    motions_.marumetakamiSection();
+    upperCorridor_.motionSections();
     room5_.motionSections();
     entranceHall_.motionSections();
     hints_.hintSection();

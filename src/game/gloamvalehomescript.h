@@ -71,8 +71,8 @@ private:
     Room1 room1_{house_, entranceHall_};
     Room2 room2_{house_, entranceHall_};
     Kitchen kitchen_{house_};
-    Room3 room3_{house_};
-    Room4 room4_{house_};
+    Room3 room3_{house_, upperCorridor_};
+    Room4 room4_{house_, upperCorridor_};
     Room5 room5_{house_, upperCorridor_};
     UpperCorridor upperCorridor_{house_, room3_, room4_, room5_, lowerCorridor_};
     FirstVisit firstVisit_{house_};

@@ -11,13 +11,10 @@ public:
 
     void bind(gv::Binder& binder);
     void recordMovingPictures();
-    void rouka2kaiobakeSection();
-    void marumetakamiSection();
 
 private:
     // The scene objects this unit shows, hides and moves.
-    Node *toriaotobu = nullptr, *toriorenjitobu = nullptr, *torimidoritobu = nullptr,
-        *rouka2kaiobakeidou = nullptr, *marumetakami = nullptr;
+    Node *toriaotobu = nullptr, *toriorenjitobu = nullptr, *torimidoritobu = nullptr;
 };
 
 }  // namespace gloamvale

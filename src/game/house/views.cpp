@@ -8,19 +8,11 @@ namespace gloamvale {
 
 void Views::bind(gv::Binder& binder) {
     GV_NODE(heya2doorgawa);
-    GV_NODE(heya2doorgawakartenopen); GV_NODE(kitchensinkgawa); GV_NODE(kitchensinkgawaflypanari); GV_NODE(rouka2kai);
-    GV_NODE(rouka2kaikagamiari); GV_NODE(rouka2kaihasigogawa); GV_NODE(rouka2kaihasigogawaobakenasi);
+    GV_NODE(heya2doorgawakartenopen); GV_NODE(kitchensinkgawa); GV_NODE(kitchensinkgawaflypanari);
 }
 
 void Views::showHeya2DoorSide() { showFirst({{state.heya2kartenaketa, heya2doorgawakartenopen}}, heya2doorgawa); }
 
 void Views::showKitchenSinkSide() { showFirst({{on(state.siyougoflypan), kitchensinkgawaflypanari}}, kitchensinkgawa); }
-
-void Views::showRouka2Variant() { showFirst({{on(state.siyougokagami), rouka2kaikagamiari}}, rouka2kai); }
-
-void Views::showRouka2LadderSide() {
-    const bool paperTaken = on(state.marumetakamiaikon) || on(state.angoukamiaikon) || on(state.siyougoangoukami);
-    showFirst({{paperTaken, rouka2kaihasigogawaobakenasi}}, rouka2kaihasigogawa);
-}
 
 }  // namespace gloamvale

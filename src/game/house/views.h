@@ -15,14 +15,11 @@ public:
 
     void showHeya2DoorSide();
     void showKitchenSinkSide();
-    void showRouka2Variant();
-    void showRouka2LadderSide();
 
 private:
     GameState& state;
     Node *heya2doorgawa = nullptr, *heya2doorgawakartenopen = nullptr, *kitchensinkgawa = nullptr,
-        *kitchensinkgawaflypanari = nullptr, *rouka2kai = nullptr, *rouka2kaikagamiari = nullptr,
-        *rouka2kaihasigogawa = nullptr, *rouka2kaihasigogawaobakenasi = nullptr;
+        *kitchensinkgawaflypanari = nullptr;
 };
 
 }  // namespace gloamvale
