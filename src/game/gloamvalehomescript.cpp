@@ -56,10 +56,9 @@ void gloamvalehomescript::start() {
     if (continuing) {
         if (saved_game::resuming) house_.resumePoint.readIntoMirrors();
         saving_.restoreSavedGame();
-        entranceHall_.enterContinuedGame();
-    } else {
-        entranceHall_.enterNewGame();
     }
+    // Every game starts in the hall, as the restored items and flags call for.
+    entranceHall_.enter();
     // What the game adds of its own, after all of that.
     soundSettings_.applyStoredLevels();
     if (!continuing) firstVisit_.greetNewGame();

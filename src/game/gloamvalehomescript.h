@@ -69,8 +69,8 @@ private:
     EntranceHall entranceHall_{house_, lowerCorridor_, room1_};
     LowerCorridor lowerCorridor_{house_, entranceHall_, upperCorridor_};
     Room1 room1_{house_, entranceHall_};
-    Room2 room2_{house_, entranceHall_};
-    Kitchen kitchen_{house_};
+    Room2 room2_{house_, entranceHall_, kitchen_};
+    Kitchen kitchen_{house_, room2_};
     Room3 room3_{house_, upperCorridor_};
     Room4 room4_{house_, upperCorridor_};
     Room5 room5_{house_, upperCorridor_};

@@ -53,6 +53,10 @@ INSTANTIATE_TEST_SUITE_P(
                  {"genkanhidaridoorobakenasi", "oni"}, allBut(kHall, "genkanhidaridoorobakenasi")},
         MoveCase{"hall, demon gone", {"rouka1kaieari"}, {"siyougogosyokupen", "siyougomame"}, {}, "genkanhe",
                  {"genkanhidaridoorobakenasi"}, {"genkan", "oni", "genkanhidaridooropen"}},
+        // Only a save the player could not have made has the beans thrown before the pen is used; the
+        // demon stays gone all the same.
+        MoveCase{"hall, beans thrown, pen unused", {"rouka1kai"}, {"siyougomame"}, {}, "genkanhe", {"genkan"},
+                 {"oni", "genkanhidaridoorobakenasi", "genkanhidaridooropen"}},
         MoveCase{"hall: a stale hall picture is hidden", {"rouka1kaieari", "genkan", "genkanhidaridooropen"},
                  {"siyougogosyokupen"}, {}, "genkanhe", {"genkanhidaridoorobakenasi"}, allBut(kHall, "genkanhidaridoorobakenasi")},
         MoveCase{"corridor, first visit", {"genkan"}, {}, {}, "rouka1kaihe", {"rouka1kai"}, {"genkan", "oni"}},

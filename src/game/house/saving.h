@@ -20,7 +20,7 @@ private:
     void saved0();
 
     // The scene objects this unit shows, hides and moves.
-    Node *oni = nullptr, *saveendtext = nullptr, *savesippaitext = nullptr;
+    Node *saveendtext = nullptr, *savesippaitext = nullptr;
 };
 
 }  // namespace gloamvale

@@ -7,12 +7,9 @@
 namespace gloamvale {
 
 void Views::bind(gv::Binder& binder) {
-    GV_NODE(heya2doorgawa);
-    GV_NODE(heya2doorgawakartenopen); GV_NODE(kitchensinkgawa); GV_NODE(kitchensinkgawaflypanari);
+    GV_NODE(heya2doorgawa); GV_NODE(heya2doorgawakartenopen);
 }
 
 void Views::showHeya2DoorSide() { showFirst({{state.heya2kartenaketa, heya2doorgawakartenopen}}, heya2doorgawa); }
-
-void Views::showKitchenSinkSide() { showFirst({{on(state.siyougoflypan), kitchensinkgawaflypanari}}, kitchensinkgawa); }
 
 }  // namespace gloamvale

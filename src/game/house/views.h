@@ -14,12 +14,10 @@ public:
     void bind(gv::Binder& binder);
 
     void showHeya2DoorSide();
-    void showKitchenSinkSide();
 
 private:
     GameState& state;
-    Node *heya2doorgawa = nullptr, *heya2doorgawakartenopen = nullptr, *kitchensinkgawa = nullptr,
-        *kitchensinkgawaflypanari = nullptr;
+    Node *heya2doorgawa = nullptr, *heya2doorgawakartenopen = nullptr;
 };
 
 }  // namespace gloamvale

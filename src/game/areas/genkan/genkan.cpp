@@ -11,17 +11,8 @@
 
 namespace gloamvale {
 
-namespace {
-// A bar's answer as its place among the heights.
-constexpr size_t heightPlace(size_t bar) { return genkan::kBarsAnswer[bar] - 1; }
-}  // namespace
-
 EntranceHall::EntranceHall(House& home, LowerCorridor& corridor, Room1& room1)
-    : HouseUnit(home),
-      corridor_(corridor),
-      room1_(room1),
-      barPanel_({{bars_[0], heightPlace(0)}, {bars_[1], heightPlace(1)}, {bars_[2], heightPlace(2)}, {bars_[3], heightPlace(3)}},
-                started::heya1doorhiraku) {}
+    : HouseUnit(home), corridor_(corridor), room1_(room1), barPanel_(bars_, genkan::kBarsAnswer, started::heya1doorhiraku) {}
 
 void EntranceHall::bind(gv::Binder& binder) {
     GENKAN_VIEWS(GV_BIND_NODE)

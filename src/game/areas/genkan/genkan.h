@@ -26,13 +26,9 @@ public:
     void bind(gv::Binder& binder);
 
     // ---- Its way in and out (genkan_views.cpp) ----
-    // From any room or corridor: the hall as the pen and the beans have left it.
+    // From any room or corridor, and at the start of a new or a continued game: the hall as the pen
+    // and the beans have left it.
     void enter();
-    // A new game starts in the hall, the demon at its door.
-    void enterNewGame();
-    // A continued game starts in the hall as it really is; the demon only while the beans are still
-    // to be thrown.
-    void enterContinuedGame();
     // Every hall picture goes with the demon, so nothing of the hall is left shown under the next place.
     void leave();
 

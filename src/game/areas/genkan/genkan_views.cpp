@@ -6,28 +6,17 @@
 
 namespace gloamvale {
 
-// Exactly one hall picture stays on: the ghost leaves the left door once the pen has drawn it a face.
+// Exactly one hall picture stays on: the ghost leaves the left door once the pen has drawn it a
+// face. The demon stays at the front door until the beans are thrown.
 void EntranceHall::enter() {
-    const bool ghostGone = on(state.siyougogosyokupen);
-    Node* chosen = ghostGone ? genkanhidaridoorobakenasi : genkan;
+    Node* chosen = on(state.siyougogosyokupen) ? genkanhidaridoorobakenasi : genkan;
     for (Node* picture : {genkan, genkanhidaridoorobakenasi, genkanhidaridooropen, genkandooropen})
         if (picture != chosen) hide(picture);
     show(chosen);
-    if (ghostGone && on(state.siyougomame)) {
+    if (on(state.siyougomame))
         hide(oni);
-        return;
-    }
-    show(oni);
-}
-
-void EntranceHall::enterNewGame() {
-    show(genkan);
-    show(oni);
-}
-
-void EntranceHall::enterContinuedGame() {
-    enter();
-    if (on(state.siyougomame)) hide(oni);
+    else
+        show(oni);
 }
 
 void EntranceHall::leave() {
