@@ -17,7 +17,6 @@ void gloamvalehomescript::bind(gv::Binder& binder) {
     hints_.bind(binder);
     saving_.bind(binder);
     ending_.bind(binder);
-    motions_.bind(binder);
     entranceHall_.bind(binder);
     lowerCorridor_.bind(binder);
     room1_.bind(binder);
@@ -46,12 +45,12 @@ void gloamvalehomescript::start() {
     sceneAdverts_.requestAdverts();
     const bool continuing = saved_game::continuing;
     overlay_.startCurtain();
-    motions_.recordMovingPictures();
     room2_.recordMovingPictures();
     entranceHall_.recordMovingPictures();
     room3_.recordMovingPictures();
     room4_.recordMovingPictures();
     room5_.recordMovingPictures();
+    upperCorridor_.recordMovingPictures();
     saving_.readSaveSlots();
     if (continuing) {
         if (saved_game::resuming) house_.resumePoint.readIntoMirrors();
@@ -72,8 +71,7 @@ void gloamvalehomescript::update() {
     sceneAdverts_.retryFailedAdverts();
     overlay_.overlayFadeSection();
     room4_.motionSections();
-    motions_.rouka2kaiobakeSection();
-    motions_.marumetakamiSection();
+    upperCorridor_.motionSections();
     room5_.motionSections();
     entranceHall_.motionSections();
     hints_.hintSection();

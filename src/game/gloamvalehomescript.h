@@ -7,7 +7,6 @@
 
 #include "game/house/house.h"
 #include "game/house/controller_adverts.h"
-#include "game/house/motions.h"
 #include "game/areas/genkan/genkan.h"
 #include "game/areas/heya1/heya1.h"
 #include "game/areas/heya2/heya2.h"
@@ -63,7 +62,6 @@ private:
     Saving saving_{house_};
     SceneAdverts sceneAdverts_{house_};
     Ending ending_{house_};
-    Motions motions_{house_};
     // The areas ask their neighbours to be entered, so each is given those it opens on; a neighbour
     // made further down is only named here, never reached, until every area is made.
     EntranceHall entranceHall_{house_, lowerCorridor_, room1_, room2_};
@@ -71,8 +69,8 @@ private:
     Room1 room1_{house_, entranceHall_};
     Room2 room2_{house_, entranceHall_, kitchen_};
     Kitchen kitchen_{house_, room2_};
-    Room3 room3_{house_};
-    Room4 room4_{house_};
+    Room3 room3_{house_, upperCorridor_};
+    Room4 room4_{house_, upperCorridor_};
     Room5 room5_{house_, upperCorridor_};
     UpperCorridor upperCorridor_{house_, room3_, room4_, room5_, lowerCorridor_};
     FirstVisit firstVisit_{house_};

@@ -1,25 +1,20 @@
-// The controller's own frame-by-frame motions. Each section does nothing unless its picture is
-// shown, so other code starts a motion by showing the picture; each motion ends by hiding it.
-#include "game/house/motions.h"
-
+// The upper corridor's motions, one section each, run every frame in a fixed order. Each does
+// nothing unless its picture is shown: the arrows' answer starts the ghost rising, the ghost lets
+// the paper go.
+#include "game/areas/rouka2kai/rouka2kai.h"
 #include "game/house/motion_steps.h"
-
-#include "game/house/started_sequences.h"
 
 namespace gloamvale {
 
-void Motions::bind(gv::Binder& binder) {
-    GV_NODE(rouka2kaiobakeidou); GV_NODE(marumetakami);
+void UpperCorridor::recordMovingPictures() { record(marumetakami, state.marumetakamix, state.marumetakamiy); }
+
+void UpperCorridor::motionSections() {
+    risingGhostSection();
+    fallingPaperSection();
 }
 
-
-// The start values of the moving pictures, taken from the scene before the first frame.
-void Motions::recordMovingPictures() {
-    record(marumetakami, state.marumetakamix, state.marumetakamiy);
-}
-
-// The upper corridor's ghost rises by its own motion; past 200 it lets the crumpled paper go.
-void Motions::rouka2kaiobakeSection() {
+// The ghost rises by its own motion; past 200 it lets the crumpled paper go.
+void UpperCorridor::risingGhostSection() {
     if (!rouka2kaiobakeidou->shownInScene() || state.kamisyutugen) return;
     state.rouka2kaiobakeidouy = rouka2kaiobakeidou->position().y;
     if (state.rouka2kaiobakeidouy <= 200.0f) return;
@@ -28,7 +23,7 @@ void Motions::rouka2kaiobakeSection() {
 }
 
 // The paper falls 10 units a frame to the floor, once per game.
-void Motions::marumetakamiSection() {
+void UpperCorridor::fallingPaperSection() {
     if (!marumetakami->shownInScene() || state.kamiotita) return;
     if (state.marumetakamiy > -200.0f) {
         state.marumetakamiy -= 10.0f;
