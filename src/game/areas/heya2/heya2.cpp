@@ -97,8 +97,8 @@ void Room2::heya2kitchengawanimodoru() {
 }
 
 void Room2::heya2hikidasiupnimodoru() {
-    hideAll({heya2hikidasiuenyuryoku, heya2hikidasiueopenitemnasi, heya2hikidasisitanyuryoku,
-             heya2hikidasisitanyuryokuyogorenasi, heya2hikidasisitanyuryokudai});
+    hideAll({heya2hikidasiuenyuryoku, heya2hikidasiueopenitemnasi, heya2hikidasisitanyuryoku, heya2hikidasisitanyuryokuyogorenasi,
+             heya2hikidasisitanyuryokudai});
     dartDials_.hideAll();
     hide(heya2hikidasisitaopenitemnasi);
     cutleryCode().clear();
@@ -185,8 +185,8 @@ void Room2::forkspoonnaihuhidaritap() { codePanelTap(house, cutleryCode(), 'L', 
 void Room2::forkspoonnaihumannakatap() { codePanelTap(house, cutleryCode(), 'M', started::heya2hikidasiuehiraku); }
 
 Sequence Room2::heya2hikidasiuehiraku() {
-    return containerOpensInSteps(house, {heya2hikidasiuenyuryoku, heya2hikidasiueopenitemari, heya2hikidasiueopenitemnasi,
-                                         state.zoukinget});
+    return containerOpensInSteps(house,
+                                 {heya2hikidasiuenyuryoku, heya2hikidasiueopenitemari, heya2hikidasiueopenitemnasi, state.zoukinget});
 }
 
 // ---- The lower drawer: the dirt, then the darts ----
@@ -216,8 +216,8 @@ void Room2::dartse3tap() { dartDials_.tap(house, 2, on(state.siyougozoukin) && s
 void Room2::dartse4tap() { dartDials_.tap(house, 3, on(state.siyougozoukin) && state.dartsbordmita); }
 
 Sequence Room2::heya2hikidasisitahiraku() {
-    return containerOpensInSteps(house, {heya2hikidasisitanyuryokuyogorenasi, heya2hikidasisitaopenitemari,
-                                         heya2hikidasisitaopenitemnasi, state.kulackerget, heya2hikidasisitanyuryokudai});
+    return containerOpensInSteps(house, {heya2hikidasisitanyuryokuyogorenasi, heya2hikidasisitaopenitemari, heya2hikidasisitaopenitemnasi,
+                                         state.kulackerget, heya2hikidasisitanyuryokudai});
 }
 
 // ---- The ghost's birds, once their flight has been seen ----

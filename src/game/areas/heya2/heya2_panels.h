@@ -21,8 +21,8 @@ inline constexpr std::string_view kCutleryOrder = "RLLMR";
 // Four darts on the lower drawer, each stepping through these pictures (darts<dart><picture>);
 // once the rag has wiped the drawer and the board has been seen, skull, coffin, bat, ghost open it
 // (the cracker).
-inline constexpr std::array<std::string_view, 8> kDartPictures = {"koumori", "kuroneko", "dokuro", "obake",
-                                                                  "huranken", "kanoke",  "hone",   "rousoku"};
+inline constexpr std::array<std::string_view, 8> kDartPictures = {"koumori",  "kuroneko", "dokuro", "obake",
+                                                                  "huranken", "kanoke",   "hone",   "rousoku"};
 inline constexpr std::array<size_t, 4> kDartsAnswer = {placeOf(kDartPictures, "dokuro"), placeOf(kDartPictures, "kanoke"),
                                                        placeOf(kDartPictures, "koumori"), placeOf(kDartPictures, "obake")};
 

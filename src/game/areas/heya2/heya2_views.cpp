@@ -1,6 +1,7 @@
 // Room 2's two views, the variant of each that the curtain, the rag, the cracker and the dish call
 // for, and its way in and out.
 #include "game/areas/heya2/heya2.h"
+
 #include "game/areas/genkan/genkan.h"
 #include "game/areas/kitchen/kitchen.h"
 #include "game/house/shared_steps.h"
@@ -21,9 +22,7 @@ void Room2::enterKitchenSide() {
 
 void Room2::leaveDoorSide() { hideAll({heya2doorgawa, heya2doorgawakartenopen}); }
 
-void Room2::leaveKitchenSide() {
-    hideAll({heya2kitchengawa, heya2kitchengawayogorenasi, heya2kitchengawadoorobakenasi, heya2obake});
-}
+void Room2::leaveKitchenSide() { hideAll({heya2kitchengawa, heya2kitchengawayogorenasi, heya2kitchengawadoorobakenasi, heya2obake}); }
 
 // From the kitchen side, and back from the kitchen itself.
 void Room2::heya2doorgawahe() {
