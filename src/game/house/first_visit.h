@@ -4,13 +4,20 @@
 // takes no tap, lies where no button is, and goes once the first item is in the bar or a few
 // seconds after the first tap, and steps aside for a newer notice.
 #include "game/house/house.h"
+#include "game/house/names.h"
 #include "game/house/passing_notice.h"
+
+// The note itself.
+#define FIRST_VISIT_PICTURES(X) X(hajimetetebiki)
 
 namespace gloamvale {
 
+class Hints;
+
 class FirstVisit : public HouseUnit {
 public:
-    using HouseUnit::HouseUnit;
+    // The note steps aside for the hints' word that no video is ready.
+    FirstVisit(House& home, const Hints& hints) : HouseUnit(home), hints_(hints) {}
 
     void bind(gv::Binder& binder);
     // At the start of a new game: shows the note if this install has never shown it.
@@ -26,7 +33,8 @@ private:
     static constexpr gv::Vec2 kNoteSize{700, 200};
     PassingNotice note_{kNoteSize, 4.0};
     bool placeAgain_ = false;
-    Node *hajimetetebiki = nullptr, *hintmadatext = nullptr;
+    const Hints& hints_;
+    FIRST_VISIT_PICTURES(GV_NODE_MEMBER)
 };
 
 }  // namespace gloamvale

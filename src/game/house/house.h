@@ -44,7 +44,7 @@ protected:
 // The sound player and every clip of the game scene (game/house/clips.h), each named as the
 // scene's `clips:` names it, bound once and played by any area.
 struct Sounds {
-    gv::SoundPlayer* audioSource = nullptr;
+    GLOAMVALE_SOUND_PLAYER(GV_SOUND_PLAYER_MEMBER)
     GLOAMVALE_HOUSE_CLIPS(GV_CLIP_MEMBER)
 
     void bind(gv::Binder& binder);
@@ -102,6 +102,8 @@ public:
     void holdOverlay(OverlayHolder holder);
     void releaseOverlay(OverlayHolder holder);
     bool overlayHeld() const { return overlayHolders_ != 0; }
+    // The overlay itself, whose opacity the start and ending fades set (overlay.cpp).
+    Node* overlay() const { return uwagaki_; }
 
     // The front door has opened on the ending: from then until the scene ends, nothing else starts
     // and nothing more is kept.
