@@ -55,7 +55,7 @@ private:
     void outlineReachableButtons(double seconds) override { Script::outlineReachableButtons(seconds); }
 
     House house_{*this};
-    Overlay overlay_{house_};
+    Overlay overlay_{house_, saving_};
     ItemBar itemBar_{house_};
     GameMenu gameMenu_{house_};
     Hints hints_{house_};
