@@ -28,10 +28,6 @@ void gloamvalehomescript::bind(gv::Binder& binder) {
     room5_.bind(binder);
     firstVisit_.bind(binder);
     soundSettings_.bind(binder);
-
-#define GV_STARTED_SEQUENCE(name) binder.startsSequence(#name);
-#include "game/house/started_sequences.inc"
-#undef GV_STARTED_SEQUENCE
 }
 
 void gloamvalehomescript::awake() {

@@ -3,7 +3,7 @@
 #include "game/house/overlay.h"
 
 #include "game/house/progress_table.h"
-#include "game/house/started_sequences.h"
+#include "game/house/ending.h"
 
 namespace gloamvale {
 

@@ -7,7 +7,7 @@
 #include "game/areas/rouka1kai/rouka1kai.h"
 #include "game/house/containers.h"
 #include "game/house/shared_steps.h"
-#include "game/house/started_sequences.h"
+#include "game/house/ending.h"
 
 namespace gloamvale {
 
