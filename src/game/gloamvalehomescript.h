@@ -73,7 +73,7 @@ private:
     Room4 room4_{house_, upperCorridor_};
     Room5 room5_{house_, upperCorridor_};
     UpperCorridor upperCorridor_{house_, room3_, room4_, room5_, lowerCorridor_};
-    FirstVisit firstVisit_{house_};
+    FirstVisit firstVisit_{house_, hints_};
     SoundSettings soundSettings_{{[this]() -> gv::KeyValueStore& { return store(); }, &house_.sounds.audioSource,
                                   &house_.sounds.ketteikuriaon, [this] { house_.holdOverlay(OverlayHolder::Settings); },
                                   [this] { house_.releaseOverlay(OverlayHolder::Settings); }}};
