@@ -33,7 +33,7 @@ void FirstVisit::beforeTap() {
 void FirstVisit::firstVisitSection() {
     if (!note_.shown()) return;
     // It goes with the first item, and steps aside for a newer word.
-    if (anItemIsInTheBar() || hints_.notReadyShown()) {
+    if (anItemIsInTheBar() || hints_.sayingNotReady()) {
         note_.hide();
         return;
     }

@@ -3,6 +3,7 @@
 // The first new game of an install says once how to play, in a note that holds nothing up: it
 // takes no tap, lies where no button is, and goes once the first item is in the bar or a few
 // seconds after the first tap, and steps aside for a newer notice.
+#include "game/house/hints.h"
 #include "game/house/house.h"
 #include "game/house/names.h"
 #include "game/house/passing_notice.h"
@@ -12,11 +13,9 @@
 
 namespace gloamvale {
 
-class Hints;
-
 class FirstVisit : public HouseUnit {
 public:
-    // The note steps aside for the hints' word that no video is ready.
+    // The note steps aside for the hints' notice.
     FirstVisit(House& home, const Hints& hints) : HouseUnit(home), hints_(hints) {}
 
     void bind(gv::Binder& binder);

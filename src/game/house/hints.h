@@ -50,8 +50,7 @@ public:
     // The notice that no hint video is ready yet passes by: it goes at the next tap or by itself.
     void beforeTap() { notReady_.beforeTap(); }
     void noticeSection() { notReady_.frame(); }
-    // Whether that notice is up (the first visit's note steps aside for it).
-    bool notReadyShown() const { return on(hintmadatext); }
+    bool sayingNotReady() const { return notReady_.shown(); }
 
     static constexpr int kHints = static_cast<int>(std::size(kHintData));
 

@@ -102,8 +102,8 @@ public:
     void holdOverlay(OverlayHolder holder);
     void releaseOverlay(OverlayHolder holder);
     bool overlayHeld() const { return overlayHolders_ != 0; }
-    // The overlay itself, whose opacity the start and ending fades set (overlay.cpp).
-    Node* overlay() const { return uwagaki_; }
+    // The overlay's picture, for the fades that change its opacity.
+    Node* overlayPicture() const { return uwagaki_; }
 
     // The front door has opened on the ending: from then until the scene ends, nothing else starts
     // and nothing more is kept.

@@ -1,18 +1,35 @@
 // The item bar: three pages, the twenty-one items' enlarged views, and opening the crumpled paper.
 #include "game/house/item_bar.h"
 
+#include <algorithm>
+#include <array>
 #include <string>
+#include <string_view>
+
+#include "game/house/progress_table.h"
 
 namespace gloamvale {
+
+namespace {
+// The items in the bar's order (progress::BarItemId): the icon <name>aikon, whose tap is <name>aikondtap.
+constexpr std::array<std::string_view, progress::kBarItemCount> kItemNames = {
+    "kuropen", "gosyokupen", "zoukin", "kulacker", "tamago", "bekon", "tamagotobekon", "bekonegg", "flypan",
+    "hasigo", "kaiga", "hasami", "happa", "rimokon", "driver", "kagami", "marumetakami", "angoukami",
+    "matti", "kagi", "mame"};
+static_assert(std::ranges::none_of(kItemNames, [](std::string_view name) { return name.empty(); }), "every item is named");
+
+// The bar's pages in order: itempage<n>he shows the n-th.
+constexpr std::array<Node* GameState::*, 3> kPages = {&GameState::item1page, &GameState::item2page, &GameState::item3page};
+}  // namespace
 
 void ItemBar::bind(gv::Binder& binder) {
     ITEM_BAR_PICTURES(GV_BIND_NODE)
     ITEM_BAR_HANDLERS(GV_BIND_HANDLER)
     ITEM_BAR_STARTED_SEQUENCES(GV_BIND_STARTED_SEQUENCE)
-    for (size_t item = 0; item < item_bar::kItemStems.size(); ++item)
-        binder.handler(std::string(item_bar::kItemStems[item]) + "aikondtap", [this, item] { openEnlargedView(item); });
-    for (size_t page = 0; page < item_bar::kPages.size(); ++page)
-        binder.handler("itempage" + std::to_string(page + 1) + "he", [this, page] { showPage(item_bar::kPages[page]); });
+    for (size_t item = 0; item < kItemNames.size(); ++item)
+        binder.handler(std::string(kItemNames[item]) + "aikondtap", [this, item] { openEnlargedView(item); });
+    for (size_t page = 0; page < kPages.size(); ++page)
+        binder.handler("itempage" + std::to_string(page + 1) + "he", [this, page] { showPage(kPages[page]); });
 }
 
 using progress::kBarItems;

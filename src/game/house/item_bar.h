@@ -1,12 +1,8 @@
 #pragma once
 
 // The item bar: its three pages, the enlarged views of the items, and the crumpled paper.
-#include <array>
-#include <string_view>
-
 #include "game/house/house.h"
 #include "game/house/names.h"
-#include "game/house/progress_table.h"
 
 // The backdrop behind an enlarged view, and the bar's buttons. The taps on the items' icons
 // (kuropenaikondtap...) and on the page buttons (itempage1he...) are bound from their patterns.
@@ -19,18 +15,6 @@ namespace gloamvale {
 namespace started {
 ITEM_BAR_STARTED_SEQUENCES(GV_STARTED_CONSTANT)
 }  // namespace started
-
-namespace item_bar {
-// What each item's scene names start with, in progress::kBarItems' order: <stem>aikondtap is the
-// tap on its icon.
-inline constexpr std::array<std::string_view, progress::kBarItemCount> kItemStems = {
-    "kuropen", "gosyokupen", "zoukin", "kulacker", "tamago", "bekon", "tamagotobekon", "bekonegg", "flypan", "hasigo",
-    "kaiga", "hasami", "happa", "rimokon", "driver", "kagami", "marumetakami", "angoukami", "matti", "kagi", "mame",
-};
-// The bar's pages, in order: itempage<n>he shows page n.
-inline constexpr std::array<Node* GameState::*, 3> kPages = {&GameState::item1page, &GameState::item2page,
-                                                            &GameState::item3page};
-}  // namespace item_bar
 
 class ItemBar : public HouseUnit {
 public:

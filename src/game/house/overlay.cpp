@@ -23,14 +23,14 @@ void setOpacity(Node* overlay, float alpha) { overlay->setColour({1.0f, 1.0f, 1.
 // Before the first frame: the start fade begins at the overlay's opacity in the scene, and the
 // scene comes up behind it; the start fade lets go.
 void Overlay::startCurtain() {
-    state.uwagakialfa = house.overlay()->colour().a;
-    if (on(house.overlay())) holdOverlay(Curtain);
+    state.uwagakialfa = house.overlayPicture()->colour().a;
+    if (on(house.overlayPicture())) holdOverlay(Curtain);
 }
 
 void Overlay::overlayFadeSection() {
     if (!state.uwagakikaisiji) {
         state.uwagakialfa -= kFadeStep;
-        setOpacity(house.overlay(), state.uwagakialfa);
+        setOpacity(house.overlayPicture(), state.uwagakialfa);
         if (state.uwagakialfa <= 0.0f) {
             state.uwagakikaisiji = true;
             releaseOverlay(Curtain);
@@ -39,14 +39,14 @@ void Overlay::overlayFadeSection() {
         // Nothing to fade.
     } else if (!state.uwagakiendorikaesi && state.uwagakialfa < kEndingTop) {
         state.uwagakialfa += kFadeStep;
-        setOpacity(house.overlay(), state.uwagakialfa);
+        setOpacity(house.overlayPicture(), state.uwagakialfa);
         if (state.uwagakialfa >= kEndingTop) {
             state.uwagakiendorikaesi = true;
             show(kuriagamen);
         }
     } else if (state.uwagakiendorikaesi) {
         state.uwagakialfa -= kFadeStep;
-        setOpacity(house.overlay(), state.uwagakialfa);
+        setOpacity(house.overlayPicture(), state.uwagakialfa);
         if (state.uwagakialfa <= 0.0f) {
             state.uwagakiend = false;
             state.uwagakiendorikaesi = false;

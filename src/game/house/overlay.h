@@ -15,6 +15,7 @@ class Saving;
 
 class Overlay : public HouseUnit {
 public:
+    // Its tap takes the save notices away too.
     Overlay(House& home, Saving& saving) : HouseUnit(home), saving_(saving) {}
 
     void bind(gv::Binder& binder);

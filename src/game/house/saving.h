@@ -17,7 +17,7 @@ public:
     void bind(gv::Binder& binder);
     void readSaveSlots();
     void restoreSavedGame();
-    // The tap on the overlay takes what a save said away (and the overlay's hold it kept).
+    // The tap on the overlay takes a save notice away, as it does a pop-up.
     void dismissNotices();
 
 private:
