@@ -192,6 +192,8 @@ public:
     // what is shown (one that hides something shown now: the panel or view it is started from),
     // then what the start of a scene built ahead will show. Learned by rehearsal; empty without it.
     std::vector<const Node*> picturesComing() const;
+    // Of those, only what running sequences are still to show: the most urgent.
+    std::vector<const Node*> picturesRunningSequencesShow() const;
     // A scene a running sequence will load once its wait is over, built (not started) ahead, so
     // a front end can make its pictures meanwhile; null when there is none.
     const Scene* sceneBuiltAhead() const;
@@ -213,6 +215,8 @@ private:
     static void rehearseFromParse(const std::string& name, const EngineServices& services, const Stage& stage,
                                   const StringMap<ScriptFactory>& factories, const SceneFileCache& parsed,
                                   const std::shared_ptr<std::promise<std::shared_ptr<const Rehearsal>>>& rehearsed);
+    // picturesComing, or with `all` false picturesRunningSequencesShow.
+    std::vector<const Node*> comingPictures(bool all) const;
     // The current scene's rehearsal once it is finished, else null.
     const Rehearsal* rehearsalOf(const std::string& name) const;
     // Builds, when a rehearsed sequence that loads a scene starts, that scene ahead of its load.

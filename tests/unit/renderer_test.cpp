@@ -891,6 +891,30 @@ TEST(RasterWorker, InStepsDrawsABandAtATimeAndFinishesWhatIsTaken) {
     EXPECT_TRUE(worker.holds("other"));
 }
 
+// With its budget full, a raster wanted more than those it holds takes their room: the least
+// wanted is freed (and made again in its turn), never one wanted more.
+TEST(RasterWorker, AFullBudgetMakesRoomForWhatIsWantedMore) {
+    ArtFolder folder;
+    folder.write("green.svg", kOpaqueGreenSvg);
+    auto job = [&](const char* key) { return RasterWorker::Job{key, svgRequest(folder.path() + "/green.svg", 100, 100)}; };
+    RasterWorker worker(2u * 100u * 100u * 4u);  // two rasters
+    worker.want({job("later"), job("last")});
+    worker.waitUntilIdle();
+    ASSERT_TRUE(worker.holds("later") && worker.holds("last"));
+    worker.want({job("now"), job("sooner"), job("later"), job("last")});
+    worker.waitUntilIdle();
+    EXPECT_TRUE(worker.holds("now"));
+    EXPECT_TRUE(worker.holds("sooner"));
+    EXPECT_FALSE(worker.holds("later"));
+    EXPECT_FALSE(worker.holds("last"));
+    EXPECT_EQ(worker.heldBytes(), 2u * 100u * 100u * 4u);
+    worker.take("now");
+    worker.waitUntilIdle();
+    EXPECT_TRUE(worker.holds("later")) << "made again once there was room";
+    EXPECT_FALSE(worker.holds("last"));
+    EXPECT_EQ(worker.made(), 5u);
+}
+
 TEST(RasterWorker, StopsOnceItsBudgetIsFull) {
     ArtFolder folder;
     folder.write("green.svg", kOpaqueGreenSvg);
@@ -922,6 +946,7 @@ TEST_F(Drawing, AComingScenesPicturesAreMadeAheadOfItsFirstFrame) {
     while (!renderer_.makeAhead(scene, 0)) ++calls;
     EXPECT_EQ(calls, 3) << "one picture a call";
     EXPECT_EQ(renderer_.cacheStats().picturesMade, 3u);
+    EXPECT_EQ(renderer_.cacheStats().picturesRasterisedWhenShown, 0u) << "made ahead, not when shown";
     draw(scene);
     EXPECT_EQ(renderer_.cacheStats().nodesHidden, 2u) << "the curtain covers the view and the mark";
     curtain.setActive(false);
@@ -933,6 +958,9 @@ TEST_F(Drawing, AComingScenesPicturesAreMadeAheadOfItsFirstFrame) {
     small.setCacheBudget(1);
     EXPECT_TRUE(small.makeAhead(scene, 10));
     EXPECT_EQ(small.cacheStats().picturesMade, 1u);
+    small.beginFrame();
+    small.drawScene(scene);
+    EXPECT_EQ(small.cacheStats().picturesRasterisedWhenShown, 1u) << "the curtain, left out, made as drawn over what it covers";
 }
 
 // Looking ahead, the worker rasterises a coming scene's pictures between calls and each call makes
@@ -1029,10 +1057,14 @@ TEST_F(Drawing, PicturesBesideWhatIsDrawnAreRasterisedAhead) {
     EXPECT_EQ(onTheSpot, withLookAhead);
     EXPECT_EQ(plain.cacheStats().picturesAhead, 0u);
 
-    // Not in the drawn pictures' groups: left for when it is shown.
+    // Not in the drawn pictures' groups: left for when it is shown, and counted and named as
+    // rasterised in the frame that showed it.
+    const size_t rasterisedBefore = renderer_.cacheStats().picturesRasterisedWhenShown;
     scene.find("elsewhere")->setActive(true);
     draw(scene);
     EXPECT_EQ(renderer_.cacheStats().picturesAhead, 2u);
+    EXPECT_EQ(renderer_.cacheStats().picturesRasterisedWhenShown, rasterisedBefore + 1);
+    EXPECT_EQ(renderer_.rasterisedWhenShown().back(), "elsewhere.svg 100x100 (frame 3)");
 }
 
 // ---- The art library ------------------------------------------------------------------------
