@@ -1,0 +1,81 @@
+#pragma once
+
+// Hints: the panel, its languages and answers, and the stage the route has reached.
+#include <array>
+#include <iterator>
+
+#include "game/house/house.h"
+#include "game/house/names.h"
+#include "game/house/passing_notice.h"
+
+// The panel's own pictures and buttons, and the handlers its buttons call by name. The hints'
+// texts are named by a pattern and bound from it (see Hints::bind).
+#define HINTS_PICTURES(X)                                                                                       \
+    X(hintkakunin) X(hintmadatext) X(hintkotaekirikaebotan) X(nihongokotaebotan) X(nihongohintbotan)            \
+    X(eigokotaebotan) X(eigohintbotan) X(gengobotan) X(eigobotan) X(nihongobotan) X(hintkesubotan)
+#define HINTS_HANDLERS(X) X(hintbotantap) X(hintyes) X(hintno) X(hintkotaekirikaetap) X(gengobotantap) X(hintkesu)
+
+namespace gloamvale {
+
+// Every hint, one row each: row n - 1 is hint n, the one stage n of the route shows
+// (progress::kHintStages; the last once the route is all done). A hint's texts are hintN, hintNja
+// and hintNen; one with an answer side has tipNja and tipNen too. `seen` is unlocked for the rest
+// of the game scene.
+struct HintData {
+    bool answered;
+    bool GameState::*seen;
+};
+
+inline constexpr bool kAnswered = true;
+inline constexpr bool kNoAnswer = false;
+
+inline constexpr HintData kHintData[] = {
+    {kAnswered, &GameState::hint1mita},  {kAnswered, &GameState::hint2mita},  {kAnswered, &GameState::hint3mita},
+    {kAnswered, &GameState::hint4mita},  {kAnswered, &GameState::hint5mita},  {kAnswered, &GameState::hint6mita},
+    {kAnswered, &GameState::hint7mita},  {kAnswered, &GameState::hint8mita},  {kAnswered, &GameState::hint9mita},
+    {kAnswered, &GameState::hint10mita}, {kAnswered, &GameState::hint11mita}, {kAnswered, &GameState::hint12mita},
+    {kNoAnswer, &GameState::hint13mita}, {kNoAnswer, &GameState::hint14mita}, {kAnswered, &GameState::hint15mita},
+    {kAnswered, &GameState::hint16mita}, {kAnswered, &GameState::hint17mita}, {kNoAnswer, &GameState::hint18mita},
+    {kAnswered, &GameState::hint19mita}, {kAnswered, &GameState::hint20mita}, {kAnswered, &GameState::hint21mita},
+    {kNoAnswer, &GameState::hint22mita}, {kAnswered, &GameState::hint23mita}, {kAnswered, &GameState::hint24mita},
+    {kAnswered, &GameState::hint25mita}, {kAnswered, &GameState::hint26mita}, {kNoAnswer, &GameState::hint27mita},
+};
+
+class Hints : public HouseUnit {
+public:
+    using HouseUnit::HouseUnit;
+
+    void bind(gv::Binder& binder);
+    void hintSection();
+    // The notice that no hint video is ready yet passes by: it goes at the next tap or by itself.
+    void beforeTap() { notReady_.beforeTap(); }
+    void noticeSection() { notReady_.frame(); }
+
+    static constexpr int kHints = static_cast<int>(std::size(kHintData));
+
+private:
+    // Called by name from the scene's buttons.
+    HINTS_HANDLERS(GV_HANDLER_MEMBER)
+
+    // The texts of one hint: its card, Japanese, English, and the answer in both (null without one).
+    struct HintTexts {
+        Node* card = nullptr;
+        Node* ja = nullptr;
+        Node* en = nullptr;
+        Node* tipJa = nullptr;
+        Node* tipEn = nullptr;
+    };
+
+    int currentHintStage() const;
+    bool& hintSeen(int hint);
+    void openHintPanel(int hint);
+
+    static constexpr gv::Vec2 kNotReadySize{620, 150};
+    PassingNotice notReady_{kNotReadySize, 4.0};
+
+    // The scene objects this unit shows, hides and moves.
+    HINTS_PICTURES(GV_NODE_MEMBER)
+    std::array<HintTexts, kHints> hints_{};
+};
+
+}  // namespace gloamvale
