@@ -102,7 +102,15 @@ void WholeGameWalkAtTheGamesPace(benchmark::State& state) {
             rasterised.push_back(static_cast<double>(misses.rasterised));
             waitedFor.push_back(static_cast<double>(misses.waitedFor));
             std::fprintf(stderr, "  %zu pictures rasterised in the frame that showed them, %zu waited for\n", misses.rasterised, misses.waitedFor);
-            for (const std::string& picture : misses.pictures) std::fprintf(stderr, "    %s\n", picture.c_str());
+            // The window's Nth drawing is its Nth present: when each was, to set beside the slowest.
+            for (const std::string& picture : misses.pictures) {
+                const size_t at = picture.rfind("(frame ");
+                const size_t frame = at != std::string::npos ? std::stoul(picture.substr(at + 7)) : 0;
+                if (frame >= 1 && frame <= run.presents.size())
+                    std::fprintf(stderr, "    %s at %.1f s\n", picture.c_str(), run.presents[frame - 1].atSeconds);
+                else
+                    std::fprintf(stderr, "    %s\n", picture.c_str());
+            }
         }
         state.SetIterationTime(wall);
         state.counters["runs_side_by_side"] = apart ? 1 : 0;

@@ -4,6 +4,7 @@
 #include <system_error>
 #include <thread>
 #include <unordered_set>
+#include <utility>
 
 #include "platform/engine.h"
 #include "platform/loaded_scene.h"
@@ -117,7 +118,8 @@ std::unique_ptr<LoadedScene> Engine::takeBuiltAhead(std::string_view name) {
     return wanted ? std::move(built) : nullptr;
 }
 
-void Engine::awaitRehearsals() const {
+void Engine::awaitRehearsals() {
+    if (!rehearsalAfterFirstFrame_.empty()) startRehearsal(std::exchange(rehearsalAfterFirstFrame_, {}));
     // Stepped ones are finished by the caller's steps (continueRehearsal).
     for (const auto& [name, slot] : rehearsals_)
         if (slot.onItsThread.valid()) slot.onItsThread.wait();

@@ -515,12 +515,12 @@ struct Renderer::Impl {
             if (child->activeSelf()) addJobs(*child, jobs);
     }
 
-    // What is expected first, then `more`, each raster once.
-    std::vector<RasterWorker::Job> expectedThen(const std::vector<RasterWorker::Job>& more) const {
-        std::vector<RasterWorker::Job> jobs = expected;
+    // `first`, then `then`, each raster once.
+    static std::vector<RasterWorker::Job> inTurn(const std::vector<RasterWorker::Job>& first, const std::vector<RasterWorker::Job>& then) {
+        std::vector<RasterWorker::Job> jobs = first;
         std::unordered_set<std::string> keys;
         for (const RasterWorker::Job& job : jobs) keys.insert(job.key);
-        for (const RasterWorker::Job& job : more)
+        for (const RasterWorker::Job& job : then)
             if (keys.insert(job.key).second) jobs.push_back(job);
         return jobs;
     }
@@ -547,7 +547,7 @@ struct Renderer::Impl {
 
     // Hands the worker what is expected and what the last drawn frame leads to, when that changed.
     void wantAhead() {
-        const std::vector<RasterWorker::Job> jobs = expectedThen(lastAhead);
+        const std::vector<RasterWorker::Job> jobs = inTurn(expected, lastAhead);
         std::vector<std::string> keys;
         keys.reserve(jobs.size());
         for (const RasterWorker::Job& job : jobs) keys.push_back(job.key);
@@ -605,8 +605,9 @@ struct Renderer::Impl {
         if (done) handedToWorker.clear();
         if (worker != nullptr) {
             // What the scene shown now leads to waits until the coming scene's pictures are made;
-            // what the game expects next goes with them.
-            worker->want(expectedThen(forWorker));
+            // what the game expects next goes after them, never taking their room: the load
+            // waits for them.
+            worker->want(inTurn(forWorker, expected));
             aheadSent.clear();
             ahead.clear();
             lastAhead.clear();

@@ -966,6 +966,35 @@ TEST_F(Drawing, AComingScenesPicturesAreMadeAheadOfItsFirstFrame) {
 // Looking ahead, the worker rasterises a coming scene's pictures between calls and each call makes
 // the textures of those finished. A picture the worker cannot make (its file gone since it was
 // checked) does not hold the making up for ever: it is made on the spot, which says why.
+// A coming scene's pictures come before what the scene shown now is expected to show, even when
+// that alone would fill the look-ahead's budget: the load waits for them, so they are never
+// freed to make room for those.
+TEST_F(Drawing, AComingScenesPicturesAreNotHeldUpByWhatIsExpected) {
+    Scene shown("shown", kCanvas);
+    std::vector<const Node*> expected;
+    for (int i = 0; i < 3; ++i) {  // three screens, and the budget is two
+        const std::string file = "expected" + std::to_string(i) + ".svg";
+        folder_.write(file, kOpaqueGreenSvg);
+        NodeDef def = pictureNode("expected" + std::to_string(i), file, {0, 0}, {720, 1280});
+        def.active = false;
+        expected.push_back(&shown.add(def));
+    }
+    Scene coming("coming", kCanvas);
+    for (int i = 0; i < 2; ++i) {
+        const std::string file = "coming" + std::to_string(i) + ".svg";
+        folder_.write(file, kTriangleSvg);
+        coming.add(pictureNode("coming" + std::to_string(i), file, {0, -320.0f + 640.0f * static_cast<float>(i)}, {720, 640}));
+    }
+    renderer_.lookAhead(true);
+    draw(shown);
+    renderer_.expect(expected);
+    renderer_.present();
+    renderer_.waitForLookAhead();
+    int calls = 0;
+    while (!renderer_.makeAhead(coming, 0) && ++calls < 20) renderer_.waitForLookAhead();
+    EXPECT_LT(calls, 20) << "the coming scene's pictures were never all made";
+}
+
 TEST_F(Drawing, AComingScenesPicturesAreRasterisedOnTheWorkerAndAFailureEndsTheWait) {
     folder_.write("curtain.svg", kOpaqueGreenSvg);
     folder_.write("view.svg", kTriangleSvg);
