@@ -13,7 +13,6 @@ House::~House() = default;
 void House::bind(gv::Binder& binder) {
     state.bind(binder);
     sounds.bind(binder);
-    views.bind(binder);
     binder.node("uwagaki", uwagaki_);
     binder.node("barmukou", barmukou_);
 }

@@ -2,7 +2,6 @@
 #include "game/house/item_bar.h"
 
 #include "game/house/progress_table.h"
-#include "game/house/started_sequences.h"
 
 namespace gloamvale {
 
@@ -15,7 +14,8 @@ void ItemBar::bind(gv::Binder& binder) {
     GV_HANDLER(rimokonaikondtap); GV_HANDLER(driveraikondtap); GV_HANDLER(kagamiaikondtap);
     GV_HANDLER(marumetakamiaikondtap); GV_HANDLER(angoukamiaikondtap); GV_HANDLER(mattiaikondtap);
     GV_HANDLER(kagiaikondtap); GV_HANDLER(mameaikondtap); GV_HANDLER(itemkakudaimodoru); GV_HANDLER(itempage1he);
-    GV_HANDLER(itempage2he); GV_HANDLER(itempage3he); GV_HANDLER(kamihiraku); GV_SEQUENCE(kamihirakumatu);
+    GV_HANDLER(itempage2he); GV_HANDLER(itempage3he); GV_HANDLER(kamihiraku);
+    ITEM_BAR_STARTED_SEQUENCES(GV_BIND_STARTED_SEQUENCE)
 }
 
 using progress::kBarItems;

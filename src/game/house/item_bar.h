@@ -2,8 +2,15 @@
 
 // The item bar: its three pages, the enlarged views of the items, and the crumpled paper.
 #include "game/house/house.h"
+#include "game/house/names.h"
+
+#define ITEM_BAR_STARTED_SEQUENCES(X) X(kamihirakumatu)
 
 namespace gloamvale {
+
+namespace started {
+ITEM_BAR_STARTED_SEQUENCES(GV_STARTED_CONSTANT)
+}  // namespace started
 
 class ItemBar : public HouseUnit {
 public:
@@ -39,7 +46,7 @@ private:
     void itempage2he();
     void itempage3he();
     void kamihiraku();
-    Sequence kamihirakumatu();
+    ITEM_BAR_STARTED_SEQUENCES(GV_SEQUENCE_MEMBER)
 
     void openEnlargedView(int item);
     void hideEnlargedViewsExcept(int item);

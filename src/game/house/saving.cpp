@@ -68,6 +68,14 @@ void Saving::save() {
     }
 }
 
+void Saving::dismissNotices() {
+    for (Node* notice : {saveendtext, savesippaitext}) {
+        if (!notice->shownInScene()) continue;
+        releaseOverlay(Action);
+        hide(notice);
+    }
+}
+
 void Saving::restoreSavedGame() {
     // A code outside an item's range shows nothing; a flag is set by a 1 only.
     for (const progress::SavedItem& item : progress::kSavedItems)
