@@ -20,27 +20,6 @@ public:
 
 private:
     // Called by name from the scene's buttons, and the timed sequences.
-    void kuropenaikondtap();
-    void gosyokupenaikondtap();
-    void zoukinaikondtap();
-    void kulackeraikondtap();
-    void tamagoaikondtap();
-    void bekonaikondtap();
-    void tamagotobekonaikondtap();
-    void bekoneggaikondtap();
-    void flypanaikondtap();
-    void hasigoaikondtap();
-    void kaigaaikondtap();
-    void hasamiaikondtap();
-    void happaaikondtap();
-    void rimokonaikondtap();
-    void driveraikondtap();
-    void kagamiaikondtap();
-    void marumetakamiaikondtap();
-    void angoukamiaikondtap();
-    void mattiaikondtap();
-    void kagiaikondtap();
-    void mameaikondtap();
     void itemkakudaimodoru();
     void itempage1he();
     void itempage2he();
