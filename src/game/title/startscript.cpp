@@ -8,13 +8,11 @@
 
 namespace gloamvale {
 
-startscript::startscript() : velmarsavedatearuka(saved_game::kKey) {}
-
 void startscript::bind(gv::Binder& binder) {
-    GV_TEXT(velmarsavedatearuka);
-    GV_INT(velmarsave1);
+    TITLE_SAVE_TEXTS(GV_BIND_TEXT)
+    TITLE_SAVE_INTEGERS(GV_BIND_INT)
     TITLE_PICTURES(GV_BIND_NODE)
-    GV_SOUND_PLAYER(audioSource);
+    GLOAMVALE_SOUND_PLAYER(GV_BIND_SOUND_PLAYER)
     GLOAMVALE_TITLE_CLIPS(GV_BIND_CLIP)
     TITLE_HANDLERS(GV_BIND_HANDLER)
     TITLE_SEQUENCES(GV_BIND_SEQUENCE)

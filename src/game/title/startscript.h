@@ -20,8 +20,6 @@ namespace gloamvale {
 // the first title of the run says so.
 class startscript : public gv::Script {
 public:
-    startscript();
-
     void bind(gv::Binder& binder) override;
     void start() override;
     void update() override;
@@ -38,10 +36,10 @@ private:
 
     // The kept-aside file the player has already been told about, so the notice comes once.
     static inline std::string toldAboutKeptAside;
-    std::string velmarsavedatearuka;
-    int velmarsave1 = 0;
+    TITLE_SAVE_TEXTS(GV_TEXT_MEMBER)
+    TITLE_SAVE_INTEGERS(GV_INT_MEMBER)
     TITLE_PICTURES(GV_NODE_MEMBER)
-    gv::SoundPlayer* audioSource = nullptr;
+    GLOAMVALE_SOUND_PLAYER(GV_SOUND_PLAYER_MEMBER)
     GLOAMVALE_TITLE_CLIPS(GV_CLIP_MEMBER)  // botanoto
 
     // Over the sky of the house picture, where no button is; long enough to read the file's name.

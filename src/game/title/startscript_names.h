@@ -3,6 +3,11 @@
 // The title scene's names, the one place in code they are written (../house/names.h turns each
 // list into members and bind() lines).
 #include "game/house/names.h"
+#include "game/saved_game.h"
+
+// What the title reads of the saves: under which key a saved game is marked, and what it read there.
+#define TITLE_SAVE_TEXTS(X) X(velmarsavedatearuka, std::string(saved_game::kKey))
+#define TITLE_SAVE_INTEGERS(X) X(velmarsave1, 0)
 
 // The buttons that show only sometimes, the notices, and the card of how to play.
 #define TITLE_PICTURES(X)                                                                                  \
