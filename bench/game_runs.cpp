@@ -1,6 +1,7 @@
 #include "game_runs.h"
 
 #include <atomic>
+#include <cstdio>
 #include <cmath>
 #include <mutex>
 #include <filesystem>
@@ -53,22 +54,21 @@ ChildRun runTitleTapToGame(double waitSeconds, const Pinning& pinning) {
 }
 
 ChildRun runScriptInWindow(const std::string& name, const std::string& script, bool fast, const Pinning& pinning) {
-    static std::mutex folderLock;
-    static std::map<std::string, std::string> folders;
-    std::lock_guard<std::mutex> lock(folderLock);
-    auto found = folders.find(name);
-    if (found == folders.end()) {
-        const fs::path folder = scratchFolder("assets-" + name);
-        for (const char* part : {"scenes", "art", "audio", "settings.yaml"})
-            fs::create_symlink(fs::path(GLOAMVALE_ASSETS) / part, folder / part);
-        std::ofstream(folder / "demo.gv") << script;
-        found = folders.emplace(name, folder.string()).first;
+    static std::mutex scriptLock;
+    static std::map<std::string, std::string> scripts;
+    std::unique_lock<std::mutex> lock(scriptLock);
+    auto found = scripts.find(name);
+    if (found == scripts.end()) {
+        const fs::path file = fs::path(scratchFolder("script-" + name)) / (name + ".gv");
+        std::ofstream(file) << script;
+        found = scripts.emplace(name, file.string()).first;
     }
-    const std::string assets = found->second;
-    folderLock.unlock();
+    const std::string file = found->second;
+    lock.unlock();
     ChildOptions options = probed(pinning);
     options.fast = fast;
-    return runChild({GLOAMVALE_BIN, "--demo", "--assets", assets}, options);
+    options.keepErrorOutput = true;
+    return runChild({GLOAMVALE_BIN, "--script", file}, options);
 }
 
 std::string wholeGameWalks(int walks) {
@@ -99,5 +99,18 @@ double scriptGameSeconds(const std::string& path) {
 }  // namespace
 
 double wholeGameSeconds() { return scriptGameSeconds(WHOLE_GAME_SCRIPT); }
+
+LookAheadMisses lookAheadMisses(const ChildRun& run) {
+    static const std::string kReport = "look-ahead: ";
+    LookAheadMisses misses;
+    const size_t at = run.errorOutput.rfind(kReport);
+    if (at == std::string::npos) return misses;
+    std::istringstream report(run.errorOutput.substr(at + kReport.size()));
+    std::string line;
+    std::getline(report, line);
+    misses.reported = std::sscanf(line.c_str(), "%zu pictures rasterised in the frame that showed them, %zu waited for", &misses.rasterised, &misses.waitedFor) == 2;
+    while (std::getline(report, line) && line.rfind("  ", 0) == 0) misses.pictures.push_back(line.substr(2));
+    return misses;
+}
 
 }  // namespace gv::bench

@@ -17,7 +17,6 @@ void gloamvalehomescript::bind(gv::Binder& binder) {
     hints_.bind(binder);
     saving_.bind(binder);
     ending_.bind(binder);
-    motions_.bind(binder);
     entranceHall_.bind(binder);
     lowerCorridor_.bind(binder);
     room1_.bind(binder);
@@ -29,10 +28,6 @@ void gloamvalehomescript::bind(gv::Binder& binder) {
     room5_.bind(binder);
     firstVisit_.bind(binder);
     soundSettings_.bind(binder);
-
-#define GV_STARTED_SEQUENCE(name) binder.startsSequence(#name);
-#include "game/house/started_sequences.inc"
-#undef GV_STARTED_SEQUENCE
 }
 
 void gloamvalehomescript::awake() {
@@ -46,15 +41,19 @@ void gloamvalehomescript::start() {
     sceneAdverts_.requestAdverts();
     const bool continuing = saved_game::continuing;
     overlay_.startCurtain();
-    motions_.recordMovingPictures();
+    room2_.recordMovingPictures();
+    entranceHall_.recordMovingPictures();
+    room3_.recordMovingPictures();
     room4_.recordMovingPictures();
+    room5_.recordMovingPictures();
+    upperCorridor_.recordMovingPictures();
     saving_.readSaveSlots();
     if (continuing) {
         if (saved_game::resuming) house_.resumePoint.readIntoMirrors();
         saving_.restoreSavedGame();
-    } else {
-        entranceHall_.showNewGameHall();
     }
+    // Every game starts in the hall, as the restored items and flags call for.
+    entranceHall_.enter();
     // What the game adds of its own, after all of that.
     soundSettings_.applyStoredLevels();
     if (!continuing) firstVisit_.greetNewGame();
@@ -68,10 +67,9 @@ void gloamvalehomescript::update() {
     sceneAdverts_.retryFailedAdverts();
     overlay_.overlayFadeSection();
     room4_.motionSections();
-    motions_.rouka2kaiobakeSection();
-    motions_.marumetakamiSection();
-    motions_.ranpuSection();
-    motions_.nigeruoniSection();
+    upperCorridor_.motionSections();
+    room5_.motionSections();
+    entranceHall_.motionSections();
     hints_.hintSection();
     // Our own notices, which touch nothing but themselves.
     hints_.noticeSection();

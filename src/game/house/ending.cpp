@@ -2,14 +2,12 @@
 // the player leaves for the title.
 #include "game/house/ending.h"
 
-#include "game/house/started_sequences.h"
-
 namespace gloamvale {
 
 void Ending::bind(gv::Binder& binder) {
     GV_NODE(kuriakaratitlehebotan); GV_NODE(hanabi1); GV_NODE(hanabi2); GV_NODE(hanabi3); GV_NODE(hanabi4);
     GV_NODE(hanabi5); GV_NODE(hanabi6);
-    GV_SEQUENCE(endhinguhe); GV_SEQUENCE(endiroiro); GV_SEQUENCE(hanabirenpatu);
+    ENDING_STARTED_SEQUENCES(GV_BIND_STARTED_SEQUENCE)
 }
 
 Sequence Ending::endhinguhe() {

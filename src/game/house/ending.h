@@ -2,8 +2,16 @@
 
 // The ending: the fade to the cleared screen and the fireworks.
 #include "game/house/house.h"
+#include "game/house/names.h"
+
+// Started by the hall's front door, the overlay's ending fade, and the fireworks themselves.
+#define ENDING_STARTED_SEQUENCES(X) X(endhinguhe) X(endiroiro) X(hanabirenpatu)
 
 namespace gloamvale {
+
+namespace started {
+ENDING_STARTED_SEQUENCES(GV_STARTED_CONSTANT)
+}  // namespace started
 
 class Ending : public HouseUnit {
 public:
@@ -12,10 +20,7 @@ public:
     void bind(gv::Binder& binder);
 
 private:
-    // Called by name from the scene's buttons, and the timed sequences.
-    Sequence endhinguhe();
-    Sequence endiroiro();
-    Sequence hanabirenpatu();
+    ENDING_STARTED_SEQUENCES(GV_SEQUENCE_MEMBER)
 
     // The scene objects this unit shows, hides and moves.
     Node *kuriakaratitlehebotan = nullptr, *hanabi1 = nullptr, *hanabi2 = nullptr, *hanabi3 = nullptr,

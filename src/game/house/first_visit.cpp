@@ -7,7 +7,7 @@
 namespace gloamvale {
 
 void FirstVisit::bind(gv::Binder& binder) {
-    GV_NODE(hajimetetebiki); GV_NODE(hintmadatext);
+    GV_NODE(hajimetetebiki);
     note_.attach(hajimetetebiki);
 }
 
@@ -32,7 +32,7 @@ void FirstVisit::beforeTap() {
 void FirstVisit::firstVisitSection() {
     if (!note_.shown()) return;
     // It goes with the first item, and steps aside for a newer word.
-    if (anItemIsInTheBar() || on(hintmadatext)) {
+    if (anItemIsInTheBar() || hints_.sayingNotReady()) {
         note_.hide();
         return;
     }

@@ -1,7 +1,6 @@
 // The game menu: the music switch, the way back to the title, and showing what a tap can reach.
 #include "game/house/game_menu.h"
 
-#include "game/house/started_sequences.h"
 
 namespace gloamvale {
 
@@ -9,7 +8,7 @@ void GameMenu::bind(gv::Binder& binder) {
     GV_NODE(bgmon); GV_NODE(bgmoff); GV_NODE(taitlehekakunin); GV_NODE(taitlehekakuninfuta);
     GV_HANDLER(bgmbotantap); GV_HANDLER(gototitletap); GV_HANDLER(titleheyes); GV_HANDLER(titleheno);
     GV_HANDLER(tapmiserutap);
-    GV_SEQUENCE(ikoumatu);
+    GAME_MENU_STARTED_SEQUENCES(GV_BIND_STARTED_SEQUENCE)
 }
 
 // The switch follows the picture shown, so two taps always bring back where it started.

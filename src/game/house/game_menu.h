@@ -2,8 +2,15 @@
 
 // The game menu: the music switch, the way back to the title, and showing what a tap can reach.
 #include "game/house/house.h"
+#include "game/house/names.h"
+
+#define GAME_MENU_STARTED_SEQUENCES(X) X(ikoumatu)
 
 namespace gloamvale {
+
+namespace started {
+GAME_MENU_STARTED_SEQUENCES(GV_STARTED_CONSTANT)
+}  // namespace started
 
 class GameMenu : public HouseUnit {
 public:
@@ -18,7 +25,7 @@ private:
     void titleheyes();
     void titleheno();
     void tapmiserutap();
-    Sequence ikoumatu();
+    GAME_MENU_STARTED_SEQUENCES(GV_SEQUENCE_MEMBER)
 
     static constexpr double kOutlineSeconds = 1.5;
 

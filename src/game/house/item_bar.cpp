@@ -1,21 +1,31 @@
 // The item bar: three pages, the twenty-one items' enlarged views, and opening the crumpled paper.
 #include "game/house/item_bar.h"
 
+#include <algorithm>
+#include <array>
+#include <string>
+#include <string_view>
+
 #include "game/house/progress_table.h"
-#include "game/house/started_sequences.h"
 
 namespace gloamvale {
 
+namespace {
+// The items in the bar's order (progress::BarItemId): the icon <name>aikon, whose tap is <name>aikondtap.
+constexpr std::array<std::string_view, progress::kBarItemCount> kItemNames = {
+    "kuropen", "gosyokupen", "zoukin", "kulacker", "tamago", "bekon", "tamagotobekon", "bekonegg", "flypan",
+    "hasigo", "kaiga", "hasami", "happa", "rimokon", "driver", "kagami", "marumetakami", "angoukami",
+    "matti", "kagi", "mame"};
+static_assert(std::ranges::none_of(kItemNames, [](std::string_view name) { return name.empty(); }), "every item is named");
+}  // namespace
+
 void ItemBar::bind(gv::Binder& binder) {
     GV_NODE(mapuwagaki);
-    GV_HANDLER(kuropenaikondtap); GV_HANDLER(gosyokupenaikondtap); GV_HANDLER(zoukinaikondtap);
-    GV_HANDLER(kulackeraikondtap); GV_HANDLER(tamagoaikondtap); GV_HANDLER(bekonaikondtap);
-    GV_HANDLER(tamagotobekonaikondtap); GV_HANDLER(bekoneggaikondtap); GV_HANDLER(flypanaikondtap);
-    GV_HANDLER(hasigoaikondtap); GV_HANDLER(kaigaaikondtap); GV_HANDLER(hasamiaikondtap); GV_HANDLER(happaaikondtap);
-    GV_HANDLER(rimokonaikondtap); GV_HANDLER(driveraikondtap); GV_HANDLER(kagamiaikondtap);
-    GV_HANDLER(marumetakamiaikondtap); GV_HANDLER(angoukamiaikondtap); GV_HANDLER(mattiaikondtap);
-    GV_HANDLER(kagiaikondtap); GV_HANDLER(mameaikondtap); GV_HANDLER(itemkakudaimodoru); GV_HANDLER(itempage1he);
-    GV_HANDLER(itempage2he); GV_HANDLER(itempage3he); GV_HANDLER(kamihiraku); GV_SEQUENCE(kamihirakumatu);
+    for (size_t item = 0; item < kItemNames.size(); ++item)
+        binder.handler(std::string(kItemNames[item]) + "aikondtap", [this, item] { openEnlargedView(static_cast<int>(item)); });
+    GV_HANDLER(itemkakudaimodoru); GV_HANDLER(itempage1he);
+    GV_HANDLER(itempage2he); GV_HANDLER(itempage3he); GV_HANDLER(kamihiraku);
+    ITEM_BAR_STARTED_SEQUENCES(GV_BIND_STARTED_SEQUENCE)
 }
 
 using progress::kBarItems;
@@ -36,27 +46,6 @@ void ItemBar::hideEnlargedViewsExcept(int item) {
         if (i != item) hide(state.*kBarItems[static_cast<size_t>(i)].enlarged);
 }
 
-void ItemBar::kuropenaikondtap() { openEnlargedView(progress::kKuropen); }
-void ItemBar::gosyokupenaikondtap() { openEnlargedView(progress::kGosyokupen); }
-void ItemBar::zoukinaikondtap() { openEnlargedView(progress::kZoukin); }
-void ItemBar::kulackeraikondtap() { openEnlargedView(progress::kKulacker); }
-void ItemBar::tamagoaikondtap() { openEnlargedView(progress::kTamago); }
-void ItemBar::bekonaikondtap() { openEnlargedView(progress::kBekon); }
-void ItemBar::tamagotobekonaikondtap() { openEnlargedView(progress::kTamagotobekon); }
-void ItemBar::bekoneggaikondtap() { openEnlargedView(progress::kBekonegg); }
-void ItemBar::flypanaikondtap() { openEnlargedView(progress::kFlypan); }
-void ItemBar::hasigoaikondtap() { openEnlargedView(progress::kHasigo); }
-void ItemBar::kaigaaikondtap() { openEnlargedView(progress::kKaiga); }
-void ItemBar::hasamiaikondtap() { openEnlargedView(progress::kHasami); }
-void ItemBar::happaaikondtap() { openEnlargedView(progress::kHappa); }
-void ItemBar::rimokonaikondtap() { openEnlargedView(progress::kRimokon); }
-void ItemBar::driveraikondtap() { openEnlargedView(progress::kDriver); }
-void ItemBar::kagamiaikondtap() { openEnlargedView(progress::kKagami); }
-void ItemBar::marumetakamiaikondtap() { openEnlargedView(progress::kMarumetakami); }
-void ItemBar::angoukamiaikondtap() { openEnlargedView(progress::kAngoukami); }
-void ItemBar::mattiaikondtap() { openEnlargedView(progress::kMatti); }
-void ItemBar::kagiaikondtap() { openEnlargedView(progress::kKagi); }
-void ItemBar::mameaikondtap() { openEnlargedView(progress::kMame); }
 
 void ItemBar::itemkakudaimodoru() {
     hide(mapuwagaki);

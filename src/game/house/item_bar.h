@@ -2,8 +2,15 @@
 
 // The item bar: its three pages, the enlarged views of the items, and the crumpled paper.
 #include "game/house/house.h"
+#include "game/house/names.h"
+
+#define ITEM_BAR_STARTED_SEQUENCES(X) X(kamihirakumatu)
 
 namespace gloamvale {
+
+namespace started {
+ITEM_BAR_STARTED_SEQUENCES(GV_STARTED_CONSTANT)
+}  // namespace started
 
 class ItemBar : public HouseUnit {
 public:
@@ -13,33 +20,12 @@ public:
 
 private:
     // Called by name from the scene's buttons, and the timed sequences.
-    void kuropenaikondtap();
-    void gosyokupenaikondtap();
-    void zoukinaikondtap();
-    void kulackeraikondtap();
-    void tamagoaikondtap();
-    void bekonaikondtap();
-    void tamagotobekonaikondtap();
-    void bekoneggaikondtap();
-    void flypanaikondtap();
-    void hasigoaikondtap();
-    void kaigaaikondtap();
-    void hasamiaikondtap();
-    void happaaikondtap();
-    void rimokonaikondtap();
-    void driveraikondtap();
-    void kagamiaikondtap();
-    void marumetakamiaikondtap();
-    void angoukamiaikondtap();
-    void mattiaikondtap();
-    void kagiaikondtap();
-    void mameaikondtap();
     void itemkakudaimodoru();
     void itempage1he();
     void itempage2he();
     void itempage3he();
     void kamihiraku();
-    Sequence kamihirakumatu();
+    ITEM_BAR_STARTED_SEQUENCES(GV_SEQUENCE_MEMBER)
 
     void openEnlargedView(int item);
     void hideEnlargedViewsExcept(int item);

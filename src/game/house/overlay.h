@@ -5,9 +5,12 @@
 
 namespace gloamvale {
 
+class Saving;
+
 class Overlay : public HouseUnit {
 public:
-    using HouseUnit::HouseUnit;
+    // Its tap takes the save notices away too.
+    Overlay(House& home, Saving& saving) : HouseUnit(home), saving_(saving) {}
 
     void bind(gv::Binder& binder);
     void startCurtain();
@@ -19,8 +22,9 @@ private:
 
     void joinOrShow(Node* otherHalf, Node* found);
 
-    // The scene objects this unit shows, hides and moves.
-    Node *uwagaki = nullptr, *kuriagamen = nullptr, *saveendtext = nullptr, *savesippaitext = nullptr;
+    Saving& saving_;
+    // The scene objects this unit shows, hides and moves (the overlay itself is the house's).
+    Node* kuriagamen = nullptr;
 };
 
 }  // namespace gloamvale

@@ -12,6 +12,8 @@ public:
     void bind(gv::Binder& binder);
     void readSaveSlots();
     void restoreSavedGame();
+    // The tap on the overlay takes a save notice away, as it does a pop-up.
+    void dismissNotices();
 
 private:
     // Called by name from the scene's buttons, and the timed sequences.
@@ -20,7 +22,7 @@ private:
     void saved0();
 
     // The scene objects this unit shows, hides and moves.
-    Node *oni = nullptr, *saveendtext = nullptr, *savesippaitext = nullptr;
+    Node *saveendtext = nullptr, *savesippaitext = nullptr;
 };
 
 }  // namespace gloamvale

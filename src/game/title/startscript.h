@@ -2,8 +2,10 @@
 
 #include <string>
 
+#include "game/house/clips.h"
 #include "game/house/passing_notice.h"
 #include "game/house/sound_settings.h"
+#include "game/title/startscript_names.h"
 #include "platform/script.h"
 
 namespace gv {
@@ -26,15 +28,8 @@ public:
     void beforeTap() override;
 
 private:
-    void newgametap();
-    void loadgametap();
-    void resumetap();
-    void savekowaretatojiru();
-    void asobikatatap();
-    void asobikatatojiru();
-    void savedekinaitojiru();
-    gv::Sequence gameniikou();
-    gv::Sequence gamewoyomu();
+    TITLE_HANDLERS(GV_HANDLER_MEMBER)
+    TITLE_SEQUENCES(GV_SEQUENCE_MEMBER)
     enum class Choice { NewGame, Continue, Resume };
     void choose(Choice choice);
     void tellAboutKeptAsideSave();
@@ -45,17 +40,9 @@ private:
     static inline std::string toldAboutKeptAside;
     std::string velmarsavedatearuka;
     int velmarsave1 = 0;
-    gv::Node* uwagaki = nullptr;
-    gv::Node* loadbotan = nullptr;
-    gv::Node* resumebotan = nullptr;
-    gv::Node* savekowaretatuuti = nullptr;
-    gv::Node* savekowaretafairumei = nullptr;
-    gv::Node* asobikatakaado = nullptr;
-    gv::Node* savedekinaituuti = nullptr;
-    gv::Node *savedekinaiippai = nullptr, *savedekinaihokanokopi = nullptr, *savedekinaikakikomenai = nullptr,
-             *savedekinaisonota = nullptr;
+    TITLE_PICTURES(GV_NODE_MEMBER)
     gv::SoundPlayer* audioSource = nullptr;
-    gv::Clip botanoto;
+    GLOAMVALE_TITLE_CLIPS(GV_CLIP_MEMBER)  // botanoto
 
     // Over the sky of the house picture, where no button is; long enough to read the file's name.
     static constexpr gv::Vec2 kKeptAsideSpot{0, 300};

@@ -10,23 +10,11 @@
 
 namespace gloamvale {
 
-namespace {
-
-using heya4::kBarColours;
-
-// A dial's answer as its place among the letters.
-constexpr size_t letterPlace(size_t dial) { return kLetters.find(heya4::kLetterDialsAnswer[dial]); }
-
-}  // namespace
-
-Room4::Room4(House& home)
+Room4::Room4(House& home, UpperCorridor& corridor)
     : HouseUnit(home),
-      letterDials_({{letters_[0], letterPlace(0)}, {letters_[1], letterPlace(1)}, {letters_[2], letterPlace(2)}},
-                   started::tvhikidasisitahiraku),
-      colourBars_({{bars_[0], placeOf(kBarColours, heya4::kColourBarsAnswer[0])},
-                   {bars_[1], placeOf(kBarColours, heya4::kColourBarsAnswer[1])},
-                   {bars_[2], placeOf(kBarColours, heya4::kColourBarsAnswer[2])}},
-                  started::tvhikidasiuehiraku) {}
+      corridor_(corridor),
+      letterDials_(letters_, heya4::kLetterDialsAnswer, started::tvhikidasisitahiraku),
+      colourBars_(bars_, heya4::kColourBarsAnswer, started::tvhikidasiuehiraku) {}
 
 void Room4::bind(gv::Binder& binder) {
     HEYA4_VIEWS(GV_BIND_NODE)
@@ -34,7 +22,7 @@ void Room4::bind(gv::Binder& binder) {
     HEYA4_DRAWERS(GV_BIND_NODE)
     HEYA4_MOVING(GV_BIND_NODE)
     for (size_t dial = 0; dial < letters_.size(); ++dial) bindLetterRun(binder, letters_[dial], "alfabet" + std::to_string(dial + 1));
-    for (size_t bar = 0; bar < bars_.size(); ++bar) bindNodeRun(binder, bars_[bar], "tvbar" + std::to_string(bar + 1), kBarColours);
+    for (size_t bar = 0; bar < bars_.size(); ++bar) bindNodeRun(binder, bars_[bar], "tvbar" + std::to_string(bar + 1), heya4::kBarColours);
     HEYA4_HANDLERS(GV_BIND_HANDLER)
     HEYA4_STARTED_SEQUENCES(GV_BIND_STARTED_SEQUENCE)
 }
