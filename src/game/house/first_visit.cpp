@@ -1,13 +1,14 @@
 #include "game/house/first_visit.h"
 
 #include "game/own_settings.h"
+#include "game/house/hints.h"
 #include "game/house/progress_table.h"
 #include "platform/key_value_store.h"
 
 namespace gloamvale {
 
 void FirstVisit::bind(gv::Binder& binder) {
-    GV_NODE(hajimetetebiki);
+    FIRST_VISIT_PICTURES(GV_BIND_NODE)
     note_.attach(hajimetetebiki);
 }
 

@@ -5,7 +5,11 @@
 // seconds after the first tap, and steps aside for a newer notice.
 #include "game/house/hints.h"
 #include "game/house/house.h"
+#include "game/house/names.h"
 #include "game/house/passing_notice.h"
+
+// The note itself.
+#define FIRST_VISIT_PICTURES(X) X(hajimetetebiki)
 
 namespace gloamvale {
 
@@ -29,7 +33,7 @@ private:
     PassingNotice note_{kNoteSize, 4.0};
     bool placeAgain_ = false;
     const Hints& hints_;
-    Node* hajimetetebiki = nullptr;
+    FIRST_VISIT_PICTURES(GV_NODE_MEMBER)
 };
 
 }  // namespace gloamvale

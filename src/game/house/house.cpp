@@ -18,7 +18,7 @@ void House::bind(gv::Binder& binder) {
 }
 
 void Sounds::bind(gv::Binder& binder) {
-    GV_SOUND_PLAYER(audioSource);
+    GLOAMVALE_SOUND_PLAYER(GV_BIND_SOUND_PLAYER)
     GLOAMVALE_HOUSE_CLIPS(GV_BIND_CLIP)
 }
 

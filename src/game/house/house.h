@@ -44,7 +44,7 @@ protected:
 // The sound player and every clip of the game scene (game/house/clips.h), each named as the
 // scene's `clips:` names it, bound once and played by any area.
 struct Sounds {
-    gv::SoundPlayer* audioSource = nullptr;
+    GLOAMVALE_SOUND_PLAYER(GV_SOUND_PLAYER_MEMBER)
     GLOAMVALE_HOUSE_CLIPS(GV_CLIP_MEMBER)
 
     void bind(gv::Binder& binder);

@@ -9,8 +9,8 @@
 namespace gloamvale {
 
 void Overlay::bind(gv::Binder& binder) {
-    GV_NODE(kuriagamen);
-    GV_HANDLER(uwagakitap);
+    OVERLAY_PICTURES(GV_BIND_NODE)
+    OVERLAY_HANDLERS(GV_BIND_HANDLER)
 }
 
 namespace {

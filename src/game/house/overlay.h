@@ -2,6 +2,12 @@
 
 // The overlay: its start and ending fades, and the tap that takes pop-ups and notices away.
 #include "game/house/house.h"
+#include "game/house/names.h"
+
+// The cleared screen the ending fade rises to. The overlay itself, uwagaki, is the house's (its
+// holds); the save notices its tap takes away are saving's.
+#define OVERLAY_PICTURES(X) X(kuriagamen)
+#define OVERLAY_HANDLERS(X) X(uwagakitap)
 
 namespace gloamvale {
 
@@ -17,14 +23,12 @@ public:
     void overlayFadeSection();
 
 private:
-    // Called by name from the scene's buttons, and the timed sequences.
-    void uwagakitap();
+    OVERLAY_HANDLERS(GV_HANDLER_MEMBER)
 
     void joinOrShow(Node* otherHalf, Node* found);
 
     Saving& saving_;
-    // The scene objects this unit shows, hides and moves (the overlay itself is the house's).
-    Node* kuriagamen = nullptr;
+    OVERLAY_PICTURES(GV_NODE_MEMBER)
 };
 
 }  // namespace gloamvale
