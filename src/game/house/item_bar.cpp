@@ -16,7 +16,7 @@ constexpr std::array<std::string_view, progress::kBarItemCount> kItemNames = {
     "kuropen", "gosyokupen", "zoukin", "kulacker", "tamago", "bekon", "tamagotobekon", "bekonegg", "flypan",
     "hasigo", "kaiga", "hasami", "happa", "rimokon", "driver", "kagami", "marumetakami", "angoukami",
     "matti", "kagi", "mame"};
-static_assert(std::ranges::none_of(kItemNames, [](std::string_view name) { return name.empty(); }), "every item is named");
+static_assert(std::none_of(kItemNames.begin(), kItemNames.end(), [](std::string_view name) { return name.empty(); }), "every item is named");
 
 // The bar's pages in order: itempage<n>he shows the n-th.
 constexpr std::array<Node* GameState::*, 3> kPages = {&GameState::item1page, &GameState::item2page, &GameState::item3page};
