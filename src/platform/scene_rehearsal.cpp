@@ -153,6 +153,7 @@ void RehearsalRun::playThrough(Engine& stand, std::unique_ptr<LoadedScene> built
                     Sequence::Handle handle = sequence.release();
                     for (int step = 0; handle && step < kMostSteps; ++step) {
                         noteChanges(nodes, before, record.shows, &record.hides);
+                        record.shownByStep.push_back(record.shows.size());
                         if (stand.pendingScene_) record.loads = *stand.pendingScene_;
                         stand.pendingScene_.reset();
                         if (handle.done() || handle.promise().error) break;

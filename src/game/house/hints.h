@@ -50,6 +50,7 @@ public:
     // The notice that no hint video is ready yet passes by: it goes at the next tap or by itself.
     void beforeTap() { notReady_.beforeTap(); }
     void noticeSection() { notReady_.frame(); }
+    bool sayingNotReady() const { return notReady_.shown(); }
 
     static constexpr int kHints = static_cast<int>(std::size(kHintData));
 

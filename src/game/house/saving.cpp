@@ -11,8 +11,8 @@
 namespace gloamvale {
 
 void Saving::bind(gv::Binder& binder) {
-    GV_NODE(saveendtext); GV_NODE(savesippaitext);
-    GV_HANDLER(save);
+    SAVING_PICTURES(GV_BIND_NODE)
+    SAVING_HANDLERS(GV_BIND_HANDLER)
 }
 
 // Slots 1 to 17 are the items, 18 to 40 the flags, in key order.
@@ -65,6 +65,14 @@ void Saving::save() {
     } else {
         gv::debugLog("save failed, the previous save is kept: " + house.store().lastError());
         show(savesippaitext);
+    }
+}
+
+void Saving::dismissNotices() {
+    for (Node* notice : {saveendtext, savesippaitext}) {
+        if (!notice->shownInScene()) continue;
+        releaseOverlay(Action);
+        hide(notice);
     }
 }
 

@@ -7,20 +7,12 @@
 #include "game/areas/rouka1kai/rouka1kai.h"
 #include "game/house/containers.h"
 #include "game/house/shared_steps.h"
-#include "game/house/started_sequences.h"
+#include "game/house/ending.h"
 
 namespace gloamvale {
 
-namespace {
-// A bar's answer as its place among the heights.
-constexpr size_t heightPlace(size_t bar) { return genkan::kBarsAnswer[bar] - 1; }
-}  // namespace
-
-EntranceHall::EntranceHall(House& home, LowerCorridor& corridor)
-    : HouseUnit(home),
-      corridor_(corridor),
-      barPanel_({{bars_[0], heightPlace(0)}, {bars_[1], heightPlace(1)}, {bars_[2], heightPlace(2)}, {bars_[3], heightPlace(3)}},
-                started::heya1doorhiraku) {}
+EntranceHall::EntranceHall(House& home, LowerCorridor& corridor, Room1& room1, Room2& room2)
+    : HouseUnit(home), corridor_(corridor), room1_(room1), room2_(room2), barPanel_(bars_, genkan::kBarsAnswer, started::heya1doorhiraku) {}
 
 void EntranceHall::bind(gv::Binder& binder) {
     GENKAN_VIEWS(GV_BIND_NODE)

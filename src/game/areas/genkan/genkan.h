@@ -17,21 +17,19 @@
 namespace gloamvale {
 
 class LowerCorridor;
+class Room1;
+class Room2;
 
 class EntranceHall : public HouseUnit {
 public:
-    EntranceHall(House& home, LowerCorridor& corridor);
+    EntranceHall(House& home, LowerCorridor& corridor, Room1& room1, Room2& room2);
 
     void bind(gv::Binder& binder);
 
     // ---- Its way in and out (genkan_views.cpp) ----
-    // From any room or corridor: the hall as the pen and the beans have left it.
+    // From any room or corridor, and at the start of a new or a continued game: the hall as the pen
+    // and the beans have left it.
     void enter();
-    // A new game starts in the hall, the demon at its door.
-    void enterNewGame();
-    // A continued game starts in the hall as it really is; the demon only while the beans are still
-    // to be thrown.
-    void enterContinuedGame();
     // Every hall picture goes with the demon, so nothing of the hall is left shown under the next place.
     void leave();
 
@@ -52,6 +50,8 @@ private:
     OrderedCode circleCode();
 
     LowerCorridor& corridor_;
+    Room1& room1_;
+    Room2& room2_;
 
     GENKAN_VIEWS(GV_NODE_MEMBER)
     GENKAN_DEMON(GV_NODE_MEMBER)

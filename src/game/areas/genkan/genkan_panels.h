@@ -8,9 +8,10 @@
 namespace gloamvale::genkan {
 
 // The right door's four bars, each stepping through heights 1, 2, 3 and round again: 3, 2, 1, 3
-// (the talismans on the corridor wall) opens it, once the talismans have been seen.
+// (the talismans on the corridor wall) opens it, once the talismans have been seen. As places
+// among the heights:
 inline constexpr size_t kBarHeights = 3;
-inline constexpr std::array<size_t, 4> kBarsAnswer = {3, 2, 1, 3};
+inline constexpr std::array<size_t, 4> kBarsAnswer = {3 - 1, 2 - 1, 1 - 1, 3 - 1};
 
 // The left door's five circles, tapped by their numbers in the order the ghost drew on the
 // corridor wall, once the drawing has been seen; circle 3 always starts the code afresh.
