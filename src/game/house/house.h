@@ -1,0 +1,156 @@
+#pragma once
+
+// What every area of the house shares, reached through one object passed by reference: the
+// game state, the sounds, the overlay's holds, the engine's verbs and the views every move
+// chooses between (the puzzles' shared mechanics are in panels.h and containers.h).
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "game/house/views.h"
+#include "game/house/resume_point.h"
+#include "game/house/game_state.h"
+#include "platform/adverts.h"
+#include "platform/geometry.h"
+#include "platform/audio.h"
+#include "platform/script.h"
+
+namespace gv {
+class KeyValueStore;
+class AdvertService;
+class Settings;
+}  // namespace gv
+
+namespace gloamvale {
+
+// The engine's verbs, given by the game scene's controller: only a script may call them.
+class EngineVerbs {
+public:
+    virtual void startSequence(std::string_view name) = 0;
+    virtual void stopSequence(std::string_view name) = 0;
+    virtual void loadScene(std::string_view name) = 0;
+    virtual gv::KeyValueStore& store() const = 0;
+    virtual gv::AdvertService& adverts() const = 0;
+    virtual const gv::Settings& settings() const = 0;
+    virtual int framesPerSecond() const = 0;
+    virtual std::vector<gv::Node*> reachableButtons() const = 0;
+    virtual void outlineReachableButtons(double seconds) = 0;
+
+protected:
+    ~EngineVerbs() = default;
+};
+
+// Every clip of the game scene, written once: each becomes a member of Sounds named as the
+// scene's `clips:` names it, and is bound under that name (the loader refuses a scene whose
+// clips and these differ).
+#define GLOAMVALE_HOUSE_CLIPS(CLIP)                                                                                  \
+    CLIP(selecton) CLIP(ketteikuriaon) CLIP(itemgetnado) CLIP(dooropen) CLIP(doorclose) CLIP(karuimonookuoto)        \
+    CLIP(tiisaioto) CLIP(kirakirakaidan) CLIP(kagiakeruoto) CLIP(hikidasioto) CLIP(todanaakeruoto) CLIP(kati)        \
+    CLIP(reizoukoakeruoto) CLIP(kinzokuon) CLIP(kamihirakuoto) CLIP(onisakebigoe) CLIP(mamemakuoto)                  \
+    CLIP(kartenakeruoto) CLIP(pendekakuoto) CLIP(yuureinooto) CLIP(haretuon) CLIP(bikkurioto) CLIP(torihabatakioto)  \
+    CLIP(hukurounakigoe) CLIP(tamagoyakuoto) CLIP(jumpon) CLIP(karuibakuhatuon) CLIP(hasamioto) CLIP(happanoseoto)   \
+    CLIP(biron) CLIP(kamiotiruoto) CLIP(hanabioto) CLIP(higatukuoto)
+
+// The sound player and every clip, bound once and played by any area.
+struct Sounds {
+    gv::SoundPlayer* audioSource = nullptr;
+#define GLOAMVALE_CLIP_MEMBER(name) gv::Clip name;
+    GLOAMVALE_HOUSE_CLIPS(GLOAMVALE_CLIP_MEMBER)
+#undef GLOAMVALE_CLIP_MEMBER
+
+    void bind(gv::Binder& binder);
+};
+
+// Who keeps the overlay `uwagaki` up. It is shown while anyone holds it, and each holder lets go
+// only of its own hold, so none can take it away from under another: closing the hint panel
+// leaves a running scene blocked, and a scene that ends under the open panel leaves the panel
+// modal. The house's long actions share one hold: each starts from a tap the overlay of the one
+// before would have swallowed, so they never overlap.
+enum class OverlayHolder : unsigned {
+    Curtain,      // the start fade; the ending, from the front door to the end of its fade
+    Action,       // a timed sequence or a motion of the house, and the pop-up or notice it ends on
+    TitleDialog,  // the way back to the title, until the title scene is loaded
+    Hint,         // the hint confirmation and the hint panel
+    Settings,     // the sound settings card, while it is open
+};
+
+class House {
+public:
+    // Out of line: building the state and the sounds is house.cpp's work, not every includer's.
+    explicit House(EngineVerbs& engine);
+    ~House();
+    House(const House&) = delete;
+    House& operator=(const House&) = delete;
+
+    void bind(gv::Binder& binder);
+
+    GameState state;
+    Sounds sounds;
+    Views views{state};
+    // The game scene's adverts, one of each kept loaded (controller_adverts.cpp); the menu and the hints show them.
+    std::shared_ptr<gv::Advert> interstitial;
+    std::shared_ptr<gv::Advert> rewardedAd;
+    // What a save would write, kept as the player goes (resume_point.cpp).
+    ResumePoint resumePoint{*this};
+
+    // ---- The engine's verbs ----
+    void startSequence(std::string_view name) { engine_.startSequence(name); }
+    void stopSequence(std::string_view name) { engine_.stopSequence(name); }
+    void loadScene(std::string_view name) { engine_.loadScene(name); }
+    gv::KeyValueStore& store() const { return engine_.store(); }
+    gv::AdvertService& adverts() const { return engine_.adverts(); }
+    const gv::Settings& settings() const { return engine_.settings(); }
+    int framesPerSecond() const { return engine_.framesPerSecond(); }
+    // The buttons and toggles a tap can reach now (the engine's hit-test), and outlining them.
+    std::vector<gv::Node*> reachableButtons() const { return engine_.reachableButtons(); }
+    void outlineReachableButtons(double seconds) { engine_.outlineReachableButtons(seconds); }
+    // Where our own notices may lie over the house: the centres of the strips of the view area,
+    // from its top down, for a notice of `size`.
+    static std::vector<gv::Vec2> noticeSpots(gv::Vec2 size);
+
+    void play(const gv::Clip& clip) { sounds.audioSource->playOneShot(clip); }
+
+    // ---- The overlay's holds (house.cpp) ----
+    void holdOverlay(OverlayHolder holder);
+    void releaseOverlay(OverlayHolder holder);
+    bool overlayHeld() const { return overlayHolders_ != 0; }
+
+    // The front door stays open from the moment the ending starts until the scene ends.
+    bool endingBegun() const { return on(genkandooropen_); }
+
+private:
+    using enum OverlayHolder;
+
+    void showBarsInactive();
+
+    EngineVerbs& engine_;
+    unsigned overlayHolders_ = 0;  // one bit per holder
+    Node* uwagaki_ = nullptr;
+    Node* barmukou_ = nullptr;
+    Node* genkandooropen_ = nullptr;
+};
+
+// An area of the house, or a part every area uses (the item bar, the hints, saving...): it holds
+// the scene objects it uses as its own fields, binds them and its handlers itself, and reaches
+// everything shared through the house.
+class HouseUnit {
+public:
+    explicit HouseUnit(House& home) : house(home), state(home.state), sounds(home.sounds) {}
+
+protected:
+    using enum OverlayHolder;
+
+    void startSequence(std::string_view name) { house.startSequence(name); }
+    void stopSequence(std::string_view name) { house.stopSequence(name); }
+    void holdOverlay(OverlayHolder holder) { house.holdOverlay(holder); }
+    void releaseOverlay(OverlayHolder holder) { house.releaseOverlay(holder); }
+    bool overlayHeld() const { return house.overlayHeld(); }
+    void play(const gv::Clip& clip) { house.play(clip); }
+    static gv::WaitSeconds wait(double seconds) { return gv::WaitSeconds{seconds}; }
+
+    House& house;
+    GameState& state;
+    Sounds& sounds;
+};
+
+}  // namespace gloamvale

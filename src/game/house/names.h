@@ -1,0 +1,81 @@
+#pragma once
+
+// How an area writes each of its scene names once. An area keeps its names in lists, one macro per
+// kind, in its <area>_names.h:
+//
+//     #define HEYA4_PICTURES(X) X(heya4doorgawadai) X(heya4doorgawa) ...
+//     #define HEYA4_HANDLERS(X) X(heya4doortap) X(uekibatitap) ...
+//     #define HEYA4_SEQUENCES(X) X(tanukihensin) ...          (bound, started by the scene only)
+//     #define HEYA4_STARTED_SEQUENCES(X) X(happakiru) ...     (bound, and started by this area)
+//
+// and hands each list one of the macros below: in its class,
+//
+//     HEYA4_PICTURES(GV_NODE_MEMBER)  HEYA4_HANDLERS(GV_HANDLER_MEMBER)  HEYA4_SEQUENCES(GV_SEQUENCE_MEMBER)
+//
+// in its bind(gv::Binder& binder),
+//
+//     HEYA4_PICTURES(GV_BIND_NODE)  HEYA4_HANDLERS(GV_BIND_HANDLER)  HEYA4_SEQUENCES(GV_BIND_SEQUENCE)
+//     HEYA4_STARTED_SEQUENCES(GV_BIND_STARTED_SEQUENCE)
+//
+// and for the constants its handlers start sequences by, `namespace started { HEYA4_STARTED_SEQUENCES(
+// GV_STARTED_CONSTANT) }`: a mistyped name does not compile, and the loader refuses a scene that starts
+// a sequence no script binds. Runs of names that follow a pattern (alfabet1a...alfabet3z) are listed
+// nowhere: bindNodeRun binds them into an array from the pattern.
+#include <array>
+#include <cstddef>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "platform/script.h"
+#include "platform/sequence.h"
+
+// ---- Members, one per name ----
+#define GV_NODE_MEMBER(name) gv::Node* name = nullptr;
+#define GV_HANDLER_MEMBER(name) void name();
+#define GV_SEQUENCE_MEMBER(name) gv::Sequence name();
+#define GV_STARTED_CONSTANT(name) inline constexpr std::string_view name = #name;
+
+// ---- Binding, one statement per name, inside bind(gv::Binder& binder) ----
+#define GV_BIND_NODE(name) binder.node(#name, name);
+#define GV_BIND_TOGGLE(name) binder.toggle(#name, name);
+#define GV_BIND_HANDLER(name) binder.handler(#name, [this] { name(); });
+#define GV_BIND_SEQUENCE(name) binder.sequence(#name, [this] { return name(); });
+// A sequence the area both binds and starts by name: the binding, and the loader's promise check.
+#define GV_BIND_STARTED_SEQUENCE(name) \
+    GV_BIND_SEQUENCE(name)             \
+    binder.startsSequence(#name);
+
+namespace gloamvale {
+
+// The 26 letters a..z, for runs named by letter.
+inline constexpr std::string_view kLetters = "abcdefghijklmnopqrstuvwxyz";
+
+// Binds a run of pictures whose names follow a pattern: nodes[i] under prefix + suffixes[i]
+// ("tvbar1" and {"aka", "ao", ...} give tvbar1aka, tvbar1ao, ...). The binder copies each name. A run
+// and its names of different lengths is a mistake in the code, refused when the scene loads.
+inline void bindNodeRun(gv::Binder& binder, std::span<gv::Node*> nodes, std::string_view prefix,
+                        std::span<const std::string_view> suffixes) {
+    if (nodes.size() != suffixes.size())
+        throw std::logic_error("the run " + std::string(prefix) + " has " + std::to_string(nodes.size()) +
+                               " pictures and " + std::to_string(suffixes.size()) + " names");
+    for (size_t i = 0; i < nodes.size(); ++i)
+        binder.node(std::string(prefix).append(suffixes[i]), nodes[i]);
+}
+
+// nodes[i] under prefix + the i-th letter: ("alfabet1", 26 nodes) gives alfabet1a ... alfabet1z.
+inline void bindLetterRun(gv::Binder& binder, std::span<gv::Node*> nodes, std::string_view prefix) {
+    if (nodes.size() > kLetters.size()) throw std::logic_error("the run " + std::string(prefix) + " has more than 26 letters");
+    for (size_t i = 0; i < nodes.size(); ++i)
+        binder.node(std::string(prefix).append(1, kLetters[i]), nodes[i]);
+}
+
+// nodes[i] under prefix + (first + i) + suffix: ("hint", 27 nodes, "ja", 1) gives hint1ja ... hint27ja.
+inline void bindNumberedRun(gv::Binder& binder, std::span<gv::Node*> nodes, std::string_view prefix,
+                            std::string_view suffix = "", int first = 1) {
+    for (size_t i = 0; i < nodes.size(); ++i)
+        binder.node(std::string(prefix) + std::to_string(first + static_cast<int>(i)) + std::string(suffix), nodes[i]);
+}
+
+}  // namespace gloamvale

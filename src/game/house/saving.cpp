@@ -1,0 +1,85 @@
+// Saving: forty-one integers under "saved0" to "saved40", written as one transaction so a save
+// cut short leaves the whole previous save or the whole new one, never a mix of two games.
+// Continuing: the items back into the bar, the flags set again, the hall shown; every other view
+// works out its look from these when the player reaches it.
+#include "game/house/saving.h"
+
+#include "game/house/progress_table.h"
+#include "platform/debug_log.h"
+#include "platform/key_value_store.h"
+
+namespace gloamvale {
+
+void Saving::bind(gv::Binder& binder) {
+    GV_NODE(oni); GV_NODE(saveendtext); GV_NODE(savesippaitext);
+    GV_HANDLER(save);
+}
+
+// Slots 1 to 17 are the items, 18 to 40 the flags, in key order.
+static_assert(std::size(progress::kSavedItems) + std::size(progress::kSavedFlags) == 40);
+
+void Saving::readSaveSlots() {
+    for (const progress::SavedItem& item : progress::kSavedItems) state.*item.mirror = house.store().getInt(state.*item.key, 0);
+    for (const progress::SavedFlag& flag : progress::kSavedFlags) state.*flag.mirror = house.store().getInt(state.*flag.key, 0);
+}
+
+namespace {
+// The mirror field keeps the value written, as the slot's reader would have read it.
+void writeSlot(gv::KeyValueStore& slots, const std::string& key, int& mirror, int value) {
+    mirror = value;
+    slots.setInt(key, value);
+}
+}  // namespace
+
+void Saving::saved0() {
+    state.velmarsave1 = 2;
+    house.store().setInt(state.velmarsavedatearuka, 2);
+}
+
+// The save button: the click, the overlay, then every slot in key order in one transaction.
+// Only a save that really landed says so; a failed one says that instead and leaves the
+// previous save whole. A store that cannot keep anything beyond this run (the save file could
+// not be used) is not written at all: the game then holds exactly what the disk holds.
+void Saving::save() {
+    play(sounds.ketteikuriaon);
+    holdOverlay(Action);
+    if (!house.store().persists()) {
+        gv::debugLog("save failed, saves cannot be kept this run: " + house.store().lastError());
+        show(savesippaitext);
+        return;
+    }
+    const progress::SlotValues values = progress::slotValuesOf(state);
+    const bool saved = house.store().transaction([&](gv::KeyValueStore& slots) {
+        saved0();
+        size_t slot = 1;
+        for (const progress::SavedItem& item : progress::kSavedItems)
+            writeSlot(slots, state.*item.key, state.*item.mirror, values[slot++]);
+        for (const progress::SavedFlag& flag : progress::kSavedFlags)
+            writeSlot(slots, state.*flag.key, state.*flag.mirror, values[slot++]);
+    });
+    if (saved) {
+        // Folded from the log into the file itself, where even a run that can only read it
+        // (a full disk after a crash) finds it.
+        house.store().flush();
+        show(saveendtext);
+    } else {
+        gv::debugLog("save failed, the previous save is kept: " + house.store().lastError());
+        show(savesippaitext);
+    }
+}
+
+void Saving::restoreSavedGame() {
+    // A code outside an item's range shows nothing; a flag is set by a 1 only.
+    for (const progress::SavedItem& item : progress::kSavedItems)
+        if (Node* form = progress::formOf(state, item, state.*item.mirror)) show(form);
+    for (const progress::SavedFlag& flag : progress::kSavedFlags)
+        if (state.*flag.mirror == 1) state.*flag.flag = true;
+
+    // The hall as it really is: chosen by the pen, as every move into the hall chooses it, so a
+    // ghost that has left the left door is not brought back; the demon only while the beans are
+    // still to be thrown.
+    house.views.showHallVariant();
+    if (on(state.siyougomame)) hide(oni);
+}
+
+}  // namespace gloamvale
