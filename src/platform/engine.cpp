@@ -24,6 +24,7 @@ struct Engine::FrameLoad {
     Step step = Step::Prepare;
     std::string name;
     std::unique_ptr<LoadedScene> built;
+    bool builtInSteps = false;  // its build was begun in steps (a refused one is then built at once, to say why)
 };
 
 Engine::Engine(EngineServices services, Stage stage)
@@ -34,6 +35,7 @@ Engine::Engine(EngineServices services, Stage stage)
 Engine::~Engine() {
     awaitPreparation();
     endCurrentScene();
+    buildingAhead_.reset();
     builtAhead_.reset();
     // A rehearsal still running finishes before what it reads goes; one in steps just stops.
     steppedRehearsals_.clear();
@@ -114,7 +116,11 @@ bool Engine::continuePreparation() {
         }
         return true;
     }
-    if (scriptsToWarm_.empty()) return false;
+    if (scriptsToWarm_.empty()) {
+        if (buildingAhead_ == nullptr) return false;
+        continueBuildingAhead();
+        return buildingAhead_ != nullptr;
+    }
     const std::string className = std::move(scriptsToWarm_.back());
     scriptsToWarm_.pop_back();
     warmedScripts_.insert(className);
@@ -127,7 +133,7 @@ bool Engine::continuePreparation() {
     } catch (const std::exception&) {
         // Only ever a head start: the load makes and binds the script itself, and says so if it fails.
     }
-    return !scriptsToWarm_.empty();
+    return !scriptsToWarm_.empty() || buildingAhead_ != nullptr;
 }
 
 void Engine::awaitPreparation() {
@@ -169,6 +175,25 @@ void Engine::continuePreparationPresenting() {
     } while (preparingInSteps());
 }
 
+void Engine::buildPresenting(std::string_view name) {
+    // Half a frame of the preparation's steps, then of the build's once the preparation is done,
+    // the old scene shown again between. A build that fails ends the steps: the load builds the
+    // scene again at once, and refuses it.
+    bool begun = buildingAhead(name);
+    const auto beginOncePrepared = [&] {
+        if (begun || preparingInSteps()) return;
+        begun = true;
+        startBuildingAhead(std::string(name));
+    };
+    const std::function<bool()> ready = [&] { return begun && !preparingInSteps(); };
+    beginOncePrepared();
+    while (!ready()) {
+        takePreparationSteps();
+        beginOncePrepared();
+        whileLoadWaits_(nullptr, ready);
+    }
+}
+
 void Engine::presentBeforeSwitching(const Scene& coming) {
     if (whileLoadWaits_) whileLoadWaits_(&coming, [] { return true; });
 }
@@ -177,6 +202,7 @@ void Engine::presentBeforeSwitching(const Scene& coming) {
 void Engine::loadScene(std::string_view name) {
     // A load asked for now overtakes one under way over frames.
     frameLoad_.reset();
+    if (whileLoadWaits_ && buildsInSteps()) buildPresenting(name);
     std::unique_ptr<LoadedScene> next = takeBuiltAhead(name);
     if (next == nullptr) {
         awaitPreparationPresenting();
@@ -193,15 +219,25 @@ void Engine::loadScene(std::string_view name) {
 }
 
 std::unique_ptr<LoadedScene> Engine::buildScene(std::string_view name) {
+    std::unique_ptr<SceneBuild> build = beginBuild(name);
+    while (!build->step()) {
+    }
+    endBuild();
+    return build->take();
+}
+
+std::unique_ptr<SceneBuild> Engine::beginBuild(std::string_view name) {
     // What the frames since the last load have not let go of yet goes now, so loads one after
     // another with no frame between them never hold more than one load's files.
     while (files_->freeOneRetired()) {
     }
-    SceneSources sources{services_.sceneDir, services_.audioDir, &factories_, services_.audio, services_.art, files_.get(), stage_};
-    std::unique_ptr<LoadedScene> next = readScene(std::string(name), sources);
+    return std::make_unique<SceneBuild>(std::string(name), SceneSources{services_.sceneDir, services_.audioDir, &factories_, services_.audio,
+                                                                       services_.art, files_.get(), stage_});
+}
+
+void Engine::endBuild() {
     files_->dropAll();
     preparedScene_.clear();
-    return next;
 }
 
 void Engine::advanceFrameLoad() {
@@ -215,6 +251,12 @@ void Engine::advanceFrameLoad() {
                 return;
             }
             awaitPreparation();
+            // Without threads the build too goes a step at a time, in a share of each frame.
+            if (buildsInSteps() && !load.builtInSteps) {
+                load.builtInSteps = true;
+                if (!buildingAhead(load.name)) startBuildingAhead(load.name);
+                if (preparingInSteps()) return;
+            }
             try {
                 load.built = takeBuiltAhead(load.name);
                 if (load.built == nullptr) load.built = buildScene(load.name);
@@ -261,7 +303,7 @@ void Engine::switchTo(std::unique_ptr<LoadedScene> next) {
 void Engine::requestScene(std::string name) {
     pendingScene_ = std::move(name);
     // A load not foreseen goes ahead as it is: a scene built ahead for another is let go of.
-    if (builtAhead_ != nullptr && builtAheadName_ != *pendingScene_) takeBuiltAhead({});
+    if ((builtAhead_ != nullptr || buildingAhead_ != nullptr) && builtAheadName_ != *pendingScene_) takeBuiltAhead({});
 }
 
 void Engine::applyPendingScene() {

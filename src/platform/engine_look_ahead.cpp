@@ -34,7 +34,7 @@ std::shared_ptr<const Rehearsal> finish(std::unique_ptr<RehearsalRun> run) {
 
 void Engine::startRehearsal(const std::string& name) {
     if (rehearsals_.contains(name)) return;
-    if (!threadsAvailable()) {
+    if (buildsInSteps()) {
         rehearsals_[name] = {};
         steppedRehearsals_.push_back(std::make_unique<RehearsalRun>(name, services_, stage_, factories_, true));
         return;
@@ -93,7 +93,7 @@ const Rehearsal* Engine::rehearsalOf(const std::string& name) const {
 }
 
 void Engine::buildAheadFor(std::string_view sequence) {
-    if (!current_ || builtAhead_ != nullptr || frameLoad_ != nullptr) return;
+    if (!current_ || builtAhead_ != nullptr || buildingAhead_ != nullptr || frameLoad_ != nullptr) return;
     const Rehearsal* rehearsal = rehearsalOf(current_->scene->name());
     const RehearsedSequence* rehearsed = rehearsal != nullptr ? rehearsal->find(sequence) : nullptr;
     if (rehearsed == nullptr || rehearsed->loads.empty()) return;
@@ -101,6 +101,11 @@ void Engine::buildAheadFor(std::string_view sequence) {
     // wait the build is meant to fill.
     if (preparedScene_ != rehearsed->loads || preparationRunning() || preparingInSteps()) return;
     awaitPreparation();
+    // Without threads it is built in steps, in the time the frames of the wait leave over.
+    if (buildsInSteps()) {
+        startBuildingAhead(rehearsed->loads);
+        return;
+    }
     try {
         builtAhead_ = buildScene(rehearsed->loads);
         builtAheadName_ = rehearsed->loads;
@@ -110,9 +115,32 @@ void Engine::buildAheadFor(std::string_view sequence) {
     }
 }
 
+bool Engine::buildsInSteps() const { return services_.prepareInSteps || !threadsAvailable(); }
+
+void Engine::startBuildingAhead(std::string name) {
+    builtAhead_.reset();
+    buildingAhead_ = beginBuild(name);
+    builtAheadName_ = std::move(name);
+}
+
+void Engine::continueBuildingAhead() {
+    try {
+        if (!buildingAhead_->step()) return;
+        builtAhead_ = buildingAhead_->take();
+        endBuild();
+    } catch (const std::exception&) {
+        // The load itself builds the scene again and refuses it as it always does.
+        builtAheadName_.clear();
+    }
+    buildingAhead_.reset();
+}
+
 std::unique_ptr<LoadedScene> Engine::takeBuiltAhead(std::string_view name) {
+    const bool wanted = buildingAhead(name);
+    // Still under way when its load comes: finished now.
+    while (wanted && buildingAhead_ != nullptr) continueBuildingAhead();
     std::unique_ptr<LoadedScene> built = std::move(builtAhead_);
-    const bool wanted = built != nullptr && builtAheadName_ == name;
+    buildingAhead_.reset();
     builtAheadName_.clear();
     return wanted ? std::move(built) : nullptr;
 }
