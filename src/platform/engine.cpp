@@ -59,7 +59,7 @@ void Engine::prepareScene(std::string_view name) {
     const bool rehearseIt = services_.rehearse && !rehearsals_.contains(preparedScene_);
     // Without threads the head start is taken in steps, in the time frames leave over.
     if (services_.prepareInSteps || !threadsAvailable()) {
-        if (rehearseIt) startRehearsal(preparedScene_);
+        if (rehearseIt) startRehearsal(preparedScene_, true);
         stepwise_ = std::make_unique<StepwisePreparation>(services_.sceneDir, std::string(name), *files_, *services_.art);
         return;
     }
@@ -107,6 +107,7 @@ bool Engine::continuePreparation() {
     if (stepwise_ != nullptr) {
         if (!stepwise_->step()) {
             stepwise_.reset();
+            shareParseWithRehearsal();
             // Then every script not yet made once is made and bound, to nothing. Without threads
             // this is a browser page, which compiles each function the first time it runs: a
             // game scene's scripts bind over a thousand names, and doing that for the first time
@@ -137,8 +138,11 @@ bool Engine::continuePreparation() {
 }
 
 void Engine::awaitPreparation() {
-    // What the steps have not reached yet, the load reads itself.
-    stepwise_.reset();
+    // What the steps have not reached yet, the load reads itself (and so does the rehearsal).
+    if (stepwise_ != nullptr) {
+        stepwise_.reset();
+        shareParseWithRehearsal();
+    }
     scriptsToWarm_.clear();
     if (!preparation_.valid()) return;
     try {

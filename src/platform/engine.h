@@ -199,9 +199,10 @@ public:
     const Scene* sceneBuiltAhead() const;
     // Blocks until every rehearsal under way has finished (for tests).
     void awaitRehearsals() const;
-    // Without threads a rehearsal waits for the caller: each call takes one step of it (a file
-    // read, or, last, the scene built and played through, a load's build's worth of time). False
-    // when nothing is waiting.
+    // Without threads a rehearsal waits for the caller: each call takes one small step of it (a
+    // file read, a node or script of its build, its start or one of its sequences played). A
+    // rehearsal of a scene prepared in steps reads nothing itself: it shares the preparation's
+    // parse once that is over, and waits till then. False when nothing is to be done now.
     bool continueRehearsal();
 
     const EngineServices& services() const { return services_; }
@@ -209,7 +210,11 @@ public:
 private:
     // The rehearsal of a scene plays it on a private engine of its own (scene_rehearsal.cpp).
     friend class RehearsalRun;
-    void startRehearsal(const std::string& name);
+    // `prepared`: the scene is being prepared in steps, and its rehearsal shares that parse.
+    void startRehearsal(const std::string& name, bool prepared = false);
+    // Without threads, once the preparation in steps is over (or given up), its rehearsal takes a
+    // share of what it parsed.
+    void shareParseWithRehearsal();
     // On a preparation's thread, once its files are parsed: a rehearsal built from that parse,
     // then played through on a thread of its own that keeps its promise.
     static void rehearseFromParse(const std::string& name, const EngineServices& services, const Stage& stage,

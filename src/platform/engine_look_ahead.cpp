@@ -32,16 +32,17 @@ std::shared_ptr<const Rehearsal> finish(std::unique_ptr<RehearsalRun> run) {
 
 }  // namespace
 
-void Engine::startRehearsal(const std::string& name) {
+void Engine::startRehearsal(const std::string& name, bool prepared) {
     if (rehearsals_.contains(name)) return;
     if (buildsInSteps()) {
         rehearsals_[name] = {};
-        steppedRehearsals_.push_back(std::make_unique<RehearsalRun>(name, services_, stage_, factories_, true));
+        steppedRehearsals_.push_back(std::make_unique<RehearsalRun>(name, services_, stage_, factories_,
+                                                                    prepared ? RehearsalFiles::Shared : RehearsalFiles::InSteps));
         return;
     }
     try {
         rehearsals_[name].onItsThread = std::async(std::launch::async, [services = services_, stage = stage_, factories = factories_, name] {
-                                            return finish(std::make_unique<RehearsalRun>(name, services, stage, factories, false));
+                                            return finish(std::make_unique<RehearsalRun>(name, services, stage, factories, RehearsalFiles::AtItsBuild));
                                         }).share();
     } catch (const std::system_error&) {
         // No thread to be had: nothing is made ahead, and everything plays the same.
@@ -53,7 +54,7 @@ void Engine::rehearseFromParse(const std::string& name, const EngineServices& se
                                const SceneFileCache& parsed, const std::shared_ptr<std::promise<std::shared_ptr<const Rehearsal>>>& rehearsed) {
     std::unique_ptr<RehearsalRun> run;
     try {
-        run = std::make_unique<RehearsalRun>(name, services, stage, factories, false, &parsed);
+        run = std::make_unique<RehearsalRun>(name, services, stage, factories, RehearsalFiles::Shared, &parsed);
         run->build();
         // Played through on a thread of its own, so the preparation (and a load waiting for it)
         // waits only for the build. The engine waits for the promise before it goes.
@@ -73,9 +74,16 @@ void Engine::rehearseFromParse(const std::string& name, const EngineServices& se
     }
 }
 
+void Engine::shareParseWithRehearsal() {
+    for (const std::unique_ptr<RehearsalRun>& run : steppedRehearsals_)
+        if (run->name() == preparedScene_) run->useParse(*files_);
+}
+
 bool Engine::continueRehearsal() {
     if (steppedRehearsals_.empty()) return false;
     RehearsalRun& first = *steppedRehearsals_.front();
+    // Nothing to do until the preparation's parse is there to share.
+    if (first.waitsForParse()) return false;
     if (first.step()) {
         rehearsals_[first.name()].stepped = first.rehearsal();
         steppedRehearsals_.erase(steppedRehearsals_.begin());

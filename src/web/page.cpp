@@ -11,14 +11,12 @@
 namespace gv {
 namespace {
 
-// A frame has 33 ms; preparing the next scene only starts in the first half of one, so a step
-// that runs long still leaves the frame its time.
+// A frame has 33 ms; preparing the next scene (and building one ahead) and rehearsing one only
+// start in the first half of one, so a step that runs long still leaves the frame its time.
 constexpr double kAheadWorkEndsMs = 16.0;
 // Then the pictures a tap may show next are rasterised a band at a time: a band of a full view
 // takes a few milliseconds (up to about 8), so one may still start this late in the frame.
 constexpr double kLookAheadEndsMs = 22.0;
-// A step of a rehearsal starts only this early in a frame.
-constexpr double kRehearsalStartsBeforeMs = 8.0;
 
 Page* page = nullptr;
 
@@ -66,9 +64,9 @@ Page& thePage() { return *page; }
 void workAhead(Engine& engine, Renderer& renderer, double frameBegan, bool rehearse) {
     while (emscripten_get_now() - frameBegan < kAheadWorkEndsMs && engine.continuePreparation()) {
     }
-    // Then a step of a rehearsal (a file read, or the scene played through), at most one a frame:
-    // its last step takes as long as a load's build.
-    if (rehearse && emscripten_get_now() - frameBegan < kRehearsalStartsBeforeMs) engine.continueRehearsal();
+    // Then steps of a rehearsal (a file read, a node or script built, the start or one sequence played).
+    while (rehearse && emscripten_get_now() - frameBegan < kAheadWorkEndsMs && engine.continueRehearsal()) {
+    }
     const double leftMs = kLookAheadEndsMs - (emscripten_get_now() - frameBegan);
     if (leftMs > 0) renderer.lookAheadFor(leftMs / 1000.0);
 }

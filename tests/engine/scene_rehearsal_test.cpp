@@ -240,6 +240,33 @@ TEST_F(RehearsalFixture, InStepsTheSceneIsBuiltDuringTheWaitAStepAtATime) {
     }
 }
 
+// Without threads the rehearsal of a scene prepared in steps waits for that preparation's parse
+// and builds from it; a preparation given up halfway by the load still lets it go on.
+TEST_F(RehearsalFixture, InStepsTheRehearsalOfAPreparedSceneWaitsForItsParse) {
+    for (const bool preparedWhole : {true, false}) {
+        SCOPED_TRACE(preparedWhole ? "prepared whole, then loaded" : "loaded after one step of its preparation");
+        auto game = std::make_unique<HeadlessEngine>(assets.path(), createMemoryStore(), testbed::kStage, true, true);
+        Engine& engine = game->engine();
+        engine.registerScript("opener", [] { return std::make_unique<Opener>(); });
+        // The main scene's nodes in a file of their own, so that its preparation takes steps.
+        const std::string mainNodes = kMain;
+        assets.write("scenes/split_nodes.yaml", mainNodes.substr(mainNodes.find("nodes:\n") + 7));
+        assets.write("scenes/split.yaml", "scene: split\ncontrollers:\n  - class: opener\nnodes:\n  - include: split_nodes.yaml\n");
+        engine.prepareScene("split");
+        EXPECT_FALSE(engine.continueRehearsal()) << "the rehearsal read the scene beside its preparation";
+        if (preparedWhole) {
+            while (engine.continuePreparation()) {
+            }
+        } else {
+            ASSERT_TRUE(engine.continuePreparation());
+        }
+        engine.loadScene("split");
+        takeEveryStep(engine);
+        // The panel is shown, and the sequence it starts shows the room and its lamp.
+        EXPECT_EQ(names(engine.picturesComing()), (std::vector<std::string>{"room", "lamp"}));
+    }
+}
+
 TEST_F(RehearsalFixture, ASceneBuiltAheadIsLetGoWhenAnotherLoadComesFirst) {
     auto game = doorTappedWithTheNextScenePrepared();
     Engine& engine = game->engine();
