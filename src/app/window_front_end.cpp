@@ -29,6 +29,10 @@ constexpr double kMakingAheadShareOfFrame = 0.5;
 // How much of a frame goes to making the pictures of a scene built ahead while the scene before
 // it still plays (a title's wait before the game): the frames stay light, and the wait is long.
 constexpr double kBuiltAheadShareOfFrame = 0.2;
+// Where pictures are rasterised in steps (a browser page), a changed scene whose pictures are not
+// all made yet is not drawn for a few frames, each making some of them in this share: the window
+// keeps showing its last picture meanwhile, instead of one frame rasterising them all.
+constexpr double kHeldFrameShareOfFrame = 0.4;
 
 bool drawsNowhere(const char* driver) {
     if (driver == nullptr) return true;
@@ -66,6 +70,7 @@ struct Window::Impl {
     std::uint64_t lastRevision = 0;
     std::uint64_t lastOverlayRevision = 0;
     Uint64 nextFrameAt = 0;
+    DrawingHold hold;
     const Engine* presentingLoadsOf = nullptr;
     Engine* watchingPageFor = nullptr;
 
@@ -149,6 +154,7 @@ struct Window::Impl {
         const std::uint64_t overlayRevision = overlay != nullptr ? overlay->revision() + 1 : 0;
         // A still scene is not drawn again: the window keeps showing the last picture.
         if (!redraw && scene == lastScene && revision == lastRevision && overlayRevision == lastOverlayRevision) return;
+        if (!hold.drawNow(*renderer, scene, overlay, kHeldFrameShareOfFrame / options.stage.framesPerSecond)) return;
         redraw = false;
         lastScene = scene;
         lastRevision = revision;

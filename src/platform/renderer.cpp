@@ -602,6 +602,44 @@ struct Renderer::Impl {
         return done;
     }
 
+    bool picturesReady(const Scene& scene, double seconds) {
+        const auto started = std::chrono::steady_clock::now();
+        const auto timeLeft = [&] { return std::chrono::steady_clock::now() - started < std::chrono::duration<double>(seconds); };
+        bool ready = true, madeOne = false;
+        std::vector<RasterWorker::Job> missing;
+        scene.forEachShown([&](Node& node) {
+            const std::string& path = shownArt(node);
+            if (node.colour().a <= 0.0f || path.empty()) return;
+            const ArtLibrary::Impl::Picture& info = art.inspect(path);
+            Placement p;
+            if (!info.ok || !place(node, p) || cache.holds(pictureKey(path, info.svg, p.pixelWidth, p.pixelHeight))) return;
+            const std::string key = rasterKey(path, p.pixelWidth, p.pixelHeight);
+            // Finished ahead (or a picture the worker does not make): its texture, while there is time.
+            if (!info.svg || worker->holds(key)) {
+                if (madeOne && !timeLeft()) {
+                    ready = false;
+                    return;
+                }
+                picture(path, p.pixelWidth, p.pixelHeight);
+                madeOne = true;
+                return;
+            }
+            ready = false;
+            missing.push_back({key, {art.fullPath(path), true, p.pixelWidth, p.pixelHeight, largestTexture, info.natural, info.frame}});
+        });
+        if (!missing.empty()) {
+            // First of all, then what the game expects and what the last frame drawn led to.
+            std::unordered_set<std::string> keys;
+            for (const RasterWorker::Job& job : missing) keys.insert(job.key);
+            for (const RasterWorker::Job& job : expectedThen(lastAhead))
+                if (keys.insert(job.key).second) missing.push_back(job);
+            worker->want(missing);
+            aheadSent.clear();
+        }
+        if (!ready) worker->makeUntil(started + std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds)));
+        return ready;
+    }
+
     void drawScene(const Scene& scene, const Letterbox& box) {
         findHidden(scene);
         std::vector<const Node*> drawn;
@@ -725,6 +763,23 @@ bool Renderer::makeAhead(const Scene& coming, double seconds) {
     SDL_GetRendererOutputSize(sdl_, &w, &h);
     impl_->sizeBudgetsTo(w, h);
     return impl_->makeAhead(coming, seconds);
+}
+
+bool Renderer::picturesReady(const Scene& scene, double seconds) {
+    Impl& d = *impl_;
+    if (sdl_ == nullptr || d.worker == nullptr || !d.worker->makesInSteps()) return true;
+    fitCanvas(scene);
+    return d.picturesReady(scene, seconds);
+}
+
+bool DrawingHold::drawNow(Renderer& renderer, const Scene* scene, const Scene* overlay, double seconds) {
+    const bool ready = (scene == nullptr || renderer.picturesReady(*scene, seconds)) && (overlay == nullptr || renderer.picturesReady(*overlay, seconds));
+    if (ready || framesHeld_ >= kMostFramesHeld) {
+        framesHeld_ = 0;
+        return true;
+    }
+    ++framesHeld_;
+    return false;
 }
 
 void Renderer::waitForLookAhead() {

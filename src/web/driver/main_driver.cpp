@@ -58,8 +58,14 @@ int playScript(gv::Page& p, const std::string& name, const std::string& storeKin
     context.sounds = &sounds;
     double frameBegan = emscripten_get_now();
     bool drawnYet = false;
+    // As in the game's page: a frame whose pictures are not all made yet is not drawn (the canvas
+    // keeps the last picture) for a few frames, each making some of them, rather than one frame
+    // rasterising them all.
+    gv::DrawingHold hold;
+    const double heldShareSeconds = gv::kMakingAheadShareOfFrame / p.game.stage.framesPerSecond;
     auto draw = [&] {
         drawnYet = true;
+        if (!hold.drawNow(renderer, p.engine->scene(), adverts->overlay(), heldShareSeconds)) return;
         renderer.beginFrame();
         if (const gv::Scene* scene = p.engine->scene()) renderer.drawScene(*scene);
         if (const gv::Scene* overlay = adverts->overlay()) renderer.drawScene(*overlay);
