@@ -71,6 +71,7 @@ struct Window::Impl {
     std::uint64_t lastOverlayRevision = 0;
     Uint64 nextFrameAt = 0;
     DrawingHold hold;
+    std::string shownName;
     const Engine* presentingLoadsOf = nullptr;
     Engine* watchingPageFor = nullptr;
 
@@ -157,6 +158,7 @@ struct Window::Impl {
         if (!hold.drawNow(*renderer, scene, overlay, kHeldFrameShareOfFrame / options.stage.framesPerSecond)) return;
         redraw = false;
         lastScene = scene;
+        shownName = scene != nullptr ? scene->name() : std::string();
         lastRevision = revision;
         lastOverlayRevision = overlayRevision;
         renderer->beginFrame();
@@ -289,6 +291,8 @@ int Window::run(Engine& engine, AdvertService& adverts) {
 }
 
 Renderer& Window::renderer() { return *impl_->renderer; }
+
+const std::string& Window::shownScene() const { return impl_->shownName; }
 
 bool Window::runOneFrame(Engine& engine, AdvertService& adverts) {
     if (impl_->presented == 0) {

@@ -45,6 +45,8 @@ public:
     bool presentDriven(Engine& engine, AdvertService& adverts);
     // What draws the window, for a host that gives it the time frames leave over.
     Renderer& renderer();
+    // The name of the scene the window last drew, the one it shows; empty before its first drawing.
+    const std::string& shownScene() const;
 
 private:
     struct Impl;

@@ -174,6 +174,7 @@ struct Renderer::Impl {
     std::unique_ptr<RasterWorker> worker;  // while looking ahead
     std::vector<RasterWorker::Job> ahead;  // what this frame's pictures lead to, most likely first
     std::vector<RasterWorker::Job> expected;  // what the game says the player sees next: before all else
+    std::vector<RasterWorker::Job> heldFor;   // but what a frame held for its pictures still needs
     std::vector<RasterWorker::Job> lastAhead;  // what the last frame drawn led to
     std::vector<std::string> aheadSent;    // the keys last handed to the worker
     bool makingAhead = false;              // the worker is making a coming scene's pictures
@@ -502,12 +503,13 @@ struct Renderer::Impl {
     }
 
     // What is expected first, then `more`, each raster once.
+    // (A frame held for its pictures needs them before anything.)
     std::vector<RasterWorker::Job> expectedThen(const std::vector<RasterWorker::Job>& more) const {
-        std::vector<RasterWorker::Job> jobs = expected;
+        std::vector<RasterWorker::Job> jobs;
         std::unordered_set<std::string> keys;
-        for (const RasterWorker::Job& job : jobs) keys.insert(job.key);
-        for (const RasterWorker::Job& job : more)
-            if (keys.insert(job.key).second) jobs.push_back(job);
+        for (const auto* list : {&heldFor, &expected, &more})
+            for (const RasterWorker::Job& job : *list)
+                if (keys.insert(job.key).second) jobs.push_back(job);
         return jobs;
     }
 
@@ -627,20 +629,18 @@ struct Renderer::Impl {
             ready = false;
             missing.push_back({key, {art.fullPath(path), true, p.pixelWidth, p.pixelHeight, largestTexture, info.natural, info.frame}});
         });
-        if (!missing.empty()) {
-            // First of all, then what the game expects and what the last frame drawn led to.
-            std::unordered_set<std::string> keys;
-            for (const RasterWorker::Job& job : missing) keys.insert(job.key);
-            for (const RasterWorker::Job& job : expectedThen(lastAhead))
-                if (keys.insert(job.key).second) missing.push_back(job);
-            worker->want(missing);
-            aheadSent.clear();
+        // First of all, then what the game expects and what the last frame drawn led to.
+        if (missing.size() != heldFor.size() || !std::equal(missing.begin(), missing.end(), heldFor.begin(), [](const auto& a, const auto& b) { return a.key == b.key; })) {
+            heldFor = std::move(missing);
+            wantAhead();
         }
         if (!ready) worker->makeUntil(started + std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds)));
         return ready;
     }
 
     void drawScene(const Scene& scene, const Letterbox& box) {
+        // Drawn: no longer held for its pictures (those still missing are made as they are drawn).
+        heldFor.clear();
         findHidden(scene);
         std::vector<const Node*> drawn;
         for (size_t i = 0; i < shown.size(); ++i) {

@@ -5,8 +5,13 @@
 #include <SDL_ttf.h>
 #include <emscripten.h>
 
+#include <malloc.h>
+
 #include <cstdio>
 #include <exception>
+
+// dlmalloc's own count of the most it ever took from the system.
+extern "C" size_t malloc_max_footprint(void);
 
 namespace gv {
 namespace {
@@ -30,6 +35,14 @@ void tellFirstFrame() {
     });
 }
 
+// When the canvas first shows a scene (a test times the title's tap to the house by it).
+void tellSceneShown() {
+    const std::string& shown = page->window->shownScene();
+    if (shown == page->sceneShown) return;
+    page->sceneShown = shown;
+    EM_ASM({ console.log('SCENE_SHOWN ' + UTF8ToString($0) + ' ' + performance.now().toFixed(1)); }, shown.c_str());
+}
+
 // A page is closed by the browser, never by the game: the window's ways to quit (Escape, a quit
 // event as the page goes away) would only freeze the picture, so they never reach it.
 int keepThePageRunning(void*, SDL_Event* event) {
@@ -49,6 +62,7 @@ void playOneFrame() {
         // Not before the title's first frame is out: the page is timed to it.
         workAhead(*page->engine, page->window->renderer(), began, playing);
         if (playing) page->liveFrames.frameEnded();
+        tellSceneShown();
         if (!goOn) emscripten_cancel_main_loop();
         tellFirstFrame();
     } catch (const std::exception& e) {
@@ -69,6 +83,12 @@ void workAhead(Engine& engine, Renderer& renderer, double frameBegan, bool rehea
     }
     const double leftMs = kLookAheadEndsMs - (emscripten_get_now() - frameBegan);
     if (leftMs > 0) renderer.lookAheadFor(leftMs / 1000.0);
+}
+
+std::string memorySummary() {
+    const struct mallinfo heap = mallinfo();
+    const size_t wasmBytes = __builtin_wasm_memory_size(0) * 65536;
+    return "MEMORY peak_heap=" + std::to_string(malloc_max_footprint()) + " in_use=" + std::to_string(heap.uordblks) + " wasm=" + std::to_string(wasmBytes);
 }
 
 int failOnPage(const std::string& message) {
@@ -145,6 +165,12 @@ int playGame(Page& p) {
 extern "C" EMSCRIPTEN_KEEPALIVE void gloamvale_frame_times() {
     gv::Page& p = gv::thePage();
     std::printf("%s\n", p.liveFrames.summary().c_str());
+    std::fflush(stdout);
+}
+
+// For a test or a curious player (Module._gloamvale_memory()): the heap's peak and what is in use.
+extern "C" EMSCRIPTEN_KEEPALIVE void gloamvale_memory() {
+    std::printf("%s\n", gv::memorySummary().c_str());
     std::fflush(stdout);
 }
 

@@ -29,6 +29,7 @@ struct Page {
     std::unique_ptr<KeyValueStore> store;
     std::unique_ptr<Engine> engine;
     bool firstFrameTold = false;
+    std::string sceneShown;  // the scene the canvas shows, as last told
     FrameTimes liveFrames;
 };
 
@@ -50,6 +51,11 @@ int playGame(Page& page);
 
 // The services the engine is given, with the page's store, art and settings.
 EngineServices pageServices(Page& page, AudioBackend* audio, AdvertService* adverts);
+
+// The page's memory as one line: "MEMORY peak_heap=B in_use=B wasm=B", the most the heap ever took
+// from the wasm memory, what of it is allocated now, and the wasm memory's size (which starts at
+// the build's initial size and only grows).
+std::string memorySummary();
 
 // Work ahead of need, in small steps, while this frame (begun at `frameBegan`) has time left: the
 // next scene's preparation, a step of a rehearsal (when `rehearse`), the pictures coming next.

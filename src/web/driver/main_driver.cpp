@@ -118,6 +118,7 @@ int playScript(gv::Page& p, const std::string& name, const std::string& storeKin
     });
     const int status = gv::runScript(std::string(kScripts) + "/" + name, context);
     std::printf("%s\n", times.summary().c_str());
+    std::printf("%s\n", gv::memorySummary().c_str());
     std::printf("SCRIPT_DONE status=%d\n", status);
     std::fflush(stdout);
     p.engine.reset();
