@@ -726,13 +726,13 @@ void Renderer::present() {
     impl_->returnFreedPagesAfterRasterising();
 }
 
-void Renderer::lookAhead(bool on) {
+void Renderer::lookAhead(bool on, bool inSteps) {
     Impl& d = *impl_;
     if (on && d.worker == nullptr) {
         int w = 0, h = 0;
         if (sdl_ != nullptr) SDL_GetRendererOutputSize(sdl_, &w, &h);
         // A browser build has no threads: the worker makes its rasters in the steps given it.
-        const RasterWorker::Making making = threadsAvailable() ? RasterWorker::Making::OnItsThread : RasterWorker::Making::InSteps;
+        const RasterWorker::Making making = threadsAvailable() && !inSteps ? RasterWorker::Making::OnItsThread : RasterWorker::Making::InSteps;
         try {
             d.worker = std::make_unique<RasterWorker>(kScreensAhead * screenBytes(w, h), making);
         } catch (const std::system_error&) {

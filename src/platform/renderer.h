@@ -77,7 +77,8 @@ public:
     void present();
     // Rasterises, on a worker thread (in lookAheadFor's steps where there is none), the pictures the player can reach next from what is drawn:
     // the hidden pictures beside each drawn one in its group, nearest first. Off by default.
-    void lookAhead(bool on);
+    // `inSteps`: in lookAheadFor's steps even where a thread could be had, as without threads.
+    void lookAhead(bool on, bool inSteps = false);
     // While looking ahead: the nodes the game expects to show next (Engine::picturesComing), most
     // urgent first, hidden or not, are rasterised before anything else the look-ahead would
     // make, from the next present on, placed as they stand; until the next call.
