@@ -9,8 +9,8 @@ page loads:
 - the whole-game walkthrough played by the driver's page, every frame timed by the page;
 - live play by touch on the game's page: the title's first frame after navigation, then new
   game, the hall and its right door's close-up, the frames of that play timed by the page, and
-  the time from just before the new-game touch is sent until the page first shows the house
-  (SCENE_SHOWN), which includes the wait for the frame that takes the touch;
+  the time from the start of the frame that takes the new-game touch until the page first shows
+  the house, that frame out (SCENE_SHOWN), as the desktop's tap to the house is timed;
 - the page's memory at the end of each (MEMORY): the most the heap ever took from the wasm
   memory, what is in use, and the wasm memory's size (it starts at the build's initial size);
 and prints min / median / max of each figure over the runs, with the targets (at most 1 % of
@@ -88,7 +88,6 @@ def live_play(run):
     b.navigate(f"{GAME}/index.html")
     _, first = b.wait_console("FIRST_FRAME", timeout=120)
     b.pump(2.0)
-    tapped = b.evaluate("performance.now()")
     b.tap_touch(*NEW_GAME_POINT)
     b.pump(3.0)
     b.tap_touch(*RIGHT_DOOR_POINT)
@@ -102,10 +101,11 @@ def live_play(run):
     b.close()
     figures = frames_of(line)
     figures["title_first_frame_ms"] = float(first.split()[1])
-    shown = next((line.split() for line in lines if line.startswith("SCENE_SHOWN gamegamen ")), None)
-    if shown is None:
-        raise RuntimeError("the page never showed the house")
-    figures["tap_to_house_ms"] = float(shown[2]) - tapped
+    shown = next((line for line in lines if line.startswith("SCENE_SHOWN gamegamen ")), "")
+    times = re.search(r"at=([\d.]+) tap_frame=([\d.]+)", shown)
+    if times is None:
+        raise RuntimeError(f"the page never showed the house after a tap: {shown!r}")
+    figures["tap_to_house_ms"] = float(times.group(1)) - float(times.group(2))
     figures.update(memory_of(lines[since:]))
     return figures
 

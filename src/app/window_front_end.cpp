@@ -155,7 +155,8 @@ struct Window::Impl {
         const std::uint64_t overlayRevision = overlay != nullptr ? overlay->revision() + 1 : 0;
         // A still scene is not drawn again: the window keeps showing the last picture.
         if (!redraw && scene == lastScene && revision == lastRevision && overlayRevision == lastOverlayRevision) return;
-        if (!hold.drawNow(*renderer, scene, overlay, kHeldFrameShareOfFrame / options.stage.framesPerSecond)) return;
+        // The very first drawing has no picture before it to keep showing.
+        if (lastScene != nullptr && !hold.drawNow(*renderer, scene, overlay, kHeldFrameShareOfFrame / options.stage.framesPerSecond)) return;
         redraw = false;
         lastScene = scene;
         shownName = scene != nullptr ? scene->name() : std::string();

@@ -244,23 +244,36 @@ void Engine::endBuild() {
     preparedScene_.clear();
 }
 
+bool Engine::frameIsYoung() const {
+    return std::chrono::steady_clock::now() - frameBegan_ < std::chrono::duration<double>(0.25 / stage_.framesPerSecond);
+}
+
 void Engine::advanceFrameLoad() {
+    // A step whose work was done ahead (a scene built during a wait, its pictures made) lets the
+    // next follow in the same frame while the frame is young: such a load ends within a frame or
+    // two of its request instead of a step a frame.
+    while (takeFrameLoadStep() && frameLoad_ != nullptr && frameIsYoung()) {
+    }
+}
+
+bool Engine::takeFrameLoadStep() {
     FrameLoad& load = *frameLoad_;
     switch (load.step) {
-        case FrameLoad::Step::Prepare:
-            if (preparationRunning()) return;
+        case FrameLoad::Step::Prepare: {
+            if (preparationRunning()) return false;
             if (preparingInSteps()) {
                 // Once the last steps are taken, the build starts a frame of its own.
                 takePreparationSteps();
-                return;
+                return false;
             }
             awaitPreparation();
             // Without threads the build too goes a step at a time, in a share of each frame.
             if (buildsInSteps() && !load.builtInSteps) {
                 load.builtInSteps = true;
                 if (!buildingAhead(load.name)) startBuildingAhead(load.name);
-                if (preparingInSteps()) return;
+                if (preparingInSteps()) return false;
             }
+            const bool builtAhead = buildingAhead(load.name) && buildingAhead_ == nullptr;
             try {
                 load.built = takeBuiltAhead(load.name);
                 if (load.built == nullptr) load.built = buildScene(load.name);
@@ -269,10 +282,12 @@ void Engine::advanceFrameLoad() {
                 throw;
             }
             load.step = FrameLoad::Step::MakePictures;
-            return;
+            return builtAhead;
+        }
         case FrameLoad::Step::MakePictures:
-            if (makePictures_(*load.built->scene)) load.step = FrameLoad::Step::Switch;
-            return;
+            if (!makePictures_(*load.built->scene)) return false;
+            load.step = FrameLoad::Step::Switch;
+            return true;
         case FrameLoad::Step::Switch: {
             std::unique_ptr<LoadedScene> next = std::move(load.built);
             frameLoad_.reset();
@@ -280,12 +295,13 @@ void Engine::advanceFrameLoad() {
             // The frames until what the start showed is made are still the load's.
             if (beforeFirstFrame_ && !sceneRequested()) frameLoad_ = std::make_unique<FrameLoad>(FrameLoad{FrameLoad::Step::AfterStart, "", nullptr});
             applyPendingScene();
-            return;
+            return true;
         }
         case FrameLoad::Step::AfterStart:
             if (beforeFirstFrame_(*current_->scene)) frameLoad_.reset();
-            return;
+            return false;
     }
+    return false;
 }
 
 void Engine::switchTo(std::unique_ptr<LoadedScene> next) {
@@ -384,6 +400,7 @@ void Engine::setInSight(bool inSight) {
 
 void Engine::runFrame() {
     if (!inSight_) return;
+    frameBegan_ = std::chrono::steady_clock::now();
     // The files the last load read are let go of a file a frame, not all in the frame of the load.
     files_->freeOneRetired();
     if (!current_) return;
@@ -401,6 +418,8 @@ void Engine::runFrame() {
     runUpdates();
     if (!sceneRequested()) current_->sequences.runDue(frame_, [this] { return !sceneRequested(); });
     applyPendingScene();
+    // A load this frame asked for begins in it while it is young.
+    if (frameLoad_ != nullptr && frameIsYoung()) advanceFrameLoad();
 }
 
 void Engine::runUpdates() {

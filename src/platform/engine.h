@@ -244,8 +244,11 @@ private:
     std::unique_ptr<SceneBuild> beginBuild(std::string_view name);
     void endBuild();
     void switchTo(std::unique_ptr<LoadedScene> next);
-    // The next step of a load over frames.
+    // The next steps of a load over frames; a step, and whether the next may follow in its frame.
     void advanceFrameLoad();
+    bool takeFrameLoadStep();
+    // Whether this frame (from runFrame's start) has most of its time left.
+    bool frameIsYoung() const;
     // Half a frame of a preparation's steps, taken on this thread.
     void takePreparationSteps();
     bool preparingInSteps() const { return stepwise_ != nullptr || !scriptsToWarm_.empty() || buildingAhead_ != nullptr; }
@@ -290,6 +293,7 @@ private:
     PictureStep makePictures_;  // set: loads over frames
     PictureStep beforeFirstFrame_;
     std::unique_ptr<FrameLoad> frameLoad_;
+    std::chrono::steady_clock::time_point frameBegan_;
     // Rehearsals by scene name: a scene is rehearsed once per engine, as its art and scripts do not change.
     // On a thread: its future; without threads: what it found, once its steps are all taken.
     struct RehearsalSlot {

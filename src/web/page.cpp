@@ -35,12 +35,21 @@ void tellFirstFrame() {
     });
 }
 
-// When the canvas first shows a scene (a test times the title's tap to the house by it).
+// Whether a tap waits in SDL's queue for this frame to take it.
+bool tapQueued() {
+    SDL_Event peeked;
+    return SDL_PeepEvents(&peeked, 1, SDL_PEEKEVENT, SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONDOWN) > 0 ||
+           SDL_PeepEvents(&peeked, 1, SDL_PEEKEVENT, SDL_FINGERDOWN, SDL_FINGERDOWN) > 0;
+}
+
+// When the canvas first shows a scene, once its frame is out, and when the last frame that took a
+// tap began (a test times the title's tap to the house by them, as the desktop's is timed).
 void tellSceneShown() {
     const std::string& shown = page->window->shownScene();
     if (shown == page->sceneShown) return;
     page->sceneShown = shown;
-    EM_ASM({ console.log('SCENE_SHOWN ' + UTF8ToString($0) + ' ' + performance.now().toFixed(1)); }, shown.c_str());
+    EM_ASM({ console.log('SCENE_SHOWN ' + UTF8ToString($0) + ' at=' + performance.now().toFixed(1) + ' tap_frame=' + $1.toFixed(1)); },
+           shown.c_str(), page->tapFrameBegan);
 }
 
 // A page is closed by the browser, never by the game: the window's ways to quit (Escape, a quit
@@ -58,6 +67,7 @@ void playOneFrame() {
         // (FIRST_FRAME): the frames of play are the ones after it.
         const bool playing = page->firstFrameTold;
         if (playing) page->liveFrames.frameStarted();
+        if (tapQueued()) page->tapFrameBegan = began;
         const bool goOn = page->window->runOneFrame(*page->engine, *page->adverts);
         // Not before the title's first frame is out: the page is timed to it.
         workAhead(*page->engine, page->window->renderer(), began, playing);

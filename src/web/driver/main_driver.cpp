@@ -63,9 +63,12 @@ int playScript(gv::Page& p, const std::string& name, const std::string& storeKin
     // rasterising them all.
     gv::DrawingHold hold;
     const double heldShareSeconds = gv::kMakingAheadShareOfFrame / p.game.stage.framesPerSecond;
+    bool presentedYet = false;
     auto draw = [&] {
         drawnYet = true;
-        if (!hold.drawNow(renderer, p.engine->scene(), adverts->overlay(), heldShareSeconds)) return;
+        // The very first drawing has no picture before it to keep showing.
+        if (presentedYet && !hold.drawNow(renderer, p.engine->scene(), adverts->overlay(), heldShareSeconds)) return;
+        presentedYet = true;
         renderer.beginFrame();
         if (const gv::Scene* scene = p.engine->scene()) renderer.drawScene(*scene);
         if (const gv::Scene* overlay = adverts->overlay()) renderer.drawScene(*overlay);
