@@ -53,22 +53,20 @@ ChildRun runTitleTapToGame(double waitSeconds, const Pinning& pinning) {
 }
 
 ChildRun runScriptInWindow(const std::string& name, const std::string& script, bool fast, const Pinning& pinning) {
-    static std::mutex folderLock;
-    static std::map<std::string, std::string> folders;
-    std::lock_guard<std::mutex> lock(folderLock);
-    auto found = folders.find(name);
-    if (found == folders.end()) {
-        const fs::path folder = scratchFolder("assets-" + name);
-        for (const char* part : {"scenes", "art", "audio", "settings.yaml"})
-            fs::create_symlink(fs::path(GLOAMVALE_ASSETS) / part, folder / part);
-        std::ofstream(folder / "demo.gv") << script;
-        found = folders.emplace(name, folder.string()).first;
+    static std::mutex scriptLock;
+    static std::map<std::string, std::string> scripts;
+    std::unique_lock<std::mutex> lock(scriptLock);
+    auto found = scripts.find(name);
+    if (found == scripts.end()) {
+        const fs::path file = fs::path(scratchFolder("script-" + name)) / (name + ".gv");
+        std::ofstream(file) << script;
+        found = scripts.emplace(name, file.string()).first;
     }
-    const std::string assets = found->second;
-    folderLock.unlock();
+    const std::string file = found->second;
+    lock.unlock();
     ChildOptions options = probed(pinning);
     options.fast = fast;
-    return runChild({GLOAMVALE_BIN, "--demo", "--assets", assets}, options);
+    return runChild({GLOAMVALE_BIN, "--script", file}, options);
 }
 
 std::string wholeGameWalks(int walks) {

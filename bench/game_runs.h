@@ -26,9 +26,10 @@ ChildRun runTitleToFirstPresent(Audio audio, const Pinning& pinning = {});
 // button with a real mouse event; the run ends a second and a half later (the house fading in).
 ChildRun runTitleTapToGame(double waitSeconds, const Pinning& pinning = {});
 
-// The game's window playing a script of driver commands (its walkthrough mode), watched by the
-// probe; with `fast` the pacer's sleeps are skipped, else it plays at the game's own pace. An
-// asset folder of links to the real assets is made once per script.
+// The game's window playing a script of driver commands (`--script` without `--headless`: the
+// demo's window and sound, without its pauses for a watcher), watched by the probe; with `fast` the
+// pacer's sleeps are skipped, else it plays at the game's own pace. The script is written once
+// per name.
 ChildRun runScriptInWindow(const std::string& name, const std::string& script, bool fast, const Pinning& pinning = {});
 
 // The whole-game walkthrough, `walks` times over in one process.

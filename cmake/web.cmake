@@ -38,7 +38,7 @@ function(gv_web_page target)
   add_dependencies(${target} ${target}_fonts)
   # The data package is made at link time: link again when anything packed in it changes.
   file(GLOB_RECURSE packed CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/*)
-  # Only what the game plays: no driver script (the desktop's demo included), no notes.
+  # Only what the game plays: no driver script, no notes.
   set(data_files
     "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"
     "SHELL:--exclude-file *.gv" "SHELL:--exclude-file *.md"

@@ -4,7 +4,8 @@
 //   make-audio [output-folder]      (default: assets/audio)
 //
 // Everything is synthesised here from a few building blocks (oscillators, envelopes, filters,
-// modal strikes, plucked strings, noise shaping, echo and reverb); each clip is a short recipe.
+// modal strikes, plucked strings, noise shaping, echo and reverb); each clip is a short recipe,
+// one for every clip the game lists in src/game/house/clips.h, named as the clip.
 // Every random choice comes from a generator seeded by the clip's name, so two runs write
 // byte-identical files and changing one recipe leaves the others alone.
 
@@ -24,6 +25,8 @@
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "game/house/clips.h"
 
 namespace {
 
@@ -1286,50 +1289,80 @@ Signal finishClip(Signal s, double peakDb, double tameDb) {
     return s;
 }
 
-struct ClipRecipe {
-    const char* name;
-    Signal (*make)(Rng&);
-    double peakDb;        // softer taps sit lower than the big moments
-    double tameDb = 0.0;  // how far its sharpest spikes are held back (see tamePeaks)
+// How loud each clip sits (softer taps lower than the big moments) and how far its sharpest spikes
+// are held back (see tamePeaks), by the clip's name.
+struct ClipLevel {
+    std::string_view clip;
+    double peakDb;
+    double tameDb = 0.0;
 };
 
-constexpr ClipRecipe kClips[] = {
-    {"selecton", selecton, -4.0},
-    {"ketteikuriaon", ketteikuriaon, -3.0},
-    {"itemgetnado", itemgetnado, -3.0},
-    {"dooropen", dooropen, -2.0, 3.0},
-    {"doorclose", doorclose, -1.5},
-    {"karuimonookuoto", karuimonookuoto, -4.0},
-    {"tiisaioto", tiisaioto, -3.0, 3.0},
-    {"kirakirakaidan", kirakirakaidan, -3.0},
-    {"kagiakeruoto", kagiakeruoto, -2.0, 3.0},
-    {"hikidasioto", hikidasioto, -3.0},
-    {"todanaakeruoto", todanaakeruoto, -2.0, 6.0},
-    {"kati", kati, -4.0},
-    {"reizoukoakeruoto", reizoukoakeruoto, -3.0},
-    {"kinzokuon", kinzokuon, -2.0},
-    {"kamihirakuoto", kamihirakuoto, -2.0, 4.0},
-    {"onisakebigoe", onisakebigoe, -1.5},
-    {"mamemakuoto", mamemakuoto, -2.0, 4.0},
-    {"kartenakeruoto", kartenakeruoto, -3.0},
-    {"pendekakuoto", pendekakuoto, -3.0},
-    {"yuureinooto", yuureinooto, -3.0},
-    {"haretuon", haretuon, -1.5, 4.0},
-    {"bikkurioto", bikkurioto, -2.0},
-    {"torihabatakioto", torihabatakioto, -2.0, 3.0},
-    {"hukurounakigoe", hukurounakigoe, -3.0},
-    {"tamagoyakuoto", tamagoyakuoto, -3.0, 6.0},
-    {"jumpon", jumpon, -4.0},
-    {"karuibakuhatuon", karuibakuhatuon, -2.0},
-    {"hasamioto", hasamioto, -2.0, 3.0},
-    {"happanoseoto", happanoseoto, -4.0},
-    {"biron", biron, -3.0},
-    {"kamiotiruoto", kamiotiruoto, -4.0},
-    {"hanabioto", hanabioto, -1.5},
-    {"higatukuoto", higatukuoto, -2.5, 3.0},
-    {"botanoto", botanoto, -3.0},
-    {"jumpnooto", jumpnooto, -4.0},
+constexpr ClipLevel kLevels[] = {
+    {"selecton", -4.0},
+    {"ketteikuriaon", -3.0},
+    {"itemgetnado", -3.0},
+    {"dooropen", -2.0, 3.0},
+    {"doorclose", -1.5},
+    {"karuimonookuoto", -4.0},
+    {"tiisaioto", -3.0, 3.0},
+    {"kirakirakaidan", -3.0},
+    {"kagiakeruoto", -2.0, 3.0},
+    {"hikidasioto", -3.0},
+    {"todanaakeruoto", -2.0, 6.0},
+    {"kati", -4.0},
+    {"reizoukoakeruoto", -3.0},
+    {"kinzokuon", -2.0},
+    {"kamihirakuoto", -2.0, 4.0},
+    {"onisakebigoe", -1.5},
+    {"mamemakuoto", -2.0, 4.0},
+    {"kartenakeruoto", -3.0},
+    {"pendekakuoto", -3.0},
+    {"yuureinooto", -3.0},
+    {"haretuon", -1.5, 4.0},
+    {"bikkurioto", -2.0},
+    {"torihabatakioto", -2.0, 3.0},
+    {"hukurounakigoe", -3.0},
+    {"tamagoyakuoto", -3.0, 6.0},
+    {"jumpon", -4.0},
+    {"karuibakuhatuon", -2.0},
+    {"hasamioto", -2.0, 3.0},
+    {"happanoseoto", -4.0},
+    {"biron", -3.0},
+    {"kamiotiruoto", -4.0},
+    {"hanabioto", -1.5},
+    {"higatukuoto", -2.5, 3.0},
+    {"botanoto", -3.0},
+    {"jumpnooto", -4.0},
 };
+
+// Evaluated while building: a listed clip without a level stops the build here.
+constexpr ClipLevel levelOf(std::string_view clip) {
+    for (const ClipLevel& level : kLevels)
+        if (level.clip == clip) return level;
+    throw std::logic_error("a clip of the game has no level in kLevels");
+}
+
+struct ClipRecipe {
+    std::string_view name;
+    Signal (*make)(Rng&);
+    ClipLevel level;
+};
+
+// One recipe for every clip the game lists (game/house/clips.h), each the function of the clip's
+// name above: a listed clip without one does not build.
+#define GLOAMVALE_CLIP_RECIPE(clip) ClipRecipe{#clip, clip, levelOf(#clip)},
+constexpr ClipRecipe kClips[] = {GLOAMVALE_ALL_CLIPS(GLOAMVALE_CLIP_RECIPE)};
+#undef GLOAMVALE_CLIP_RECIPE
+
+constexpr bool everyLevelIsOfAListedClip() {
+    for (const ClipLevel& level : kLevels) {
+        bool listed = false;
+        for (const ClipRecipe& recipe : kClips) listed = listed || recipe.name == level.clip;
+        if (!listed) return false;
+    }
+    return true;
+}
+static_assert(everyLevelIsOfAListedClip(), "kLevels names a clip the game no longer lists");
 
 struct MusicRecipe {
     const char* name;
@@ -1362,12 +1395,12 @@ int main(int argc, char** argv) {
         std::filesystem::create_directories(folder);
         for (const ClipRecipe& clip : kClips) {
             Rng rng(seedFor(clip.name));
-            auto pcm = toPcm(finishClip(clip.make(rng), clip.peakDb, clip.tameDb));
+            auto pcm = toPcm(finishClip(clip.make(rng), clip.level.peakDb, clip.level.tameDb));
             // The game ships Ogg Vorbis, whose encoder spreads a sharp attack a little ahead of
             // itself: a moment of silence before it keeps the first sample at zero (no click).
             pcm.insert(pcm.begin(), kLeadInSamples, 0);
             writeWav(folder / (std::string(clip.name) + ".wav"), pcm);
-            report(clip.name, pcm);
+            report(std::string(clip.name), pcm);
         }
         for (const MusicRecipe& music : kMusic) {
             Signal loop = renderSong(*music.song);

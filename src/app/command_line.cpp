@@ -8,16 +8,18 @@ namespace gv {
 
 const char* usageText() {
     return "usage: gloamvale [--store PATH] [--assets DIR] [--frames N]\n"
-           "       gloamvale --headless --script FILE [--store PATH] [--assets DIR]\n"
+           "       gloamvale [--headless] --script FILE [--store PATH] [--assets DIR] [--frames N]\n"
            "       gloamvale --headless --frames N [--store PATH] [--assets DIR]\n"
-           "       gloamvale --demo [--assets DIR]\n"
-           "  --headless      run without a display (with --script or --frames)\n"
-           "  --script FILE   play a script of driver commands and report each check\n"
+           "       gloamvale [--headless] --demo [--assets DIR] [--frames N]\n"
+           "  --headless      run without a display (with --script, --demo or --frames)\n"
+           "  --script FILE   play a script of driver commands and report each check: in a\n"
+           "                  window at the game's pace, or headless as fast as it goes\n"
            "  --store PATH    the save file (default: $XDG_DATA_HOME/gloamvale/save.db;\n"
            "                  scripts use a fresh in-memory store unless given one)\n"
            "  --assets DIR    the folder with scenes/, art/, audio/ and settings.yaml\n"
            "  --frames N      quit after N presented frames\n"
-           "  --demo          play the built-in walkthrough in a window\n";
+           "  --demo          play the whole-game walkthrough in a window at a watcher's pace,\n"
+           "                  with its sound (headless: check that it plays through)\n";
 }
 
 std::optional<CommandLine> parseCommandLine(int argc, char** argv, std::string& error) {
@@ -57,16 +59,12 @@ std::optional<CommandLine> parseCommandLine(int argc, char** argv, std::string& 
             return std::nullopt;
         }
     }
-    if (!line.script.empty() && !line.headless) {
-        error = "--script runs without a display: add --headless";
+    if (line.demo && !line.script.empty()) {
+        error = "--demo plays the walkthrough: it takes no --script";
         return std::nullopt;
     }
-    if (line.headless && line.script.empty() && !line.frames) {
-        error = "--headless needs --script FILE or --frames N";
-        return std::nullopt;
-    }
-    if (line.headless && line.demo) {
-        error = "--demo plays in a window: it cannot be combined with --headless";
+    if (line.headless && line.script.empty() && !line.demo && !line.frames) {
+        error = "--headless needs --script FILE, --demo or --frames N";
         return std::nullopt;
     }
     return line;

@@ -20,6 +20,8 @@ struct GameDefinition {
     std::string saveFolder;
     std::function<void(Engine&)> registerScripts;
     StringMap<std::function<void(Engine&)>> starts;
+    // The script `--demo` plays, a walkthrough of the whole game; empty when the program has none.
+    std::string demoScript;
 };
 
 // Defined once per program: by the game, or by the engine's test bed.

@@ -93,6 +93,11 @@ int runProgram(int argc, char** argv, const GameDefinition& game) {
     if (!fs::is_directory(fs::path(assets) / "scenes"))
         return failWith("no asset folder at " + assets + " (it needs scenes/, art/ and audio/; give --assets DIR)");
     if (!line.script.empty() && !fs::is_regular_file(line.script)) return failWith("no script file " + line.script);
+    // The demo plays the tests' own walkthrough where the source tree keeps it.
+    if (line.demo && game.demoScript.empty()) return failWith("this program has no walkthrough to play");
+    if (line.demo && !fs::is_regular_file(game.demoScript))
+        return failWith("no walkthrough at " + game.demoScript + " (the demo plays it from the source tree)");
+    const std::string script = line.demo ? game.demoScript : line.script;
     if (!line.store.empty() && !checkStorePath(line.store, error)) return failWith(error);
 
     Settings settings;
@@ -116,13 +121,13 @@ int runProgram(int argc, char** argv, const GameDefinition& game) {
         window = Window::open(WindowOptions{game.windowTitle, game.stage, line.frames}, art, error);
         if (!window) return failWith(error);
     }
-    const bool driven = line.headless || line.demo;
+    const bool driven = line.headless || !script.empty();
     std::vector<SoundEvent> sounds;
     // After the window, so that SDL's video is up before the sound device starts opening on its
     // own thread; the title draws meanwhile and is heard once the device is there.
-    // The demo is watched and heard; a headless script is only checked.
+    // A script in a window (the demo) is watched and heard; a headless one is only checked.
     std::unique_ptr<AudioBackend> audio = line.headless ? createRecordingAudio(&sounds)
-                                          : line.demo   ? createRecordedAudio(createMixerAudio(), &sounds)
+                                          : driven      ? createRecordedAudio(createMixerAudio(), &sounds)
                                                         : createMixerAudio();
     std::unique_ptr<ScriptedAdvertService> scriptedAdverts;
     std::unique_ptr<AdvertService> houseAdverts;
@@ -168,7 +173,7 @@ int runProgram(int argc, char** argv, const GameDefinition& game) {
         return 0;
     };
 
-    if (driven && (!line.script.empty() || line.demo)) {
+    if (!script.empty()) {
         DriverContext context;
         context.engine = &engine;
         context.game = &game;
@@ -177,8 +182,7 @@ int runProgram(int argc, char** argv, const GameDefinition& game) {
         context.art = &art;
         context.sounds = &sounds;
         if (window) context.afterFrame = [&] { return window->presentDriven(engine, *adverts); };
-        const std::string script = line.demo ? assets + "/demo.gv" : line.script;
-        if (line.demo && !fs::is_regular_file(script)) return failWith("no walkthrough at " + script);
+        context.watcherPace = line.demo;
         return runScript(script, context);
     }
 

@@ -33,6 +33,12 @@ constexpr long long kMostFrames = 1000000;
 constexpr double kLargestTapCoordinate = 1e9;
 // The most taps one `repeat` runs: the longest run of one tap in the walkthrough is 12.
 constexpr long long kMostRepeats = 10000;
+// At a watcher's pace (the demo) a tap comes this long after the tap before it, the game's own
+// frames between them counted: long enough to see what a tap did, shorter in a run of the same tap
+// (one puzzle's dial turned round), and a hold at the end before the window closes.
+constexpr double kWatcherPauseSeconds = 1.2;
+constexpr double kWatcherRepeatPauseSeconds = 0.5;
+constexpr double kWatcherClosingSeconds = 3.0;
 
 std::string formatNumber(double v) {
     std::ostringstream out;
@@ -58,7 +64,10 @@ public:
             std::printf("0 passed, 0 failed\n");
             return 2;
         }
-        const bool finished = runLines(lines);
+        bool finished = runLines(lines);
+        // The last sight holds a while before the window closes.
+        if (finished && c_.watcherPace && engine().scene() != nullptr)
+            finished = reportingErrors([&] { runFrames(engine().stage().framesIn(kWatcherClosingSeconds) - framesSinceTap_); });
         std::printf("%d passed, %d failed\n", passed_, failed_);
         std::fflush(stdout);
         if (!finished) return 2;
@@ -71,25 +80,32 @@ private:
     bool runLines(const std::vector<ScriptLine>& lines) {
         for (const ScriptLine& line : lines) {
             line_ = line.number;
-            try {
+            const bool ran = reportingErrors([&] {
                 countLineRun();
                 runCommand(line.words, line.text);
                 if (c_.atCheckpoint && isCheckpoint(line.words[0])) c_.atCheckpoint(path_ + ":" + std::to_string(line_));
-            } catch (const IncludedScriptStopped&) {
-                return false;
-            } catch (const ScriptError& e) {
-                report(e.message);
-                return false;
-            } catch (const SceneError& e) {
-                report(std::string("scene error: ") + e.what());
-                return false;
-            } catch (const std::exception& e) {
-                report(std::string("the game stopped with an error: ") + e.what());
-                return false;
-            }
+            });
+            if (!ran) return false;
             if (stopped_) break;
         }
         return true;
+    }
+
+    // Runs `step`; false when an error stopped it, reported by then with the line it came from.
+    template <class Step>
+    bool reportingErrors(Step&& step) {
+        try {
+            step();
+            return true;
+        } catch (const IncludedScriptStopped&) {
+        } catch (const ScriptError& e) {
+            report(e.message);
+        } catch (const SceneError& e) {
+            report(std::string("scene error: ") + e.what());
+        } catch (const std::exception& e) {
+            report(std::string("the game stopped with an error: ") + e.what());
+        }
+        return false;
     }
 
     // Each file may be small and include the next a hundred times: count every line run, and
@@ -193,8 +209,19 @@ private:
     void runFrames(long long count) {
         for (long long i = 0; i < count && !stopped_; ++i) {
             engine().runFrame();
+            ++framesSinceTap_;
             if (c_.afterFrame && !c_.afterFrame()) stopped_ = true;
         }
+    }
+
+    // At a watcher's pace, runs the frames still owed before the tap `words` may come.
+    void pauseBeforeTap(const std::vector<std::string>& words) {
+        if (!c_.watcherPace) return;
+        const bool again = words == previousTap_;
+        const long long owed = engine().stage().framesIn(again ? kWatcherRepeatPauseSeconds : kWatcherPauseSeconds) - framesSinceTap_;
+        runFrames(owed);
+        previousTap_ = words;
+        framesSinceTap_ = 0;
     }
 
 public:
@@ -298,6 +325,9 @@ private:
         if (it == c_.game->starts.end()) throw ScriptError{"unknown start '" + w[1] + "' (title, game or continue)"};
         beginGameCode();
         it->second(engine());
+        // A new scene is a fresh sight: its first tap waits the whole pause.
+        framesSinceTap_ = 0;
+        previousTap_.clear();
     }
 
     void tapPoint(Vec2 p) {
@@ -308,6 +338,8 @@ private:
     void tap(const std::vector<std::string>& w) {
         needWords(w, 2, "tap HANDLER or tap @NODE");
         scene();
+        pauseBeforeTap(w);
+        if (stopped_) return;
         if (w[1][0] == '@') {
             const std::string name = w[1].substr(1);
             Node& target = node(name);
@@ -325,6 +357,8 @@ private:
     void tapAt(const std::vector<std::string>& w) {
         needWords(w, 3, "tapat X Y");
         scene();
+        pauseBeforeTap(w);
+        if (stopped_) return;
         const Vec2 p{static_cast<float>(numberIn(w[1], "x", -kLargestTapCoordinate, kLargestTapCoordinate)),
                      static_cast<float>(numberIn(w[2], "y", -kLargestTapCoordinate, kLargestTapCoordinate))};
         const Stage& stage = engine().stage();
@@ -567,6 +601,9 @@ private:
     bool holdFailure_ = false;
     std::string heldFailure_;
     size_t soundsSeen_ = 0;
+    // The watcher's pace: frames run since the last tap (or start), and that tap's words.
+    long long framesSinceTap_ = 0;
+    std::vector<std::string> previousTap_;
     std::unique_ptr<OffscreenTarget> offscreen_;
     std::unique_ptr<Renderer> renderer_;
 };

@@ -23,6 +23,8 @@ struct DriverContext {
     std::vector<SoundEvent>* sounds = nullptr;  // what the recording audio backend wrote down
     // Called after every frame the script runs; return false to stop (a window was closed).
     std::function<bool()> afterFrame;
+    // The demo's pace: each tap comes no sooner than a watcher can follow (see the driver).
+    bool watcherPace = false;
     // Called after every command that taps or runs frames, with the FILE:LINE it came from, so a
     // test can look at every moment a script plays through.
     std::function<void(const std::string& place)> atCheckpoint;

@@ -14,7 +14,7 @@ namespace gv {
 constexpr std::size_t kLargestScriptBytes = largestFileBytes(FileKind::Script);
 constexpr std::size_t kLongestScriptLine = 4096;
 // The most command lines one run of the driver executes, every include's lines counted each time
-// it runs: the longest of ours, the walkthrough, runs 827.
+// it runs: the longest of ours, the whole-game walkthrough, runs under 500.
 constexpr long long kMostLinesRun = 100000;
 
 // A line that cannot be run at all: the script is wrong, not the game.

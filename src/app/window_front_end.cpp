@@ -80,7 +80,7 @@ struct Window::Impl {
         int ww = 1, wh = 1, pw = 1, ph = 1;
         SDL_GetWindowSize(window.get(), &ww, &wh);
         SDL_GetRendererOutputSize(sdl.get(), &pw, &ph);
-        const Vec2 pixel{windowX * static_cast<float>(pw) / ww, windowY * static_cast<float>(ph) / wh};
+        const Vec2 pixel{windowX * static_cast<float>(pw) / static_cast<float>(ww), windowY * static_cast<float>(ph) / static_cast<float>(wh)};
         return renderer->letterbox().toCanvas(pixel);
     }
 
@@ -140,7 +140,7 @@ struct Window::Impl {
                     if (engine == nullptr) break;
                     int ww = 1, wh = 1;
                     SDL_GetWindowSize(window.get(), &ww, &wh);
-                    engine->tap(toCanvas(event.tfinger.x * ww, event.tfinger.y * wh));
+                    engine->tap(toCanvas(event.tfinger.x * static_cast<float>(ww), event.tfinger.y * static_cast<float>(wh)));
                     break;
                 }
                 default: break;

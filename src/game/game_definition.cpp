@@ -12,6 +12,10 @@ GameDefinition defineGame() {
     game.registerScripts = gloamvale::registerGameScripts;
     for (const char* how : {"title", "game", "continue"})
         game.starts[how] = [how](Engine& engine) { gloamvale::startScene(engine, how); };
+#ifdef GLOAMVALE_DEMO_SCRIPT
+    // `--demo` plays the tests' whole-game walkthrough (the page has no --demo and no scripts).
+    game.demoScript = GLOAMVALE_DEMO_SCRIPT;
+#endif
     return game;
 }
 

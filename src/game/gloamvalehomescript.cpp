@@ -47,13 +47,17 @@ void gloamvalehomescript::start() {
     const bool continuing = saved_game::continuing;
     overlay_.startCurtain();
     motions_.recordMovingPictures();
+    entranceHall_.recordMovingPictures();
+    room3_.recordMovingPictures();
+    room4_.recordMovingPictures();
+    room5_.recordMovingPictures();
     saving_.readSaveSlots();
     if (continuing) {
         if (saved_game::resuming) house_.resumePoint.readIntoMirrors();
         saving_.restoreSavedGame();
-    } else {
-        entranceHall_.showNewGameHall();
     }
+    // Every game starts in the hall, as the restored items and flags call for.
+    entranceHall_.enter();
     // What the game adds of its own, after all of that.
     soundSettings_.applyStoredLevels();
     if (!continuing) firstVisit_.greetNewGame();
@@ -66,15 +70,11 @@ void gloamvalehomescript::update() {
     house_.resumePoint.keep();
     sceneAdverts_.retryFailedAdverts();
     overlay_.overlayFadeSection();
-    motions_.heya4obake1Section();
-    motions_.heya4obake2Section();
-    motions_.heya4obake3Section();
-    motions_.hidarityoutinSection();
-    motions_.migityoutinSection();
+    room4_.motionSections();
     motions_.rouka2kaiobakeSection();
     motions_.marumetakamiSection();
-    motions_.ranpuSection();
-    motions_.nigeruoniSection();
+    room5_.motionSections();
+    entranceHall_.motionSections();
     hints_.hintSection();
     // Our own notices, which touch nothing but themselves.
     hints_.noticeSection();

@@ -64,15 +64,17 @@ private:
     SceneAdverts sceneAdverts_{house_};
     Ending ending_{house_};
     Motions motions_{house_};
-    EntranceHall entranceHall_{house_};
-    LowerCorridor lowerCorridor_{house_};
-    Room1 room1_{house_};
-    Room2 room2_{house_};
-    Kitchen kitchen_{house_};
-    UpperCorridor upperCorridor_{house_};
+    // The areas ask their neighbours to be entered, so each is given those it opens on; a neighbour
+    // made further down is only named here, never reached, until every area is made.
+    EntranceHall entranceHall_{house_, lowerCorridor_, room1_};
+    LowerCorridor lowerCorridor_{house_, entranceHall_, upperCorridor_};
+    Room1 room1_{house_, entranceHall_};
+    Room2 room2_{house_, entranceHall_, kitchen_};
+    Kitchen kitchen_{house_, room2_};
     Room3 room3_{house_};
     Room4 room4_{house_};
-    Room5 room5_{house_};
+    Room5 room5_{house_, upperCorridor_};
+    UpperCorridor upperCorridor_{house_, room3_, room4_, room5_, lowerCorridor_};
     FirstVisit firstVisit_{house_};
     SoundSettings soundSettings_{{[this]() -> gv::KeyValueStore& { return store(); }, &house_.sounds.audioSource,
                                   &house_.sounds.ketteikuriaon, [this] { house_.holdOverlay(OverlayHolder::Settings); },

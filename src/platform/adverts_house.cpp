@@ -123,8 +123,8 @@ public:
 
     void setScreenSize(int widthPixels, int heightPixels) override {
         if (widthPixels <= 0 || heightPixels <= 0) return;
-        screenWidth_ = widthPixels;
-        screenHeight_ = heightPixels;
+        screenWidth_ = static_cast<float>(widthPixels);
+        screenHeight_ = static_cast<float>(heightPixels);
         layoutBanner();
     }
     void setScreenDensity(float pixelsPerUnit) override {
@@ -210,7 +210,7 @@ private:
     void layoutBanner() {
         if (bannerOwner_ == nullptr) return;
         // Pixels on screen, then canvas units through the same fit-and-centre the renderer uses.
-        const float pixels = bannerOwner_->size().height * pixelsPerUnit();
+        const float pixels = static_cast<float>(bannerOwner_->size().height) * pixelsPerUnit();
         const float canvasScale = std::min(screenWidth_ / canvas_.x, screenHeight_ / canvas_.y);
         cards_.showBanner(pixels / canvasScale);
     }
@@ -270,12 +270,12 @@ void HouseAdvert::destroy() {
 
 float HouseAdvert::heightInPixels() const {
     if (kind() != AdvertKind::Banner || service_ == nullptr) return 0.0f;
-    return size_.height * service_->pixelsPerUnit();
+    return static_cast<float>(size_.height) * service_->pixelsPerUnit();
 }
 
 float HouseAdvert::widthInPixels() const {
     if (kind() != AdvertKind::Banner || service_ == nullptr) return 0.0f;
-    return size_.width * service_->pixelsPerUnit();
+    return static_cast<float>(size_.width) * service_->pixelsPerUnit();
 }
 
 }  // namespace

@@ -28,10 +28,10 @@ public:
     }
     bool destroyed() const override { return destroyed_; }
     float heightInPixels() const override {
-        return kind() == AdvertKind::Banner ? size_.height * kScriptedDensity : 0.0f;
+        return kind() == AdvertKind::Banner ? static_cast<float>(size_.height) * kScriptedDensity : 0.0f;
     }
     float widthInPixels() const override {
-        return kind() == AdvertKind::Banner ? size_.width * kScriptedDensity : 0.0f;
+        return kind() == AdvertKind::Banner ? static_cast<float>(size_.width) * kScriptedDensity : 0.0f;
     }
 
     void setLoaded(bool on) { loaded_ = on; }
@@ -101,13 +101,13 @@ public:
         return true;
     }
 
-    int shows(AdvertKind kind) const override { return shows_[static_cast<int>(kind)]; }
+    int shows(AdvertKind kind) const override { return shows_[static_cast<std::size_t>(kind)]; }
 
     void noteLoad(AdvertKind kind) { countLoadRequest(kind); }
     // A shown card stays on screen, and its advert alive, until it is closed, even when the scene
     // that showed it has ended in the meantime.
     void noteShow(const ScriptedAdvert& shown) {
-        ++shows_[static_cast<int>(shown.kind())];
+        ++shows_[static_cast<std::size_t>(shown.kind())];
         if (shown.kind() == AdvertKind::Banner) return;
         for (const auto& weak : adverts_)
             if (auto advert = weak.lock(); advert.get() == &shown) onScreen_.push_back(advert);

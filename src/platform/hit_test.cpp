@@ -78,8 +78,8 @@ std::optional<Vec2> findPoint(const Stage& stage, const Node& node, Test test, i
         for (int iy = 0; iy <= steps; ++iy)
             for (int ix = 0; ix <= steps; ++ix) {
                 // Keep a hair inside the edges so rounding never lands just outside.
-                const float fx = -0.49f + 0.98f * static_cast<float>(ix) / steps;
-                const float fy = -0.49f + 0.98f * static_cast<float>(iy) / steps;
+                const float fx = -0.49f + 0.98f * static_cast<float>(ix) / static_cast<float>(steps);
+                const float fy = -0.49f + 0.98f * static_cast<float>(iy) / static_cast<float>(steps);
                 if (auto p = tryLocal(fx, fy)) return p;
             }
     }

@@ -166,9 +166,10 @@ OpenAttempt failAttempt(OpenAttempt attempt, OpenProblem problem, std::string re
 std::string fileUri(const std::string& path, const char* query) {
     static const char* hex = "0123456789ABCDEF";
     std::string uri = "file:";
-    for (unsigned char c : path) {
+    for (const char byte : path) {
+        const auto c = static_cast<unsigned char>(byte);  // isalnum and the hex digits want 0..255
         if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
-            uri += static_cast<char>(c);
+            uri += byte;
         } else {
             uri += '%';
             uri += hex[c >> 4];

@@ -84,8 +84,10 @@ void ShapeMesh::fitForSoftware(float x0, float y0, float x1, float y1, float pie
     // Cut triangles get vertices of their own after the mesh's; the rest keep their indices, so
     // that two triangles sharing an edge are still seen as one rectangle by the renderer.
     const size_t count = indices_.size() - indices_.size() % 3;
+    // Every index was made from a vertex count, so none is negative.
+    auto vertexAt = [this](size_t i) { return vertices_[static_cast<size_t>(indices_[i])]; };
     for (size_t t = 0; t < count; t += 3) {
-        const SDL_Vertex corners[3] = {vertices_[indices_[t]], vertices_[indices_[t + 1]], vertices_[indices_[t + 2]]};
+        const SDL_Vertex corners[3] = {vertexAt(t), vertexAt(t + 1), vertexAt(t + 2)};
         float left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
         int squareEdges = 0;
         for (int i = 0; i < 3; ++i) {

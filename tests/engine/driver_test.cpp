@@ -257,9 +257,9 @@ TEST(CommandLine, BadInvocationsSayWhatIsWrongAndExitTwo) {
     for (const Case& c : {Case{"--headless --script /no/such/script.gv", "no script file /no/such/script.gv"},
                           Case{"--headless --frames 1 --store " + folder.path(), "is a folder, not a save file"},
                           Case{"--bogus", "unknown option '--bogus'"},
-                          Case{"--headless", "--headless needs --script FILE or --frames N"},
+                          Case{"--headless", "--headless needs --script FILE, --demo or --frames N"},
                           Case{"--frames lots", "--frames needs a whole number"},
-                          Case{"--script x.gv", "add --headless"},
+                          Case{"--demo --script x.gv", "--demo plays the walkthrough: it takes no --script"},
                           Case{"--headless --frames 1 --assets /no/such/folder", "no asset folder at /no/such/folder"}}) {
         const ProgramRun run = runTestbed(c.arguments);
         EXPECT_EQ(run.status, 2) << c.arguments << "\n" << run.output;
@@ -311,6 +311,26 @@ TEST(CommandLine, ABrokenSceneStopsWithItsFileAndLine) {
         EXPECT_EQ(run.status, 2) << c.arguments << "\n" << run.output;
         EXPECT_TRUE(contains(run.output, c.says)) << run.output;
         EXPECT_TRUE(contains(run.output, "plain word")) << run.output;
+    }
+}
+
+// The demo plays the program's walkthrough (the test bed's: tests/testbed/demo.gv) at a watcher's
+// pace: its checks of the frames between taps pass only so, headless and in a window (here cut
+// short by a frame limit). In a window an ordinary script plays at the game's pace, as the walk
+// benchmark plays the whole game.
+TEST(CommandLine, TheDemoPlaysTheWalkthroughAtAWatchersPaceAndAWindowPlaysScripts) {
+    const std::string window = "-u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0";
+    struct Case {
+        std::string arguments;
+        std::string environment;
+        const char* says;
+    };
+    for (const Case& c : {Case{"--headless --demo", "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy", "14 passed, 0 failed"},
+                          Case{"--script " GLOAMVALE_TESTBED_ASSETS "/../scripts/sequence_timing.gv", window, "11 passed, 0 failed"},
+                          Case{"--demo --frames 40", window, "2 passed, 0 failed"}}) {
+        const ProgramRun run = runTestbed(c.arguments, c.environment);
+        EXPECT_EQ(run.status, 0) << c.arguments << "\n" << run.output;
+        EXPECT_TRUE(contains(run.output, c.says)) << c.arguments << "\n" << run.output;
     }
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -41,7 +43,14 @@ const UnansweredHint kHints[] = {
 
 void PrintTo(const UnansweredHint& c, std::ostream* out) { *out << "hint " << c.hint; }
 
-const int kAnswered[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 15, 16, 17, 19, 20, 21, 23, 24, 25, 26};
+// The hints with an answer side: all those the table above leaves out.
+std::vector<int> answeredHints() {
+    std::vector<int> answered;
+    for (int n = 1; n <= 27; ++n)
+        if (std::none_of(std::begin(kHints), std::end(kHints), [n](const UnansweredHint& c) { return c.hint == n; }))
+            answered.push_back(n);
+    return answered;
+}
 
 class UnansweredHintLanguage : public ::testing::TestWithParam<UnansweredHint> {
 protected:
@@ -52,7 +61,7 @@ protected:
         for (int n = 1; n <= 27; ++n)
             for (const char* language : {"ja", "en"})
                 if (game.shown("hint" + std::to_string(n) + language)) shown.push_back("hint" + std::to_string(n) + language);
-        for (int n : kAnswered)
+        for (int n : answeredHints())
             for (const char* language : {"ja", "en"})
                 if (game.shown("tip" + std::to_string(n) + language)) shown.push_back("tip" + std::to_string(n) + language);
         return shown;

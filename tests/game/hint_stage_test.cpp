@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
+#include <string>
 
 #include "game_fixture.h"
 
@@ -17,6 +19,9 @@ struct StageCase {
 
 void PrintTo(const StageCase& c, std::ostream* out) { *out << c.what; }
 
+// The hints that can be turned over to their answer.
+const std::set<int> kHintsWithAnswer = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 15, 16, 17, 19, 20, 21, 23, 24, 25, 26};
+
 class HintStage : public ::testing::TestWithParam<StageCase> {};
 
 TEST_P(HintStage, TheFirstStepNotDoneYetPicksTheHint) {
@@ -31,8 +36,7 @@ TEST_P(HintStage, TheFirstStepNotDoneYetPicksTheHint) {
         const std::string card = "hint" + std::to_string(n);
         EXPECT_EQ(game.shown(card), n == c.stage) << card;
     }
-    EXPECT_EQ(game.shown("hintkotaekirikaebotan"), c.stage != 13 && c.stage != 14 && c.stage != 18 && c.stage != 22 &&
-                                                       c.stage != 27);
+    EXPECT_EQ(game.shown("hintkotaekirikaebotan"), kHintsWithAnswer.count(c.stage) == 1);
 }
 
 const std::vector<std::string> kGroundFloor = {"heya1dooraketa", "heya1kartenaketa", "heya2dooraketa", "heya2kartenaketa"};
@@ -89,25 +93,55 @@ const RouteStep kRoute[] = {
     {"", "marumetakamiaikon"}, {"", "angoukamiaikon"},  {"", "siyougoangoukami"},  {"", "mattiaikon"},
     {"dorakyurakanokeaketa", ""}, {"", "kagiaikon"},
 };
-const std::set<int> kHintsWithAnswer = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 15, 16, 17, 19, 20, 21, 23, 24, 25, 26};
 
-TEST(HintRoute, EachStepDoneMovesTheHintOnToTheNextStage) {
-    testing::GameScene game;
-    game.startPlaying();
-    for (int n = 1; n <= 27; ++n) game.field<bool>("hint" + std::to_string(n) + "mita") = true;
+// Plays `atStage(stage)` at each of the 27 stages in turn, doing the route's step after each.
+template <class AtStage>
+void walkTheRoute(testing::GameScene& game, AtStage atStage) {
     const int stages = static_cast<int>(std::size(kRoute)) + 1;
     ASSERT_EQ(stages, 27);
     for (int stage = 1; stage <= stages; ++stage) {
         SCOPED_TRACE("stage " + std::to_string(stage));
-        ASSERT_TRUE(game.tap("hintbotantap"));
-        for (int n = 1; n <= 27; ++n) EXPECT_EQ(game.shown("hint" + std::to_string(n)), n == stage) << n;
-        EXPECT_EQ(game.shown("hintkotaekirikaebotan"), kHintsWithAnswer.count(stage) == 1);
-        ASSERT_TRUE(game.tap("hintkesu"));
-        if (stage == stages) break;
+        atStage(stage);
+        if (::testing::Test::HasFatalFailure() || stage == stages) return;
         const RouteStep& step = kRoute[stage - 1];
         if (!step.flag.empty()) game.field<bool>(step.flag) = true;
         if (!step.shown.empty()) game.node(step.shown).setActive(true);
     }
+}
+
+void setSeenFlags(testing::GameScene& game, const std::function<bool(int hint)>& seen) {
+    for (int n = 1; n <= 27; ++n) game.field<bool>("hint" + std::to_string(n) + "mita") = seen(n);
+}
+
+TEST(HintRoute, EachStepDoneMovesTheHintOnToTheNextStage) {
+    testing::GameScene game;
+    game.startPlaying();
+    setSeenFlags(game, [](int) { return true; });
+    walkTheRoute(game, [&](int stage) {
+        ASSERT_TRUE(game.tap("hintbotantap"));
+        for (int n = 1; n <= 27; ++n) EXPECT_EQ(game.shown("hint" + std::to_string(n)), n == stage) << n;
+        EXPECT_EQ(game.shown("hintkotaekirikaebotan"), kHintsWithAnswer.count(stage) == 1);
+        ASSERT_TRUE(game.tap("hintkesu"));
+    });
+}
+
+// Each hint is unlocked by a flag of its own (hintNmita): at its stage, with only that flag set
+// the button opens the hint at once; with every flag set but that one it opens nothing (no video
+// is ready here, so it says so).
+TEST(HintRoute, EachHintIsUnlockedByItsOwnFlag) {
+    testing::GameScene game;
+    game.startPlaying();
+    walkTheRoute(game, [&](int stage) {
+        const std::string card = "hint" + std::to_string(stage);
+        setSeenFlags(game, [&](int n) { return n == stage; });
+        ASSERT_TRUE(game.tap("hintbotantap"));
+        EXPECT_TRUE(game.shown(card)) << "its own flag unlocks it";
+        ASSERT_TRUE(game.tap("hintkesu"));
+        setSeenFlags(game, [&](int n) { return n != stage; });
+        ASSERT_TRUE(game.tap("hintbotantap"));
+        EXPECT_FALSE(game.shown(card)) << "another hint's flag unlocks it";
+        EXPECT_TRUE(game.shown("hintmadatext"));
+    });
 }
 
 }  // namespace

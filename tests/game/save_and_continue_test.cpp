@@ -83,7 +83,9 @@ TEST(Continue, ShowsTheHallAsItReallyIsAndKeepsTheDoorFlagFromItsSlot) {
         bool demon;
     };
     for (const Case c : {Case{0, 0, 0, "genkan", true}, Case{2, 0, 0, "genkanhidaridoorobakenasi", true},
-                         Case{2, 0, 1, "genkanhidaridoorobakenasi", true}, Case{2, 2, 1, "genkanhidaridoorobakenasi", false}}) {
+                         Case{2, 0, 1, "genkanhidaridoorobakenasi", true}, Case{2, 2, 1, "genkanhidaridoorobakenasi", false},
+                         // beans thrown in a save that never used the pen: the ghost stays, the demon does not
+                         Case{0, 2, 0, "genkan", false}}) {
         GameScene game;
         game.store().setInt("saved0", 2);
         game.store().setInt("saved2", c.pen);

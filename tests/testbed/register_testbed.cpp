@@ -17,6 +17,7 @@ GameDefinition defineGame() {
     game.starts["title"] = [](Engine& engine) { engine.loadScene("testtitle"); };
     game.starts["game"] = [](Engine& engine) { engine.loadScene("testbed"); };
     game.starts["continue"] = [](Engine& engine) { engine.loadScene("testbed"); };
+    game.demoScript = GLOAMVALE_TESTBED_DEMO;
     return game;
 }
 

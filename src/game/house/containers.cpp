@@ -17,6 +17,16 @@ void itemTakenOut(House& house, Node* openWithItem, Node* openEmpty, Node* popup
     show(popup);
 }
 
+Sequence containerOpensInSteps(House& house, ContainerPictures pictures) {
+    co_await gv::WaitSeconds{0.5};
+    house.play(house.sounds.itemgetnado);
+    co_await gv::WaitSeconds{1.3};
+    if (pictures.overPanel) hide(pictures.overPanel);
+    containerOpens(house, pictures.panel, pictures.openWithItem);
+    co_await gv::WaitSeconds{1.5};
+    itemTakenOut(house, pictures.openWithItem, pictures.openEmpty, pictures.popup);
+}
+
 void lockGivesWay(House& house, bool& opened) {
     house.play(house.sounds.itemgetnado);
     opened = true;

@@ -2,7 +2,8 @@
 
 // Drawers, cupboards and doors that open on an item, and locks that give way: shared by every
 // room that hides one. A container opens in steps (0.5 s, the chime; 1.3 s, open; 1.5 s, the item
-// taken out) written in each area's sequence; these are the steps' contents.
+// taken out): containerOpensInSteps plays them all, and the steps' contents are below for the
+// containers that open otherwise.
 #include "game/house/game_state.h"
 
 namespace gloamvale {
@@ -14,6 +15,20 @@ class House;
 void containerOpens(House& house, Node* panel, Node* openWithItem);
 // The item leaves the container, which stays open and empty, and its pop-up shows.
 void itemTakenOut(House& house, Node* openWithItem, Node* openEmpty, Node* popup);
+// The pictures of a container that opens on an item once its panel is answered. `overPanel`, when
+// given, lies over the panel (a stain, the TV's light) and goes with it.
+struct ContainerPictures {
+    Node* panel = nullptr;
+    Node* openWithItem = nullptr;
+    Node* openEmpty = nullptr;
+    Node* popup = nullptr;
+    Node* overPanel = nullptr;
+};
+
+// The whole opening, as a sequence: 0.5 s, the chime; 1.3 s, the container opens on its item
+// (containerOpens); 1.5 s, the item is taken out (itemTakenOut).
+Sequence containerOpensInSteps(House& house, ContainerPictures pictures);
+
 // A door's lock gives way, and a moment later the player walks through into the room.
 void lockGivesWay(House& house, bool& opened);
 

@@ -16,14 +16,11 @@ void House::bind(gv::Binder& binder) {
     views.bind(binder);
     binder.node("uwagaki", uwagaki_);
     binder.node("barmukou", barmukou_);
-    binder.node("genkandooropen", genkandooropen_);
 }
 
 void Sounds::bind(gv::Binder& binder) {
     GV_SOUND_PLAYER(audioSource);
-#define GLOAMVALE_BIND_CLIP(name) GV_CLIP(name);
-    GLOAMVALE_HOUSE_CLIPS(GLOAMVALE_BIND_CLIP)
-#undef GLOAMVALE_BIND_CLIP
+    GLOAMVALE_HOUSE_CLIPS(GV_BIND_CLIP)
 }
 
 std::vector<gv::Vec2> House::noticeSpots(gv::Vec2 size) {

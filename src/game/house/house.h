@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "game/house/clips.h"
+#include "game/house/names.h"
 #include "game/house/views.h"
 #include "game/house/resume_point.h"
 #include "game/house/game_state.h"
@@ -40,23 +42,11 @@ protected:
     ~EngineVerbs() = default;
 };
 
-// Every clip of the game scene, written once: each becomes a member of Sounds named as the
-// scene's `clips:` names it, and is bound under that name (the loader refuses a scene whose
-// clips and these differ).
-#define GLOAMVALE_HOUSE_CLIPS(CLIP)                                                                                  \
-    CLIP(selecton) CLIP(ketteikuriaon) CLIP(itemgetnado) CLIP(dooropen) CLIP(doorclose) CLIP(karuimonookuoto)        \
-    CLIP(tiisaioto) CLIP(kirakirakaidan) CLIP(kagiakeruoto) CLIP(hikidasioto) CLIP(todanaakeruoto) CLIP(kati)        \
-    CLIP(reizoukoakeruoto) CLIP(kinzokuon) CLIP(kamihirakuoto) CLIP(onisakebigoe) CLIP(mamemakuoto)                  \
-    CLIP(kartenakeruoto) CLIP(pendekakuoto) CLIP(yuureinooto) CLIP(haretuon) CLIP(bikkurioto) CLIP(torihabatakioto)  \
-    CLIP(hukurounakigoe) CLIP(tamagoyakuoto) CLIP(jumpon) CLIP(karuibakuhatuon) CLIP(hasamioto) CLIP(happanoseoto)   \
-    CLIP(biron) CLIP(kamiotiruoto) CLIP(hanabioto) CLIP(higatukuoto)
-
-// The sound player and every clip, bound once and played by any area.
+// The sound player and every clip of the game scene (game/house/clips.h), each named as the
+// scene's `clips:` names it, bound once and played by any area.
 struct Sounds {
     gv::SoundPlayer* audioSource = nullptr;
-#define GLOAMVALE_CLIP_MEMBER(name) gv::Clip name;
-    GLOAMVALE_HOUSE_CLIPS(GLOAMVALE_CLIP_MEMBER)
-#undef GLOAMVALE_CLIP_MEMBER
+    GLOAMVALE_HOUSE_CLIPS(GV_CLIP_MEMBER)
 
     void bind(gv::Binder& binder);
 };
@@ -115,8 +105,10 @@ public:
     void releaseOverlay(OverlayHolder holder);
     bool overlayHeld() const { return overlayHolders_ != 0; }
 
-    // The front door stays open from the moment the ending starts until the scene ends.
-    bool endingBegun() const { return on(genkandooropen_); }
+    // The front door has opened on the ending: from then until the scene ends, nothing else starts
+    // and nothing more is kept.
+    void beginEnding() { endingBegun_ = true; }
+    bool endingBegun() const { return endingBegun_; }
 
 private:
     using enum OverlayHolder;
@@ -127,7 +119,7 @@ private:
     unsigned overlayHolders_ = 0;  // one bit per holder
     Node* uwagaki_ = nullptr;
     Node* barmukou_ = nullptr;
-    Node* genkandooropen_ = nullptr;
+    bool endingBegun_ = false;
 };
 
 // An area of the house, or a part every area uses (the item bar, the hints, saving...): it holds
@@ -136,6 +128,9 @@ private:
 class HouseUnit {
 public:
     explicit HouseUnit(House& home) : house(home), state(home.state), sounds(home.sounds) {}
+    // A unit lives where the controller made it: its panels hold views of its own arrays.
+    HouseUnit(const HouseUnit&) = delete;
+    HouseUnit& operator=(const HouseUnit&) = delete;
 
 protected:
     using enum OverlayHolder;

@@ -33,6 +33,7 @@
 
 // ---- Members, one per name ----
 #define GV_NODE_MEMBER(name) gv::Node* name = nullptr;
+#define GV_CLIP_MEMBER(name) gv::Clip name;
 #define GV_HANDLER_MEMBER(name) void name();
 #define GV_SEQUENCE_MEMBER(name) gv::Sequence name();
 #define GV_STARTED_CONSTANT(name) inline constexpr std::string_view name = #name;
@@ -40,6 +41,7 @@
 // ---- Binding, one statement per name, inside bind(gv::Binder& binder) ----
 #define GV_BIND_NODE(name) binder.node(#name, name);
 #define GV_BIND_TOGGLE(name) binder.toggle(#name, name);
+#define GV_BIND_CLIP(name) binder.clip(#name, name);
 #define GV_BIND_HANDLER(name) binder.handler(#name, [this] { name(); });
 #define GV_BIND_SEQUENCE(name) binder.sequence(#name, [this] { return name(); });
 // A sequence the area both binds and starts by name: the binding, and the loader's promise check.

@@ -2,6 +2,7 @@
 
 // The mechanics of the house's puzzle panels, shared by every area that has one: ring panels, whose
 // dials each step through a ring of pictures, and code panels, whose answer is an order of taps.
+#include <array>
 #include <cstddef>
 #include <initializer_list>
 #include <span>
@@ -40,16 +41,25 @@ consteval size_t placeOf(std::span<const std::string_view> names, std::string_vi
 // own arrays of pictures, which outlive the panel.
 class RingPanel {
 public:
-    enum class Way { Forward, Backward };
-
     RingPanel(std::initializer_list<RingDial> dials, std::string_view opens) : dials_(dials), opens_(opens) {}
+    // Dials alike, held in one array of rings: rings[i] opens at the place answers[i].
+    template <size_t Pictures, size_t Dials>
+    RingPanel(std::array<std::array<Node*, Pictures>, Dials>& rings, const std::array<size_t, Dials>& answers,
+              std::string_view opens)
+        : opens_(opens) {
+        for (size_t i = 0; i < Dials; ++i) dials_.push_back({rings[i], answers[i]});
+    }
 
-    // A tap on dial `dial` (see ringPanelTap); Backward steps its ring the other way round.
-    void tap(House& house, size_t dial, bool seenTheClue = true, Way way = Way::Forward) const;
+    // A tap on dial `dial` (see ringPanelTap), and one that steps its ring the other way round.
+    void tap(House& house, size_t dial, bool seenTheClue = true) const;
+    void tapBackward(House& house, size_t dial, bool seenTheClue = true) const;
     // Every picture of every dial hidden, as the panel is left.
     void hideAll() const;
 
 private:
+    // Whether every dial but `dial` shows its answer.
+    bool othersAnswered(size_t dial) const;
+
     std::vector<RingDial> dials_;
     std::string_view opens_;
 };

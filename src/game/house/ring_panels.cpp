@@ -1,7 +1,5 @@
 // Ring panels: rows of dials that each step through a ring of pictures, used by every room whose
 // lock is a code of pictures.
-#include <algorithm>
-
 #include "game/house/house.h"
 #include "game/house/panels.h"
 #include "game/house/shared_steps.h"
@@ -26,19 +24,22 @@ void ringPanelTap(House& house, std::span<Node* const> ring, size_t answer, std:
     stepAndCheck(house, ring, answer, [&] { return allShown(otherAnswers) && seenTheClue; }, opens);
 }
 
-void RingPanel::tap(House& house, size_t dial, bool seenTheClue, Way way) const {
+bool RingPanel::othersAnswered(size_t dial) const {
+    for (size_t other = 0; other < dials_.size(); ++other)
+        if (other != dial && !dials_[other].ring[dials_[other].answer]->shownInScene()) return false;
+    return true;
+}
+
+void RingPanel::tap(House& house, size_t dial, bool seenTheClue) const {
     const RingDial& tapped = dials_.at(dial);
-    const auto othersAnswered = [&] {
-        for (size_t other = 0; other < dials_.size(); ++other)
-            if (other != dial && !dials_[other].ring[dials_[other].answer]->shownInScene()) return false;
-        return seenTheClue;
-    };
-    if (way == Way::Forward) {
-        stepAndCheck(house, tapped.ring, tapped.answer, othersAnswered, opens_);
-        return;
-    }
-    std::vector<Node*> reversed(tapped.ring.rbegin(), tapped.ring.rend());
-    stepAndCheck(house, reversed, reversed.size() - 1 - tapped.answer, othersAnswered, opens_);
+    stepAndCheck(house, tapped.ring, tapped.answer, [&] { return othersAnswered(dial) && seenTheClue; }, opens_);
+}
+
+void RingPanel::tapBackward(House& house, size_t dial, bool seenTheClue) const {
+    const RingDial& tapped = dials_.at(dial);
+    const std::vector<Node*> reversed(tapped.ring.rbegin(), tapped.ring.rend());
+    stepAndCheck(house, reversed, reversed.size() - 1 - tapped.answer, [&] { return othersAnswered(dial) && seenTheClue; },
+                 opens_);
 }
 
 void RingPanel::hideAll() const {

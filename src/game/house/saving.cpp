@@ -1,7 +1,7 @@
 // Saving: forty-one integers under "saved0" to "saved40", written as one transaction so a save
 // cut short leaves the whole previous save or the whole new one, never a mix of two games.
-// Continuing: the items back into the bar, the flags set again, the hall shown; every other view
-// works out its look from these when the player reaches it.
+// Continuing: the items back into the bar and the flags set again (the controller then shows the
+// hall); every view works out its look from these when the player reaches it.
 #include "game/house/saving.h"
 
 #include "game/house/progress_table.h"
@@ -11,7 +11,7 @@
 namespace gloamvale {
 
 void Saving::bind(gv::Binder& binder) {
-    GV_NODE(oni); GV_NODE(saveendtext); GV_NODE(savesippaitext);
+    GV_NODE(saveendtext); GV_NODE(savesippaitext);
     GV_HANDLER(save);
 }
 
@@ -74,12 +74,6 @@ void Saving::restoreSavedGame() {
         if (Node* form = progress::formOf(state, item, state.*item.mirror)) show(form);
     for (const progress::SavedFlag& flag : progress::kSavedFlags)
         if (state.*flag.mirror == 1) state.*flag.flag = true;
-
-    // The hall as it really is: chosen by the pen, as every move into the hall chooses it, so a
-    // ghost that has left the left door is not brought back; the demon only while the beans are
-    // still to be thrown.
-    house.views.showHallVariant();
-    if (on(state.siyougomame)) hide(oni);
 }
 
 }  // namespace gloamvale

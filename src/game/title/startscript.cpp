@@ -24,7 +24,7 @@ void startscript::bind(gv::Binder& binder) {
     GV_NODE(savedekinaikakikomenai);
     GV_NODE(savedekinaisonota);
     GV_SOUND_PLAYER(audioSource);
-    GV_CLIP(botanoto);
+    GLOAMVALE_TITLE_CLIPS(GV_BIND_CLIP)
     GV_HANDLER(newgametap);
     GV_HANDLER(loadgametap);
     GV_HANDLER(resumetap);

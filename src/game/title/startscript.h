@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "game/house/clips.h"
+#include "game/house/names.h"
 #include "game/house/passing_notice.h"
 #include "game/house/sound_settings.h"
 #include "platform/script.h"
@@ -55,7 +57,7 @@ private:
     gv::Node *savedekinaiippai = nullptr, *savedekinaihokanokopi = nullptr, *savedekinaikakikomenai = nullptr,
              *savedekinaisonota = nullptr;
     gv::SoundPlayer* audioSource = nullptr;
-    gv::Clip botanoto;
+    GLOAMVALE_TITLE_CLIPS(GV_CLIP_MEMBER)  // botanoto
 
     // Over the sky of the house picture, where no button is; long enough to read the file's name.
     static constexpr gv::Vec2 kKeptAsideSpot{0, 300};

@@ -1,37 +1,26 @@
-// The entrance hall: the demon, the front door, the right door's bar panel, the ghost at the left
-// door and its circle panel.
+// The entrance hall's handlers and sequences: the demon, the front door, the right door's bars,
+// the ghost at the left door and its circles.
 #include "game/areas/genkan/genkan.h"
 
-#include <array>
+#include <string>
 
+#include "game/areas/rouka1kai/rouka1kai.h"
 #include "game/house/containers.h"
-#include "game/house/panels.h"
 #include "game/house/shared_steps.h"
 #include "game/house/started_sequences.h"
 
 namespace gloamvale {
 
-void EntranceHall::bind(gv::Binder& binder) {
-    GV_NODE(genkan); GV_NODE(genkanhidaridoorobakenasi); GV_NODE(genkanhidaridooropen); GV_NODE(genkandooropen);
-    GV_NODE(rouka1kaikyonsynasi); GV_NODE(rouka1kaieari); GV_NODE(heya1doorgawa); GV_NODE(heya1doorgawakartenopen);
-    GV_NODE(heya2doorgawa); GV_NODE(heya2doorgawakartenopen); GV_NODE(genkanhidaridoorup);
-    GV_NODE(genkanhidaridoorupobakeidou); GV_NODE(genkanmigidoornyuryoku); GV_NODE(genkanhidaridoornyuryoku);
-    GV_NODE(oni); GV_NODE(okottaoni); GV_NODE(nigeruoni); GV_NODE(nigeruonimamenasi); GV_NODE(bar1takasa1);
-    GV_NODE(bar1takasa2); GV_NODE(bar1takasa3); GV_NODE(bar2takasa1); GV_NODE(bar2takasa2); GV_NODE(bar2takasa3);
-    GV_NODE(bar3takasa1); GV_NODE(bar3takasa2); GV_NODE(bar3takasa3); GV_NODE(bar4takasa1); GV_NODE(bar4takasa2);
-    GV_NODE(bar4takasa3); GV_NODE(rouka1kaiobake); GV_NODE(rouka1kai); GV_NODE(rouka1kaihasigoari);
-    GV_HANDLER(onitap); GV_SEQUENCE(onisakebu); GV_SEQUENCE(oninigeru); GV_HANDLER(genkandoortap);
-    GV_HANDLER(genkanmigidoortap); GV_HANDLER(bar1tap); GV_HANDLER(bar2tap); GV_HANDLER(bar3tap); GV_HANDLER(bar4tap);
-    GV_SEQUENCE(heya1doorhiraku); GV_HANDLER(genkanhidaridoortap); GV_HANDLER(genkanhidaridoorobaketap);
-    GV_SEQUENCE(genkanhidaridoorobakeidousuru); GV_HANDLER(marujyun1tap); GV_HANDLER(marujyun2tap);
-    GV_HANDLER(marujyun3tap); GV_HANDLER(marujyun4tap); GV_HANDLER(marujyun5tap); GV_SEQUENCE(heya2doorhiraku);
-    GV_HANDLER(genkanhe); GV_HANDLER(genkannimodoru);
-}
+EntranceHall::EntranceHall(House& home, LowerCorridor& corridor, Room1& room1)
+    : HouseUnit(home), corridor_(corridor), room1_(room1), barPanel_(bars_, genkan::kBarsAnswer, started::heya1doorhiraku) {}
 
-// A new game starts in the hall, the demon at its door.
-void EntranceHall::showNewGameHall() {
-    show(genkan);
-    show(oni);
+void EntranceHall::bind(gv::Binder& binder) {
+    GENKAN_VIEWS(GV_BIND_NODE)
+    GENKAN_DEMON(GV_BIND_NODE)
+    GENKAN_CLOSE_UPS(GV_BIND_NODE)
+    for (size_t bar = 0; bar < bars_.size(); ++bar) bindNumberedRun(binder, bars_[bar], "bar" + std::to_string(bar + 1) + "takasa");
+    GENKAN_HANDLERS(GV_BIND_HANDLER)
+    GENKAN_STARTED_SEQUENCES(GV_BIND_STARTED_SEQUENCE)
 }
 
 // ---- The demon ----
@@ -85,68 +74,47 @@ void EntranceHall::genkandoortap() {
     if (!on(state.siyougomame) || house.endingBegun()) return;
     sounds.audioSource->stop();
     play(sounds.dooropen);
-    house.views.leaveHall();
+    leave();
     show(genkandooropen);
+    house.beginEnding();
     holdOverlay(Curtain);  // the ending fade lets go of it
     startSequence(started::endhinguhe);
 }
 
-// ---- The right door and its bars ----
+// ---- The right door and its bars: 3, 2, 1, 3 once the talismans have been seen ----
 
 void EntranceHall::genkanmigidoortap() {
     if (state.heya1dooraketa) {
-        play(sounds.dooropen);
-        house.views.leaveHall();
-        show(state.heya1kartenaketa ? heya1doorgawakartenopen : heya1doorgawa);
+        walkIntoRoom1();
         return;
     }
     show(genkanmigidoornyuryoku);
 }
 
-// The bars step through heights 1, 2, 3 and round again; the answer is 3, 2, 1, 3, once the
-// talismans on the corridor wall have been seen.
-void EntranceHall::bar1tap() {
-    ringPanelTap(house, std::array{bar1takasa1, bar1takasa2, bar1takasa3}, 2, {bar2takasa2, bar3takasa1, bar4takasa3},
-                 state.kyonsymita, started::heya1doorhiraku);
-}
-void EntranceHall::bar2tap() {
-    ringPanelTap(house, std::array{bar2takasa1, bar2takasa2, bar2takasa3}, 1, {bar1takasa3, bar3takasa1, bar4takasa3},
-                 state.kyonsymita, started::heya1doorhiraku);
-}
-void EntranceHall::bar3tap() {
-    ringPanelTap(house, std::array{bar3takasa1, bar3takasa2, bar3takasa3}, 0, {bar1takasa3, bar2takasa2, bar4takasa3},
-                 state.kyonsymita, started::heya1doorhiraku);
-}
-void EntranceHall::bar4tap() {
-    ringPanelTap(house, std::array{bar4takasa1, bar4takasa2, bar4takasa3}, 2, {bar1takasa3, bar2takasa2, bar3takasa1},
-                 state.kyonsymita, started::heya1doorhiraku);
-}
+void EntranceHall::bar1tap() { barPanel_.tap(house, 0, state.kyonsymita); }
+void EntranceHall::bar2tap() { barPanel_.tap(house, 1, state.kyonsymita); }
+void EntranceHall::bar3tap() { barPanel_.tap(house, 2, state.kyonsymita); }
+void EntranceHall::bar4tap() { barPanel_.tap(house, 3, state.kyonsymita); }
 
-void EntranceHall::walkThrough(Node* panel, Node* room) {
-    play(sounds.dooropen);
-    hide(panel);
-    house.views.leaveHall();
-    show(room);
-    releaseOverlay(Action);
-}
-
-Sequence EntranceHall::doorOpens(bool& opened, Node* panel, Node* room) {
+Sequence EntranceHall::doorOpens(bool& opened, Node* panel, std::function<void()> walkIn) {
     co_await wait(0.5);
     lockGivesWay(house, opened);
     co_await wait(1.3);
-    walkThrough(panel, room);
+    hide(panel);
+    walkIn();
+    releaseOverlay(Action);
 }
 
-Sequence EntranceHall::heya1doorhiraku() { return doorOpens(state.heya1dooraketa, genkanmigidoornyuryoku, heya1doorgawa); }
+Sequence EntranceHall::heya1doorhiraku() {
+    return doorOpens(state.heya1dooraketa, genkanmigidoornyuryoku, [this] { walkIntoRoom1(); });
+}
 
 // ---- The left door: the ghost, then the circles ----
 
 void EntranceHall::genkanhidaridoortap() {
     if (state.heya2dooraketa) {
         if (on(state.siyougomame)) return;  // the demon fled through it; it stays shut
-        play(sounds.dooropen);
-        house.views.leaveHall();
-        show(state.heya2kartenaketa ? heya2doorgawakartenopen : heya2doorgawa);
+        walkIntoRoom2();
         return;
     }
     show(on(state.siyougogosyokupen) ? genkanhidaridoornyuryoku : genkanhidaridoorup);
@@ -159,29 +127,27 @@ void EntranceHall::genkanhidaridoorobaketap() {
     startSequence(started::genkanhidaridoorobakeidousuru);
 }
 
-// Given a pen, the ghost leaves the door and draws the circles' order on the corridor wall.
+// Given a pen, the ghost leaves the door and leads the player out into the corridor, where it draws
+// the circles' order on the wall.
 Sequence EntranceHall::genkanhidaridoorobakeidousuru() {
     co_await wait(0.8);
     hide(genkanhidaridoorup);
     show(genkanhidaridoorupobakeidou);
     co_await wait(5.0);
     hide(genkanhidaridoorupobakeidou);
-    house.views.leaveHall();  // the ghost leads the player out into the corridor
-    show(rouka1kaikyonsynasi);
-    show(rouka1kaiobake);
+    leave();
+    corridor_.enterAsTheGhostDraws();
     co_await wait(0.8);
     play(sounds.pendekakuoto);
     co_await wait(3.0);
-    hide(rouka1kaikyonsynasi);
-    show(rouka1kaieari);
+    corridor_.ghostHasDrawn();
     co_await wait(3.0);
     releaseOverlay(Action);
 }
 
-// The circles are tapped by their numbers, once the drawing has been seen; circle 3 always
-// starts the code afresh.
 OrderedCode EntranceHall::circleCode() {
-    return {"32514", {&state.marujyun1kaime, &state.marujyun2kaime, &state.marujyun3kaime, &state.marujyun4kaime}, state.marujyunmita};
+    return {genkan::kCirclesOrder, {&state.marujyun1kaime, &state.marujyun2kaime, &state.marujyun3kaime, &state.marujyun4kaime},
+            state.marujyunmita};
 }
 
 void EntranceHall::marujyun1tap() { codePanelTap(house, circleCode(), '1', started::heya2doorhiraku); }
@@ -190,21 +156,17 @@ void EntranceHall::marujyun3tap() { codePanelTap(house, circleCode(), '3', start
 void EntranceHall::marujyun4tap() { codePanelTap(house, circleCode(), '4', started::heya2doorhiraku); }
 void EntranceHall::marujyun5tap() { codePanelTap(house, circleCode(), '5', started::heya2doorhiraku); }
 
-Sequence EntranceHall::heya2doorhiraku() { return doorOpens(state.heya2dooraketa, genkanhidaridoornyuryoku, heya2doorgawa); }
-
-// ---- Moves into and within its views ----
-
-void EntranceHall::genkanhe() {
-    hideAll({rouka1kai, rouka1kaikyonsynasi, rouka1kaieari, rouka1kaihasigoari});
-    house.views.showHallVariant();
+Sequence EntranceHall::heya2doorhiraku() {
+    return doorOpens(state.heya2dooraketa, genkanhidaridoornyuryoku, [this] { walkIntoRoom2(); });
 }
 
-// Back from the hall's close-ups and panels; the hall stays shown underneath.
+// ---- Back from the hall's close-ups and panels; the hall stays shown underneath ----
+
 void EntranceHall::genkannimodoru() {
-    hideAll({genkanmigidoornyuryoku, bar1takasa1, bar1takasa2, bar1takasa3, bar2takasa1, bar2takasa2, bar2takasa3,
-             bar3takasa1, bar3takasa2, bar3takasa3, bar4takasa1, bar4takasa2, bar4takasa3, genkanhidaridoorup,
-             genkanhidaridoornyuryoku});
-    state.marujyun1kaime = state.marujyun2kaime = state.marujyun3kaime = state.marujyun4kaime = false;
+    hide(genkanmigidoornyuryoku);
+    barPanel_.hideAll();
+    hideAll({genkanhidaridoorup, genkanhidaridoornyuryoku});
+    circleCode().clear();
 }
 
 }  // namespace gloamvale

@@ -1,58 +1,62 @@
 #pragma once
 
-// The entrance hall: the handlers and timed sequences its buttons call by name, and the scene
-// objects they use (the puzzles are told in genkan.cpp).
+// The entrance hall: the demon, scared off by the beans; the right door's bars (the talismans'
+// heights) open room 1; the ghost at the left door, given a pen, draws the circles' order on the
+// corridor wall, and the circles open room 2; the front door is the way out.
+// genkan.cpp: the handlers and sequences; genkan_views.cpp: its view and its way in and out;
+// genkan_motions.cpp: the demon hopping away; genkan_panels.h: the panels' answers.
+#include <array>
+#include <functional>
+
+#include "game/areas/genkan/genkan_names.h"
+#include "game/areas/genkan/genkan_panels.h"
 #include "game/house/house.h"
 #include "game/house/ordered_code.h"
+#include "game/house/panels.h"
 
 namespace gloamvale {
 
+class LowerCorridor;
+class Room1;
+
 class EntranceHall : public HouseUnit {
 public:
-    using HouseUnit::HouseUnit;
+    EntranceHall(House& home, LowerCorridor& corridor, Room1& room1);
 
     void bind(gv::Binder& binder);
-    void showNewGameHall();
+
+    // ---- Its way in and out (genkan_views.cpp) ----
+    // From any room or corridor, and at the start of a new or a continued game: the hall as the pen
+    // and the beans have left it.
+    void enter();
+    // Every hall picture goes with the demon, so nothing of the hall is left shown under the next place.
+    void leave();
+
+    // ---- Its motions (genkan_motions.cpp) ----
+    void recordMovingPictures();
+    // One frame of the hall's motions: the demon hopping out.
+    void motionSections();
 
 private:
-    // Called by name from the scene's buttons, and the timed sequences.
-    void onitap();
-    Sequence onisakebu();
-    Sequence oninigeru();
-    void genkandoortap();
-    void genkanmigidoortap();
-    void bar1tap();
-    void bar2tap();
-    void bar3tap();
-    void bar4tap();
-    Sequence heya1doorhiraku();
-    void genkanhidaridoortap();
-    void genkanhidaridoorobaketap();
-    Sequence genkanhidaridoorobakeidousuru();
-    void marujyun1tap();
-    void marujyun2tap();
-    void marujyun3tap();
-    void marujyun4tap();
-    void marujyun5tap();
-    Sequence heya2doorhiraku();
-    void genkanhe();
-    void genkannimodoru();
+    GENKAN_HANDLERS(GV_HANDLER_MEMBER)
+    GENKAN_STARTED_SEQUENCES(GV_SEQUENCE_MEMBER)
 
-    void walkThrough(Node* panel, Node* room);
-    // A hall door's lock giving way, then the walk through it into the room behind.
-    Sequence doorOpens(bool& opened, Node* panel, Node* room);
+    // Through the right or left door, into the door side of room 1 or 2.
+    void walkIntoRoom1();
+    void walkIntoRoom2();
+    // A hall door's lock giving way, then the walk from its panel into the room behind.
+    Sequence doorOpens(bool& opened, Node* panel, std::function<void()> walkIn);
     OrderedCode circleCode();
 
-    // The scene objects this unit shows, hides and moves.
-    Node *genkan = nullptr, *genkanhidaridoorobakenasi = nullptr, *genkanhidaridooropen = nullptr,
-        *genkandooropen = nullptr, *rouka1kaikyonsynasi = nullptr, *rouka1kaieari = nullptr, *heya1doorgawa = nullptr,
-        *heya1doorgawakartenopen = nullptr, *heya2doorgawa = nullptr, *heya2doorgawakartenopen = nullptr,
-        *genkanhidaridoorup = nullptr, *genkanhidaridoorupobakeidou = nullptr, *genkanmigidoornyuryoku = nullptr,
-        *genkanhidaridoornyuryoku = nullptr, *oni = nullptr, *okottaoni = nullptr, *nigeruoni = nullptr,
-        *nigeruonimamenasi = nullptr, *bar1takasa1 = nullptr, *bar1takasa2 = nullptr, *bar1takasa3 = nullptr,
-        *bar2takasa1 = nullptr, *bar2takasa2 = nullptr, *bar2takasa3 = nullptr, *bar3takasa1 = nullptr,
-        *bar3takasa2 = nullptr, *bar3takasa3 = nullptr, *bar4takasa1 = nullptr, *bar4takasa2 = nullptr,
-        *bar4takasa3 = nullptr, *rouka1kaiobake = nullptr, *rouka1kai = nullptr, *rouka1kaihasigoari = nullptr;
+    LowerCorridor& corridor_;
+    Room1& room1_;
+
+    GENKAN_VIEWS(GV_NODE_MEMBER)
+    GENKAN_DEMON(GV_NODE_MEMBER)
+    GENKAN_CLOSE_UPS(GV_NODE_MEMBER)
+    // bar<bar>takasa<height>: bound from their pattern.
+    std::array<std::array<Node*, genkan::kBarHeights>, genkan::kBarsAnswer.size()> bars_{};
+    const RingPanel barPanel_;
 };
 
 }  // namespace gloamvale

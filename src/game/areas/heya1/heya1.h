@@ -1,85 +1,52 @@
 #pragma once
 
-// Room 1: the handlers and timed sequences its buttons call by name, and the scene objects they
-// use (the puzzles are told in heya1.cpp).
+// Room 1: counting the ghosts' eyes opens the curtain; the wisps at the window open the upper
+// drawer (the black pen); the face drawn on the faceless ghost opens the lower drawer (the
+// five-colour pen). heya1.cpp: the handlers and sequences; heya1_views.cpp: its views and its way
+// in and out; heya1_panels.h: the panels' answers.
 #include <array>
-#include <initializer_list>
-#include <span>
 
+#include "game/areas/heya1/heya1_names.h"
+#include "game/areas/heya1/heya1_panels.h"
 #include "game/house/house.h"
+#include "game/house/panels.h"
 
 namespace gloamvale {
 
+class EntranceHall;
+
 class Room1 : public HouseUnit {
 public:
-    using HouseUnit::HouseUnit;
+    // Its door opens on the entrance hall.
+    Room1(House& home, EntranceHall& hall);
 
     void bind(gv::Binder& binder);
 
+    // ---- Its way in (heya1_views.cpp) ----
+    // Through the door from the hall, or back from the opposite side: the door side, its curtain
+    // as the eye count left it.
+    void enterDoorSide();
+
 private:
-    // Called by name from the scene's buttons, and the timed sequences.
-    void heya1madohukintap();
-    void heya1doorgawanimodoru();
-    void heya1madopanerutap();
-    void menokazu1tap();
-    void menokazu2tap();
-    void menokazu3tap();
-    void menokazu4tap();
-    Sequence heya1kartenhiraku();
-    void heya1madotap();
-    Sequence yuureiarawarerunomatu();
-    void heya1hikidasitap();
-    void heya1madohukinnimodoru();
-    void heya1hikidasiuetap();
-    void heya1hikidasisitatap();
-    void hitodamaugoki1tap();
-    void hitodamaugoki2tap();
-    void hitodamaugoki3tap();
-    void hitodamaugoki4tap();
-    Sequence heya1hikidasiuehiraku();
-    void me1tap();
-    void me2tap();
-    void hanatap();
-    void kutitap();
-    Sequence heya1hikidasisitahiraku();
-    void heya1hikidasiupnimodoru();
-    void nopperaboutap();
-    Sequence nopperaboukaokaku();
-    void heya1gyakugawanimodoru();
-    void heya1doorgawahe();
-    void heya1gyakugawahe();
-    void heya1doortap();
+    HEYA1_HANDLERS(GV_HANDLER_MEMBER)
+    HEYA1_STARTED_SEQUENCES(GV_SEQUENCE_MEMBER)
 
-    std::array<Node*, 40> eyeCountDigits() const;
-    void eyeCounterTap(int counter, size_t answer, std::initializer_list<const Node*> otherAnswers);
-    void faceTap(std::span<Node* const> ring, size_t answer, std::initializer_list<const Node*> otherAnswers);
+    void enterOppositeSide();
+    void leaveDoorSide();
+    void leaveOppositeSide();
 
-    // The scene objects this unit shows, hides and moves.
-    Node *heya1doorgawa = nullptr, *heya1doorgawakartenopen = nullptr, *nopperaboukaoup = nullptr,
-        *heya1madohukinup = nullptr, *heya1madohukinupkartenopen = nullptr, *heya1hikidasiup = nullptr,
-        *heya1madonyuryoku = nullptr, *heya1hikidasiuenyuryoku = nullptr, *heya1hikidasisitanyuryoku = nullptr,
-        *heya1hikidasiueopenitemari = nullptr, *heya1hikidasiueopenitemnasi = nullptr,
-        *heya1hikidasisitaopenitemari = nullptr, *heya1hikidasisitaopenitemnasi = nullptr, *menokazu10 = nullptr,
-        *menokazu11 = nullptr, *menokazu12 = nullptr, *menokazu13 = nullptr, *menokazu14 = nullptr,
-        *menokazu15 = nullptr, *menokazu16 = nullptr, *menokazu17 = nullptr, *menokazu18 = nullptr,
-        *menokazu19 = nullptr, *menokazu20 = nullptr, *menokazu21 = nullptr, *menokazu22 = nullptr,
-        *menokazu23 = nullptr, *menokazu24 = nullptr, *menokazu25 = nullptr, *menokazu26 = nullptr,
-        *menokazu27 = nullptr, *menokazu28 = nullptr, *menokazu29 = nullptr, *menokazu30 = nullptr,
-        *menokazu31 = nullptr, *menokazu32 = nullptr, *menokazu33 = nullptr, *menokazu34 = nullptr,
-        *menokazu35 = nullptr, *menokazu36 = nullptr, *menokazu37 = nullptr, *menokazu38 = nullptr,
-        *menokazu39 = nullptr, *menokazu40 = nullptr, *menokazu41 = nullptr, *menokazu42 = nullptr,
-        *menokazu43 = nullptr, *menokazu44 = nullptr, *menokazu45 = nullptr, *menokazu46 = nullptr,
-        *menokazu47 = nullptr, *menokazu48 = nullptr, *menokazu49 = nullptr, *nopperaboukaoari = nullptr,
-        *nopperabounamida = nullptr, *heya1madonosoto = nullptr, *hitodamaugoki1tate = nullptr,
-        *hitodamaugoki1migi45 = nullptr, *hitodamaugoki1yoko = nullptr, *hitodamaugoki1hidari45 = nullptr,
-        *hitodamaugoki2tate = nullptr, *hitodamaugoki2migi45 = nullptr, *hitodamaugoki2yoko = nullptr,
-        *hitodamaugoki2hidari45 = nullptr, *hitodamaugoki3tate = nullptr, *hitodamaugoki3migi45 = nullptr,
-        *hitodamaugoki3yoko = nullptr, *hitodamaugoki3hidari45 = nullptr, *hitodamaugoki4tate = nullptr,
-        *hitodamaugoki4migi45 = nullptr, *hitodamaugoki4yoko = nullptr, *hitodamaugoki4hidari45 = nullptr,
-        *me1maru = nullptr, *me1batu = nullptr, *me1sankaku = nullptr, *me1sikaku = nullptr, *me2maru = nullptr,
-        *me2batu = nullptr, *me2sankaku = nullptr, *me2sikaku = nullptr, *hanamaru = nullptr, *hanabatu = nullptr,
-        *hanasankaku = nullptr, *hanasikaku = nullptr, *kutimaru = nullptr, *kutibatu = nullptr,
-        *kutisankaku = nullptr, *kutisikaku = nullptr, *heya1gyakugawa = nullptr;
+    EntranceHall& hall_;
+
+    HEYA1_VIEWS(GV_NODE_MEMBER)
+    HEYA1_CLOSE_UPS(GV_NODE_MEMBER)
+    HEYA1_DRAWERS(GV_NODE_MEMBER)
+    // menokazu<counter><digit>, hitodamaugoki<wisp><turn> and <part><shape>: bound from their patterns.
+    std::array<std::array<Node*, 10>, heya1::kEyeCounters> eyeCounts_{};
+    std::array<std::array<Node*, heya1::kWispTurns.size()>, 4> wisps_{};
+    std::array<std::array<Node*, heya1::kFaceShapes.size()>, heya1::kFaceParts.size()> face_{};
+    const RingPanel eyeCounters_;
+    const RingPanel wispDials_;
+    const RingPanel faceDials_;
 };
 
 }  // namespace gloamvale

@@ -3,6 +3,9 @@
 // cracker scares the birds, and their flight is the answer that sends the ghost away.
 #include "game/areas/heya2/heya2.h"
 
+#include "game/areas/genkan/genkan.h"
+#include "game/areas/kitchen/kitchen.h"
+
 #include <array>
 
 #include "game/house/containers.h"
@@ -36,7 +39,7 @@ void Room2::bind(gv::Binder& binder) {
     GV_NODE(darts3huranken); GV_NODE(darts3kanoke); GV_NODE(darts3hone); GV_NODE(darts3rousoku);
     GV_NODE(darts4koumori); GV_NODE(darts4kuroneko); GV_NODE(darts4dokuro); GV_NODE(darts4obake);
     GV_NODE(darts4huranken); GV_NODE(darts4kanoke); GV_NODE(darts4hone); GV_NODE(darts4rousoku);
-    GV_NODE(heya2kitchengawadoorobakenasi); GV_NODE(kitchenheya2gawa);
+    GV_NODE(heya2kitchengawadoorobakenasi);
     GV_HANDLER(heya2madopanerutap); GV_HANDLER(bousium1tap); GV_HANDLER(bousium2tap); GV_HANDLER(bousium3tap);
     GV_HANDLER(bousium4tap); GV_HANDLER(bousium5tap); GV_HANDLER(bousium6tap); GV_HANDLER(bousium7tap);
     GV_HANDLER(bousium8tap); GV_HANDLER(bousium9tap); GV_SEQUENCE(heya2kartenhiraku); GV_HANDLER(heya2madotap);
@@ -306,8 +309,11 @@ Sequence Room2::heya2obakekieru() {
 
 // ---- Moves into and within its views ----
 
+void Room2::leaveKitchenSide() { hideAll({heya2kitchengawa, heya2kitchengawayogorenasi, heya2kitchengawadoorobakenasi}); }
+
 void Room2::heya2doorgawahe() {
-    hideAll({heya2kitchengawa, heya2kitchengawayogorenasi, heya2kitchengawadoorobakenasi, heya2obake, kitchenheya2gawa});
+    hideAll({heya2kitchengawa, heya2kitchengawayogorenasi, heya2kitchengawadoorobakenasi, heya2obake});
+    kitchen_.leave();
     house.views.showHeya2DoorSide();
 }
 
@@ -325,7 +331,7 @@ void Room2::heya2doortap() {
     play(sounds.dooropen);
     hide(heya2doorgawa);
     hide(heya2doorgawakartenopen);
-    house.views.showHallVariant();
+    hall_.enter();
 }
 
 }  // namespace gloamvale

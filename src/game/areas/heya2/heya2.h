@@ -10,13 +10,22 @@
 
 namespace gloamvale {
 
+class EntranceHall;
+class Kitchen;
+
 class Room2 : public HouseUnit {
 public:
-    using HouseUnit::HouseUnit;
+    // Its door opens on the entrance hall, its far side on the kitchen.
+    Room2(House& home, EntranceHall& hall, Kitchen& kitchen) : HouseUnit(home), hall_(hall), kitchen_(kitchen) {}
 
     void bind(gv::Binder& binder);
+    // Through the far door into the kitchen, out of its kitchen side.
+    void leaveKitchenSide();
 
 private:
+    EntranceHall& hall_;
+    Kitchen& kitchen_;
+
     // Called by name from the scene's buttons, and the timed sequences.
     void heya2madopanerutap();
     void bousium1tap();
@@ -95,7 +104,7 @@ private:
         *darts3huranken = nullptr, *darts3kanoke = nullptr, *darts3hone = nullptr, *darts3rousoku = nullptr,
         *darts4koumori = nullptr, *darts4kuroneko = nullptr, *darts4dokuro = nullptr, *darts4obake = nullptr,
         *darts4huranken = nullptr, *darts4kanoke = nullptr, *darts4hone = nullptr, *darts4rousoku = nullptr,
-        *heya2kitchengawadoorobakenasi = nullptr, *kitchenheya2gawa = nullptr;
+        *heya2kitchengawadoorobakenasi = nullptr;
 };
 
 }  // namespace gloamvale

@@ -1,29 +1,26 @@
-// Room 3: the kappa and the tengu on the sofa hop in the fan picture's order and fly off, leaving
-// the painting; hung on the far wall, it lets the statue's walk be read.
+// Room 3's handlers and sequences: the figures on the sofa, the painting, the statue's walk.
 #include "game/areas/heya3/heya3.h"
 
+#include "game/areas/heya3/heya3_panels.h"
+
+#include "game/house/motion_steps.h"
 #include "game/house/shared_steps.h"
-#include "game/house/started_sequences.h"
 
 namespace gloamvale {
 
 void Room3::bind(gv::Binder& binder) {
-    GV_NODE(heya3doorgawa); GV_NODE(heya3doorgawakappatengunasi); GV_NODE(heya3gyakugawa);
-    GV_NODE(heya3gyakugawakaigaari); GV_NODE(kappatenguitiup); GV_NODE(kappatenguitiupkaiganasi); GV_NODE(kaiga1up);
-    GV_NODE(kaiga2up); GV_NODE(kaiga3up); GV_NODE(kappa); GV_NODE(tengu); GV_NODE(kappaidou); GV_NODE(tenguidou);
-    GV_NODE(sekizou);
-    GV_HANDLER(heya3doortap); GV_HANDLER(sofatap); GV_HANDLER(kappatap); GV_HANDLER(tengutap);
-    GV_SEQUENCE(kappaugoku); GV_SEQUENCE(tenguugoku); GV_SEQUENCE(kappatengutobu); GV_HANDLER(heya3doorgawanimodoru);
-    GV_HANDLER(kabekaigaititap); GV_HANDLER(kaiga1tap); GV_HANDLER(kaiga2tap); GV_HANDLER(kaiga3tap);
-    GV_HANDLER(heya3gyakugawanimodoru); GV_SEQUENCE(sekizouugoki); GV_HANDLER(heya3doorgawahe);
-    GV_HANDLER(heya3gyakugawahe);
+    HEYA3_VIEWS(GV_BIND_NODE)
+    HEYA3_CLOSE_UPS(GV_BIND_NODE)
+    HEYA3_MOVING(GV_BIND_NODE)
+    HEYA3_HANDLERS(GV_BIND_HANDLER)
+    HEYA3_STARTED_SEQUENCES(GV_BIND_STARTED_SEQUENCE)
 }
 
-void Room3::heya3doortap() {
-    play(sounds.dooropen);
-    hide(heya3doorgawa);
-    hide(heya3doorgawakappatengunasi);
-    house.views.showRouka2Variant();
+// The start places, taken from the scene before the first frame.
+void Room3::recordMovingPictures() {
+    record(kappa, state.kappax, state.kappay);
+    record(tengu, state.tengux, state.tenguy);
+    recordStart(sekizou, state.sekizousyokitix, state.sekizousyokitiy, state.sekizoux, state.sekizouy);
 }
 
 void Room3::sofatap() {
@@ -33,7 +30,7 @@ void Room3::sofatap() {
 
 // Tengu and Kappa.
 OrderedCode Room3::figureCode() {
-    return {"TTKKT", {&state.kappatengumotimono1kaime, &state.kappatengumotimono2kaime, &state.kappatengumotimono3kaime,
+    return {heya3::kFiguresOrder, {&state.kappatengumotimono1kaime, &state.kappatengumotimono2kaime, &state.kappatengumotimono3kaime,
                       &state.kappatengumotimono4kaime}};
 }
 
@@ -117,7 +114,7 @@ void Room3::heya3gyakugawanimodoru() {
 // ---- The statue ----
 
 // It walks along the wall in six legs, rocking at every half-step, for as long as the opposite
-// side is shown; leaving that side stops it and puts it back (heya3doorgawahe).
+// side is shown; leaving that side stops it and puts it back (heya3_views.cpp).
 namespace {
 constexpr double kHalfStepWait = 0.5;
 constexpr double kLegEndWait = 1.5;
@@ -165,15 +162,6 @@ Sequence Room3::sekizouugoki() {
     startSequence(started::sekizouugoki);
 }
 
-// ---- Moves into and within its views ----
-
-void Room3::heya3doorgawahe() {
-    hideAll({heya3gyakugawa, heya3gyakugawakaigaari, sekizou});
-    stopSequence(started::sekizouugoki);
-    resetStatue();
-    house.views.showHeya3DoorSide();
-}
-
 // The statue goes back to its start: in place, facing right, upright.
 void Room3::resetStatue() {
     state.sekizoux = state.sekizousyokitix;
@@ -185,13 +173,6 @@ void Room3::resetStatue() {
         state.sekizousyokikakudo = true;
     }
     state.sekizouhanten = false;
-}
-
-void Room3::heya3gyakugawahe() {
-    hideAll({heya3doorgawa, heya3doorgawakappatengunasi});
-    show(sekizou);
-    startSequence(started::sekizouugoki);
-    house.views.showHeya3OppositeSide();
 }
 
 }  // namespace gloamvale

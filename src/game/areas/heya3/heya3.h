@@ -1,7 +1,11 @@
 #pragma once
 
-// Room 3 and its statue: the handlers and timed sequences its buttons call by name, and the scene
-// objects they use (the puzzles are told in heya3.cpp).
+// Room 3: the kappa and the tengu on the sofa hop in the fan picture's order and fly off, leaving
+// the painting; hung on the far wall, it lets the statue's walk be read.
+// heya3.cpp: the handlers and sequences; heya3_views.cpp: its views and its way in and out;
+// heya3_panels.h: the figures' order. Nothing of room 3 moves frame by frame: the two figures fly
+// by their pictures' own motion and the statue walks in a sequence.
+#include "game/areas/heya3/heya3_names.h"
 #include "game/house/house.h"
 #include "game/house/ordered_code.h"
 
@@ -13,24 +17,21 @@ public:
 
     void bind(gv::Binder& binder);
 
+    // ---- Its way in (heya3_views.cpp) ----
+    // Through the door from the upper corridor: the door side, the figures gone once the painting
+    // has been found.
+    void enterDoorSide();
+
+    // The start places of the figures and the statue, read from the scene before the first frame.
+    void recordMovingPictures();
+
 private:
-    // Called by name from the scene's buttons, and the timed sequences.
-    void heya3doortap();
-    void sofatap();
-    void kappatap();
-    void tengutap();
-    Sequence kappaugoku();
-    Sequence tenguugoku();
-    Sequence kappatengutobu();
-    void heya3doorgawanimodoru();
-    void kabekaigaititap();
-    void kaiga1tap();
-    void kaiga2tap();
-    void kaiga3tap();
-    void heya3gyakugawanimodoru();
-    Sequence sekizouugoki();
-    void heya3doorgawahe();
-    void heya3gyakugawahe();
+    HEYA3_HANDLERS(GV_HANDLER_MEMBER)
+    HEYA3_STARTED_SEQUENCES(GV_SEQUENCE_MEMBER)
+
+    void enterOppositeSide();
+    void leaveDoorSide();
+    void leaveOppositeSide();
 
     OrderedCode figureCode();
     void showPaintingCloseUp(Node* closeUp);
@@ -38,11 +39,9 @@ private:
     void statueFace(int direction);
     void resetStatue();
 
-    // The scene objects this unit shows, hides and moves.
-    Node *heya3doorgawa = nullptr, *heya3doorgawakappatengunasi = nullptr, *heya3gyakugawa = nullptr,
-        *heya3gyakugawakaigaari = nullptr, *kappatenguitiup = nullptr, *kappatenguitiupkaiganasi = nullptr,
-        *kaiga1up = nullptr, *kaiga2up = nullptr, *kaiga3up = nullptr, *kappa = nullptr, *tengu = nullptr,
-        *kappaidou = nullptr, *tenguidou = nullptr, *sekizou = nullptr;
+    HEYA3_VIEWS(GV_NODE_MEMBER)
+    HEYA3_CLOSE_UPS(GV_NODE_MEMBER)
+    HEYA3_MOVING(GV_NODE_MEMBER)
 };
 
 }  // namespace gloamvale

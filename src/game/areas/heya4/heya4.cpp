@@ -1,68 +1,29 @@
-// Room 4: the letter dials (J, L, U) give the scissors; the scissors cut a leaf; laid on the tanuki,
-// its five changes give the tails' order (the remote control); with the TV on, the colour bars
-// (yellow, pink, white) give the screwdriver, which takes the mirror off the wall.
+// Room 4's handlers and sequences: the plant, the tanuki, the mirror, the TV and its cabinet's
+// three drawers with their panels, the lanterns.
 #include "game/areas/heya4/heya4.h"
 
-#include <algorithm>
 #include <array>
+#include <string>
 
 #include "game/house/containers.h"
-#include "game/house/panels.h"
 #include "game/house/shared_steps.h"
-#include "game/house/started_sequences.h"
 
 namespace gloamvale {
 
-void Room4::bind(gv::Binder& binder) {
-    GV_NODE(heya4doorgawadai); GV_NODE(heya4doorgawa); GV_NODE(heya4doorgawahappakirigo); GV_NODE(heya4gyakugawa);
-    GV_NODE(heya4gyakugawahappanose); GV_NODE(heya4gyakugawatvon); GV_NODE(heya4gyakugawakagaminasi);
-    GV_NODE(uekibatiup); GV_NODE(uekibatiuphappakirigo); GV_NODE(tanukiup); GV_NODE(tanukiuphappanose);
-    GV_NODE(heya4kagamiup); GV_NODE(tvhukinup); GV_NODE(tvhukinuptvon); GV_NODE(tvupon);
-    GV_NODE(tvhikidasisitanyuryoku); GV_NODE(tvhikidasimannakanyuryoku); GV_NODE(tvhikidasiuenyuryoku);
-    GV_NODE(tvhikidasiuenyuryokutvon); GV_NODE(tvhikidasisitaopenitemari); GV_NODE(tvhikidasisitaopenitemnasi);
-    GV_NODE(tvhikidasimannakaopenitemari); GV_NODE(tvhikidasimannakaopenitemnasi); GV_NODE(tvhikidasiueopenitemari);
-    GV_NODE(tvhikidasiueopenitemnasi); GV_NODE(alfabet1a); GV_NODE(alfabet1b); GV_NODE(alfabet1c); GV_NODE(alfabet1d);
-    GV_NODE(alfabet1e); GV_NODE(alfabet1f); GV_NODE(alfabet1g); GV_NODE(alfabet1h); GV_NODE(alfabet1i);
-    GV_NODE(alfabet1j); GV_NODE(alfabet1k); GV_NODE(alfabet1l); GV_NODE(alfabet1m); GV_NODE(alfabet1n);
-    GV_NODE(alfabet1o); GV_NODE(alfabet1p); GV_NODE(alfabet1q); GV_NODE(alfabet1r); GV_NODE(alfabet1s);
-    GV_NODE(alfabet1t); GV_NODE(alfabet1u); GV_NODE(alfabet1v); GV_NODE(alfabet1w); GV_NODE(alfabet1x);
-    GV_NODE(alfabet1y); GV_NODE(alfabet1z); GV_NODE(alfabet2a); GV_NODE(alfabet2b); GV_NODE(alfabet2c);
-    GV_NODE(alfabet2d); GV_NODE(alfabet2e); GV_NODE(alfabet2f); GV_NODE(alfabet2g); GV_NODE(alfabet2h);
-    GV_NODE(alfabet2i); GV_NODE(alfabet2j); GV_NODE(alfabet2k); GV_NODE(alfabet2l); GV_NODE(alfabet2m);
-    GV_NODE(alfabet2n); GV_NODE(alfabet2o); GV_NODE(alfabet2p); GV_NODE(alfabet2q); GV_NODE(alfabet2r);
-    GV_NODE(alfabet2s); GV_NODE(alfabet2t); GV_NODE(alfabet2u); GV_NODE(alfabet2v); GV_NODE(alfabet2w);
-    GV_NODE(alfabet2x); GV_NODE(alfabet2y); GV_NODE(alfabet2z); GV_NODE(alfabet3a); GV_NODE(alfabet3b);
-    GV_NODE(alfabet3c); GV_NODE(alfabet3d); GV_NODE(alfabet3e); GV_NODE(alfabet3f); GV_NODE(alfabet3g);
-    GV_NODE(alfabet3h); GV_NODE(alfabet3i); GV_NODE(alfabet3j); GV_NODE(alfabet3k); GV_NODE(alfabet3l);
-    GV_NODE(alfabet3m); GV_NODE(alfabet3n); GV_NODE(alfabet3o); GV_NODE(alfabet3p); GV_NODE(alfabet3q);
-    GV_NODE(alfabet3r); GV_NODE(alfabet3s); GV_NODE(alfabet3t); GV_NODE(alfabet3u); GV_NODE(alfabet3v);
-    GV_NODE(alfabet3w); GV_NODE(alfabet3x); GV_NODE(alfabet3y); GV_NODE(alfabet3z); GV_NODE(kemuri); GV_NODE(tora);
-    GV_NODE(panda); GV_NODE(ningen); GV_NODE(koara); GV_NODE(usi); GV_NODE(heya4kagamidriversiyou);
-    GV_NODE(heya4kagamitottaato); GV_NODE(tvbar1aka); GV_NODE(tvbar1ao); GV_NODE(tvbar1kiiro); GV_NODE(tvbar1midori);
-    GV_NODE(tvbar1pink); GV_NODE(tvbar1siro); GV_NODE(tvbar2aka); GV_NODE(tvbar2ao); GV_NODE(tvbar2kiiro);
-    GV_NODE(tvbar2midori); GV_NODE(tvbar2pink); GV_NODE(tvbar2siro); GV_NODE(tvbar3aka); GV_NODE(tvbar3ao);
-    GV_NODE(tvbar3kiiro); GV_NODE(tvbar3midori); GV_NODE(tvbar3pink); GV_NODE(tvbar3siro); GV_NODE(hidarityoutinsita);
-    GV_NODE(migityoutinsita); GV_NODE(heya4obake1); GV_NODE(heya4obake2); GV_NODE(heya4obake3);
-    GV_HANDLER(heya4doortap); GV_HANDLER(uekibatitap); GV_HANDLER(uekibatiuptap); GV_SEQUENCE(happakiru);
-    GV_HANDLER(heya4doorgawanimodoru); GV_HANDLER(tanukitap); GV_HANDLER(tanukiuptap); GV_SEQUENCE(tanukihensin);
-    GV_HANDLER(heya4kagamitap); GV_HANDLER(heya4kagamiuptap); GV_SEQUENCE(kagamihazusu); GV_HANDLER(tvhukintap);
-    GV_HANDLER(tvgamentap); GV_HANDLER(tvhikidasisitatap); GV_HANDLER(tvhikidasimannakatap);
-    GV_HANDLER(tvhikidasiuenyuryokutap); GV_HANDLER(alfabet1tap); GV_HANDLER(alfabet2tap); GV_HANDLER(alfabet3tap);
-    GV_HANDLER(alfabet1gyakutap); GV_HANDLER(alfabet2gyakutap); GV_HANDLER(alfabet3gyakutap);
-    GV_HANDLER(torasippotap); GV_HANDLER(sirosippotap); GV_HANDLER(kurosippotap); GV_HANDLER(haisippotap);
-    GV_HANDLER(usisippotap); GV_HANDLER(sipponasitap); GV_HANDLER(tvbar1tap); GV_HANDLER(tvbar2tap);
-    GV_HANDLER(tvbar3tap); GV_SEQUENCE(tvhikidasisitahiraku); GV_SEQUENCE(tvhikidasimannakahiraku);
-    GV_SEQUENCE(tvhikidasiuehiraku); GV_HANDLER(tvhukinnimodoru); GV_HANDLER(hidarityoutintap);
-    GV_HANDLER(migityoutintap); GV_HANDLER(heya4gyakugawanimodoru); GV_HANDLER(heya4doorgawahe);
-    GV_HANDLER(heya4gyakugawahe);
-}
+Room4::Room4(House& home)
+    : HouseUnit(home),
+      letterDials_(letters_, heya4::kLetterDialsAnswer, started::tvhikidasisitahiraku),
+      colourBars_(bars_, heya4::kColourBarsAnswer, started::tvhikidasiuehiraku) {}
 
-void Room4::heya4doortap() {
-    play(sounds.dooropen);
-    hide(heya4doorgawadai);
-    hide(heya4doorgawa);
-    hide(heya4doorgawahappakirigo);
-    house.views.showRouka2Variant();
+void Room4::bind(gv::Binder& binder) {
+    HEYA4_VIEWS(GV_BIND_NODE)
+    HEYA4_CLOSE_UPS(GV_BIND_NODE)
+    HEYA4_DRAWERS(GV_BIND_NODE)
+    HEYA4_MOVING(GV_BIND_NODE)
+    for (size_t dial = 0; dial < letters_.size(); ++dial) bindLetterRun(binder, letters_[dial], "alfabet" + std::to_string(dial + 1));
+    for (size_t bar = 0; bar < bars_.size(); ++bar) bindNodeRun(binder, bars_[bar], "tvbar" + std::to_string(bar + 1), heya4::kBarColours);
+    HEYA4_HANDLERS(GV_BIND_HANDLER)
+    HEYA4_STARTED_SEQUENCES(GV_BIND_STARTED_SEQUENCE)
 }
 
 // ---- The plant ----
@@ -198,39 +159,18 @@ void Room4::tvhikidasiuenyuryokutap() {
 
 // ---- The letter dials: J, L, U ----
 
-std::array<Node*, 26> Room4::dialLetters(int dial) const {
-    switch (dial) {
-        case 0: return {alfabet1a, alfabet1b, alfabet1c, alfabet1d, alfabet1e, alfabet1f, alfabet1g, alfabet1h, alfabet1i, alfabet1j, alfabet1k, alfabet1l, alfabet1m, alfabet1n, alfabet1o, alfabet1p, alfabet1q, alfabet1r, alfabet1s, alfabet1t, alfabet1u, alfabet1v, alfabet1w, alfabet1x, alfabet1y, alfabet1z};
-        case 1: return {alfabet2a, alfabet2b, alfabet2c, alfabet2d, alfabet2e, alfabet2f, alfabet2g, alfabet2h, alfabet2i, alfabet2j, alfabet2k, alfabet2l, alfabet2m, alfabet2n, alfabet2o, alfabet2p, alfabet2q, alfabet2r, alfabet2s, alfabet2t, alfabet2u, alfabet2v, alfabet2w, alfabet2x, alfabet2y, alfabet2z};
-        default: return {alfabet3a, alfabet3b, alfabet3c, alfabet3d, alfabet3e, alfabet3f, alfabet3g, alfabet3h, alfabet3i, alfabet3j, alfabet3k, alfabet3l, alfabet3m, alfabet3n, alfabet3o, alfabet3p, alfabet3q, alfabet3r, alfabet3s, alfabet3t, alfabet3u, alfabet3v, alfabet3w, alfabet3x, alfabet3y, alfabet3z};
-    }
-}
-
-// Either way round, a dial steps through its letters; the check runs when it reaches its answer.
-void Room4::dialTap(int dial, bool forward) {
-    constexpr size_t kAnswers[3] = {9, 11, 20};  // j, l, u
-    auto letters = dialLetters(dial);
-    size_t answer = kAnswers[dial];
-    if (!forward) {
-        std::reverse(letters.begin(), letters.end());
-        answer = letters.size() - 1 - answer;
-    }
-    const Node* const others[3][2] = {{alfabet2l, alfabet3u}, {alfabet1j, alfabet3u}, {alfabet1j, alfabet2l}};
-    ringPanelTap(house, letters, answer, {others[dial][0], others[dial][1]}, true, started::tvhikidasisitahiraku);
-}
-
-void Room4::alfabet1tap() { dialTap(0, true); }
-void Room4::alfabet2tap() { dialTap(1, true); }
-void Room4::alfabet3tap() { dialTap(2, true); }
-void Room4::alfabet1gyakutap() { dialTap(0, false); }
-void Room4::alfabet2gyakutap() { dialTap(1, false); }
-void Room4::alfabet3gyakutap() { dialTap(2, false); }
+void Room4::alfabet1tap() { letterDials_.tap(house, 0); }
+void Room4::alfabet2tap() { letterDials_.tap(house, 1); }
+void Room4::alfabet3tap() { letterDials_.tap(house, 2); }
+void Room4::alfabet1gyakutap() { letterDials_.tapBackward(house, 0); }
+void Room4::alfabet2gyakutap() { letterDials_.tapBackward(house, 1); }
+void Room4::alfabet3gyakutap() { letterDials_.tapBackward(house, 2); }
 
 // ---- The tails, once the leaf is on the tanuki ----
 
-// Tiger, White, None, Cow, Black, Grey.
+// The buttons: Tiger, White, None, Cow, Black, Grey.
 OrderedCode Room4::tailCode() {
-    return {"TWNNC", {&state.sippo1kaime, &state.sippo2kaime, &state.sippo3kaime, &state.sippo4kaime}, on(state.siyougohappa)};
+    return {heya4::kTailsOrder, {&state.sippo1kaime, &state.sippo2kaime, &state.sippo3kaime, &state.sippo4kaime}, on(state.siyougohappa)};
 }
 
 void Room4::torasippotap() { codePanelTap(house, tailCode(), 'T', started::tvhikidasimannakahiraku); }
@@ -242,18 +182,9 @@ void Room4::haisippotap() { codePanelTap(house, tailCode(), 'G', started::tvhiki
 
 // ---- The colour bars: yellow, pink, white, with the TV on ----
 
-void Room4::tvbar1tap() {
-    ringPanelTap(house, std::array{tvbar1aka, tvbar1ao, tvbar1kiiro, tvbar1midori, tvbar1pink, tvbar1siro}, 2,
-                 {tvbar2pink, tvbar3siro}, on(state.siyougorimokon), started::tvhikidasiuehiraku);
-}
-void Room4::tvbar2tap() {
-    ringPanelTap(house, std::array{tvbar2aka, tvbar2ao, tvbar2kiiro, tvbar2midori, tvbar2pink, tvbar2siro}, 4,
-                 {tvbar1kiiro, tvbar3siro}, on(state.siyougorimokon), started::tvhikidasiuehiraku);
-}
-void Room4::tvbar3tap() {
-    ringPanelTap(house, std::array{tvbar3aka, tvbar3ao, tvbar3kiiro, tvbar3midori, tvbar3pink, tvbar3siro}, 5,
-                 {tvbar1kiiro, tvbar2pink}, on(state.siyougorimokon), started::tvhikidasiuehiraku);
-}
+void Room4::tvbar1tap() { colourBars_.tap(house, 0, on(state.siyougorimokon)); }
+void Room4::tvbar2tap() { colourBars_.tap(house, 1, on(state.siyougorimokon)); }
+void Room4::tvbar3tap() { colourBars_.tap(house, 2, on(state.siyougorimokon)); }
 
 // ---- The three drawers ----
 
@@ -285,7 +216,7 @@ Sequence Room4::tvhikidasiuehiraku() {
     itemTakenOut(house, tvhikidasiueopenitemari, tvhikidasiueopenitemnasi, state.driverget);
 }
 
-// ---- The lanterns: a tongue slides out and back (house/motions.cpp) ----
+// ---- The lanterns: a tongue slides out and back (heya4_motions.cpp) ----
 
 void Room4::hidarityoutintap() {
     holdOverlay(Action);
@@ -306,41 +237,17 @@ void Room4::migityoutintap() {
 void Room4::tvhukinnimodoru() {
     hide(tvupon);
     hide(tvhikidasisitanyuryoku);
-    for (int dial = 0; dial < 3; ++dial)
-        for (Node* letter : dialLetters(dial)) hide(letter);
+    letterDials_.hideAll();
     hide(tvhikidasisitaopenitemnasi);
     hide(tvhikidasimannakanyuryoku);
     tailCode().clear();
     for (Node* n : {tvhikidasimannakaopenitemnasi, tvhikidasiuenyuryoku, tvhikidasiuenyuryokutvon}) hide(n);
-    for (Node* n : {tvbar1aka, tvbar1ao, tvbar1kiiro, tvbar1midori, tvbar1pink, tvbar1siro, tvbar2aka, tvbar2ao,
-                    tvbar2kiiro, tvbar2midori, tvbar2pink, tvbar2siro, tvbar3aka, tvbar3ao, tvbar3kiiro, tvbar3midori,
-                    tvbar3pink, tvbar3siro})
-        hide(n);
+    colourBars_.hideAll();
     hide(tvhikidasiueopenitemnasi);
 }
 
 void Room4::heya4gyakugawanimodoru() {
     for (Node* n : {tanukiup, tanukiuphappanose, tvhukinup, tvhukinuptvon, heya4kagamiup, heya4kagamitottaato}) hide(n);
-}
-
-// ---- Moves into and within its views ----
-
-// While the scissors are still to be found, three ghosts drift through the room under the overlay.
-void Room4::heya4doorgawahe() {
-    hideAll({heya4gyakugawa, heya4gyakugawahappanose, heya4gyakugawatvon, heya4gyakugawakagaminasi});
-    if (!on(state.hasamiaikon) && !on(state.siyougohasami)) {
-        holdOverlay(Action);
-        show(heya4obake1);
-        show(heya4obake2);
-        show(heya4obake3);
-    }
-    show(heya4doorgawadai);
-    house.views.showHeya4DoorSide();
-}
-
-void Room4::heya4gyakugawahe() {
-    hideAll({heya4doorgawadai, heya4doorgawa, heya4doorgawahappakirigo, heya4obake1, heya4obake2, heya4obake3});
-    house.views.showHeya4OppositeSide();
 }
 
 }  // namespace gloamvale

@@ -1,4 +1,4 @@
-// The ground-floor corridor: the ghost's drawing of the circles, and the place for the ladder.
+// The ground-floor corridor's handlers: the ghost's drawing of the circles, and the place for the ladder.
 #include "game/areas/rouka1kai/rouka1kai.h"
 
 #include "game/house/shared_steps.h"
@@ -6,9 +6,9 @@
 namespace gloamvale {
 
 void LowerCorridor::bind(gv::Binder& binder) {
-    GV_NODE(rouka1kaieari); GV_NODE(rouka1kaihasigoari); GV_NODE(roukaeup); GV_NODE(rouka2kaihasigogawa);
-    GV_NODE(rouka2kaihasigogawaobakenasi);
-    GV_HANDLER(roukaetap); GV_HANDLER(roukanimodoru); GV_HANDLER(hasigooku); GV_HANDLER(rouka1kaihe);
+    ROUKA1KAI_VIEWS(GV_BIND_NODE)
+    ROUKA1KAI_CLOSE_UPS(GV_BIND_NODE)
+    ROUKA1KAI_HANDLERS(GV_BIND_HANDLER)
 }
 
 void LowerCorridor::roukaetap() {
@@ -25,15 +25,6 @@ void LowerCorridor::hasigooku() {
     use(state.hasigoaikon, state.siyougohasigo);
     hide(rouka1kaieari);
     show(rouka1kaihasigoari);
-}
-
-// ---- Moves into and within its views ----
-
-void LowerCorridor::rouka1kaihe() {
-    state.kyonsymita = true;
-    house.views.leaveHall();
-    hideAll({rouka2kaihasigogawa, rouka2kaihasigogawaobakenasi});
-    house.views.showCorridorVariant();
 }
 
 }  // namespace gloamvale

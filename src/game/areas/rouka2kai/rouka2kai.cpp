@@ -2,6 +2,11 @@
 // (room 4), the ghost's arrows and the paper it drops, and the back door's item positions (room 5).
 #include "game/areas/rouka2kai/rouka2kai.h"
 
+#include "game/areas/heya3/heya3.h"
+#include "game/areas/heya4/heya4.h"
+#include "game/areas/heya5/heya5.h"
+#include "game/areas/rouka1kai/rouka1kai.h"
+
 #include <array>
 
 #include "game/house/containers.h"
@@ -13,10 +18,8 @@ namespace gloamvale {
 
 void UpperCorridor::bind(gv::Binder& binder) {
     GV_NODE(rouka2kai); GV_NODE(rouka2kaikagamiari); GV_NODE(rouka2kaihasigogawa);
-    GV_NODE(rouka2kaihasigogawaobakenasi); GV_NODE(heya3doorgawa); GV_NODE(heya3doorgawakappatengunasi);
-    GV_NODE(heya4doorgawadai); GV_NODE(heya4doorgawa); GV_NODE(heya4doorgawahappakirigo); GV_NODE(heya5doorgawadai);
-    GV_NODE(heya5doorgawa); GV_NODE(heya5doorgawaasiato6); GV_NODE(heya5doorgawakoumoritenmetu);
-    GV_NODE(heya5doorgawaobakekakusi); GV_NODE(roukakagamiup); GV_NODE(roukakagamiupup); GV_NODE(rouka2kaimigidoorup);
+    GV_NODE(rouka2kaihasigogawaobakenasi);
+    GV_NODE(roukakagamiup); GV_NODE(roukakagamiupup); GV_NODE(rouka2kaimigidoorup);
     GV_NODE(utiwanadoeup); GV_NODE(rouka2kaihidaridoornyuryoku); GV_NODE(rouka2kaiobakenyuryoku);
     GV_NODE(rouka2kaiokudoornyuryoku); GV_NODE(rouka2kaiobake); GV_NODE(yajirusi1ue); GV_NODE(yajirusi1sita);
     GV_NODE(yajirusi1hidari); GV_NODE(yajirusi1migi); GV_NODE(yajirusi2ue); GV_NODE(yajirusi2sita);
@@ -24,8 +27,6 @@ void UpperCorridor::bind(gv::Binder& binder) {
     GV_NODE(yajirusi3hidari); GV_NODE(yajirusi3migi); GV_NODE(yajirusi4ue); GV_NODE(yajirusi4sita);
     GV_NODE(yajirusi4hidari); GV_NODE(yajirusi4migi); GV_NODE(yajirusi5ue); GV_NODE(yajirusi5sita);
     GV_NODE(yajirusi5hidari); GV_NODE(yajirusi5migi); GV_NODE(rouka2kaiobakeidou); GV_NODE(marumetakami);
-    GV_NODE(heya4obake1); GV_NODE(heya4obake2); GV_NODE(heya4obake3); GV_NODE(heya5obake); GV_NODE(heya5obakeranpu1);
-    GV_NODE(heya5obakeranpu2); GV_NODE(tenmetukoumori); GV_NODE(rouka1kaihasigoari);
     GV_HANDLER(roukakagamitap); GV_HANDLER(roukakagamiuptap); GV_HANDLER(roukakagamiupnimodoru);
     GV_HANDLER(rouka2kaimigidoortap); GV_HANDLER(rouka2kaimigidooretap); GV_HANDLER(rouka2kaimigidoorupnimodru);
     GV_HANDLER(rouka2kaimigidooruptap); GV_HANDLER(rouka2kaihidaridoortap); GV_HANDLER(hakasankakutap);
@@ -66,7 +67,7 @@ void UpperCorridor::rouka2kaimigidoortap() {
     play(sounds.dooropen);
     hide(rouka2kai);
     hide(rouka2kaikagamiari);
-    show(heya3doorgawakappatengunasi);
+    room3_.enterDoorSide();
 }
 
 void UpperCorridor::rouka2kaimigidooretap() { show(utiwanadoeup); }
@@ -77,7 +78,7 @@ void UpperCorridor::rouka2kaimigidooruptap() {
     hide(rouka2kai);
     hide(rouka2kaikagamiari);
     hide(rouka2kaimigidoorup);
-    show(heya3doorgawa);
+    room3_.enterDoorSide();
 }
 
 // ---- The left door: room 4, behind triangle, keyhole, cross, keyhole, triangle ----
@@ -90,15 +91,7 @@ void UpperCorridor::rouka2kaihidaridoortap() {
     play(sounds.dooropen);
     hide(rouka2kai);
     hide(rouka2kaikagamiari);
-    show(heya4doorgawadai);
-    if (on(state.siyougohasami)) {
-        show(heya4doorgawahappakirigo);
-        return;
-    }
-    show(heya4doorgawa);
-    if (on(state.hasamiaikon)) return;
-    holdOverlay(Action);
-    for (Node* ghost : {heya4obake1, heya4obake2, heya4obake3}) show(ghost);
+    room4_.enterDoorSide();
 }
 
 // The grave's shapes: Triangle, Keyhole, Cross (X); once the painting hangs and the statue has
@@ -122,7 +115,7 @@ Sequence UpperCorridor::heya4doorhiraku() {
     hide(rouka2kaihidaridoornyuryoku);
     hide(rouka2kai);
     hide(rouka2kaikagamiari);
-    for (Node* n : {heya4doorgawadai, heya4doorgawa, heya4obake1, heya4obake2, heya4obake3}) show(n);
+    room4_.enterDoorSide();
 }
 
 void UpperCorridor::rouka2kainimodoru() {
@@ -182,20 +175,10 @@ void UpperCorridor::rouka2kaiokudoortap() {
     }
     play(sounds.dooropen);
     hide(rouka2kaihasigogawaobakenasi);
-    show(heya5doorgawadai);
-    if (!state.asiatodeta) {
-        show(heya5doorgawa);
-        show(heya5obake);
-    } else if (!on(state.siyougomatti)) {
-        for (Node* n : {heya5doorgawaasiato6, heya5obake, heya5doorgawaobakekakusi}) show(n);
-    } else if (state.dorakyurakanokeaketa) {
-        for (Node* n : {heya5doorgawakoumoritenmetu, heya5obakeranpu1, heya5obakeranpu2, tenmetukoumori,
-                        heya5doorgawaobakekakusi})
-            show(n);
-    } else {
-        for (Node* n : {heya5doorgawaasiato6, heya5obakeranpu1, heya5obakeranpu2, heya5doorgawaobakekakusi}) show(n);
-    }
+    room5_.enterDoorSide();
 }
+
+void UpperCorridor::enterFromBackDoor() { show(rouka2kaihasigogawaobakenasi); }
 
 void UpperCorridor::itemiti1tap() {
     play(sounds.selecton);
@@ -243,7 +226,7 @@ Sequence UpperCorridor::heya5doorhiraku() {
     play(sounds.dooropen);
     hide(rouka2kaiokudoornyuryoku);
     hide(rouka2kaihasigogawaobakenasi);
-    for (Node* n : {heya5doorgawadai, heya5doorgawa, heya5obake}) show(n);
+    room5_.enterDoorSide();
     releaseOverlay(Action);
 }
 
@@ -256,14 +239,17 @@ void UpperCorridor::rouka2kaihasigogawanimodoru() {
 
 // ---- Moves into and within its views ----
 
+void UpperCorridor::leaveLadderSide() { hideAll({rouka2kaihasigogawa, rouka2kaihasigogawaobakenasi}); }
+
 void UpperCorridor::rouka2kaihe() {
-    hideAll({rouka2kaihasigogawa, rouka2kaihasigogawaobakenasi});
+    leaveLadderSide();
     house.views.showRouka2Variant();
 }
 
 // Serves the climb up the ladder and the turn inside the upper corridor.
 void UpperCorridor::rouka2kaihasigogawahe() {
-    hideAll({rouka1kaihasigoari, rouka2kai, rouka2kaikagamiari});
+    downstairs_.leave();
+    hideAll({rouka2kai, rouka2kaikagamiari});
     house.views.showRouka2LadderSide();
 }
 

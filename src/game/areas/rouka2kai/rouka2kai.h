@@ -10,11 +10,24 @@
 
 namespace gloamvale {
 
+class LowerCorridor;
+class Room3;
+class Room4;
+class Room5;
+
 class UpperCorridor : public HouseUnit {
 public:
-    using HouseUnit::HouseUnit;
+    // Room 3 lies behind its right door, room 4 behind its left, room 5 behind its back door, the
+    // ground-floor corridor down its ladder.
+    UpperCorridor(House& home, Room3& room3, Room4& room4, Room5& room5, LowerCorridor& downstairs)
+        : HouseUnit(home), room3_(room3), room4_(room4), room5_(room5), downstairs_(downstairs) {}
 
     void bind(gv::Binder& binder);
+    // Down the ladder, out of its ladder side.
+    void leaveLadderSide();
+
+    // Back from room 5: its door opens only with the ghost's coded paper, so the ghost has gone.
+    void enterFromBackDoor();
 
 private:
     // Called by name from the scene's buttons, and the timed sequences.
@@ -56,12 +69,14 @@ private:
     void arrowTap(int position, size_t answer, std::initializer_list<const Node*> otherAnswers);
     void clearItemPositions();
 
+    Room3& room3_;
+    Room4& room4_;
+    Room5& room5_;
+    LowerCorridor& downstairs_;
+
     // The scene objects this unit shows, hides and moves.
     Node *rouka2kai = nullptr, *rouka2kaikagamiari = nullptr, *rouka2kaihasigogawa = nullptr,
-        *rouka2kaihasigogawaobakenasi = nullptr, *heya3doorgawa = nullptr, *heya3doorgawakappatengunasi = nullptr,
-        *heya4doorgawadai = nullptr, *heya4doorgawa = nullptr, *heya4doorgawahappakirigo = nullptr,
-        *heya5doorgawadai = nullptr, *heya5doorgawa = nullptr, *heya5doorgawaasiato6 = nullptr,
-        *heya5doorgawakoumoritenmetu = nullptr, *heya5doorgawaobakekakusi = nullptr, *roukakagamiup = nullptr,
+        *rouka2kaihasigogawaobakenasi = nullptr, *roukakagamiup = nullptr,
         *roukakagamiupup = nullptr, *rouka2kaimigidoorup = nullptr, *utiwanadoeup = nullptr,
         *rouka2kaihidaridoornyuryoku = nullptr, *rouka2kaiobakenyuryoku = nullptr,
         *rouka2kaiokudoornyuryoku = nullptr, *rouka2kaiobake = nullptr, *yajirusi1ue = nullptr,
@@ -70,9 +85,7 @@ private:
         *yajirusi3sita = nullptr, *yajirusi3hidari = nullptr, *yajirusi3migi = nullptr, *yajirusi4ue = nullptr,
         *yajirusi4sita = nullptr, *yajirusi4hidari = nullptr, *yajirusi4migi = nullptr, *yajirusi5ue = nullptr,
         *yajirusi5sita = nullptr, *yajirusi5hidari = nullptr, *yajirusi5migi = nullptr, *rouka2kaiobakeidou = nullptr,
-        *marumetakami = nullptr, *heya4obake1 = nullptr, *heya4obake2 = nullptr, *heya4obake3 = nullptr,
-        *heya5obake = nullptr, *heya5obakeranpu1 = nullptr, *heya5obakeranpu2 = nullptr, *tenmetukoumori = nullptr,
-        *rouka1kaihasigoari = nullptr;
+        *marumetakami = nullptr;
 };
 
 }  // namespace gloamvale
