@@ -12,6 +12,7 @@
 #include <cstring>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <stdexcept>
 #include <system_error>
 #include <unordered_set>
@@ -554,6 +555,8 @@ struct Renderer::Impl {
 
     bool makeAhead(const Scene& scene, double seconds) {
         const auto started = std::chrono::steady_clock::now();
+        // A coming scene replaces whatever was held for its pictures: those may never be drawn.
+        heldFor.clear();
         std::vector<const Node*> pictures;
         scene.forEachShown([&pictures](Node& node) {
             if (node.colour().a > 0.0f && !shownArt(node).empty()) pictures.push_back(&node);
@@ -604,12 +607,13 @@ struct Renderer::Impl {
         return done;
     }
 
-    bool picturesReady(const Scene& scene, double seconds) {
+    // `fit` places each scene's canvas on the target, as drawing it would.
+    bool picturesReady(std::initializer_list<const Scene*> scenes, double seconds, const std::function<void(const Scene&)>& fit) {
         const auto started = std::chrono::steady_clock::now();
         const auto timeLeft = [&] { return std::chrono::steady_clock::now() - started < std::chrono::duration<double>(seconds); };
         bool ready = true, madeOne = false;
         std::vector<RasterWorker::Job> missing;
-        scene.forEachShown([&](Node& node) {
+        const auto check = [&](Node& node) {
             const std::string& path = shownArt(node);
             if (node.colour().a <= 0.0f || path.empty()) return;
             const ArtLibrary::Impl::Picture& info = art.inspect(path);
@@ -628,7 +632,12 @@ struct Renderer::Impl {
             }
             ready = false;
             missing.push_back({key, {art.fullPath(path), true, p.pixelWidth, p.pixelHeight, largestTexture, info.natural, info.frame}});
-        });
+        };
+        for (const Scene* scene : scenes) {
+            if (scene == nullptr) continue;
+            fit(*scene);
+            scene->forEachShown(check);
+        }
         // First of all, then what the game expects and what the last frame drawn led to.
         if (missing.size() != heldFor.size() || !std::equal(missing.begin(), missing.end(), heldFor.begin(), [](const auto& a, const auto& b) { return a.key == b.key; })) {
             heldFor = std::move(missing);
@@ -765,15 +774,14 @@ bool Renderer::makeAhead(const Scene& coming, double seconds) {
     return impl_->makeAhead(coming, seconds);
 }
 
-bool Renderer::picturesReady(const Scene& scene, double seconds) {
+bool Renderer::picturesReady(const Scene& scene, const Scene* overlay, double seconds) {
     Impl& d = *impl_;
     if (sdl_ == nullptr || d.worker == nullptr || !d.worker->makesInSteps()) return true;
-    fitCanvas(scene);
-    return d.picturesReady(scene, seconds);
+    return d.picturesReady({&scene, overlay}, seconds, [this](const Scene& fitted) { fitCanvas(fitted); });
 }
 
 bool DrawingHold::drawNow(Renderer& renderer, const Scene* scene, const Scene* overlay, double seconds) {
-    const bool ready = (scene == nullptr || renderer.picturesReady(*scene, seconds)) && (overlay == nullptr || renderer.picturesReady(*overlay, seconds));
+    const bool ready = scene == nullptr || renderer.picturesReady(*scene, overlay, seconds);
     if (ready || framesHeld_ >= kMostFramesHeld) {
         framesHeld_ = 0;
         return true;

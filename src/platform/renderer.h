@@ -105,7 +105,8 @@ public:
     // those still to rasterise go to the front of its list, its bands drawn meanwhile: a front end
     // can keep showing its last picture until this turns true, instead of one long frame. With a
     // thread of its own (or without looking ahead) always true: drawing waits for the worker.
-    bool picturesReady(const Scene& scene, double seconds);
+    // An overlay drawn over the scene counts with it.
+    bool picturesReady(const Scene& scene, const Scene* overlay, double seconds);
     // Saves what was drawn last as PNG, at the target's pixel size.
     bool saveScreenshot(const std::string& path, std::string& error);
 

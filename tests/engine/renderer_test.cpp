@@ -977,7 +977,7 @@ TEST_F(Drawing, InStepsASceneIsReadyToDrawOnlyOnceItsPicturesAreMade) {
     renderer_.lookAhead(true, true);
     int calls = 1;
     // As a window does after every frame: what the game expects next does not displace them.
-    while (!renderer_.picturesReady(scene, 0) && calls < 100) {
+    while (!renderer_.picturesReady(scene, nullptr, 0) && calls < 100) {
         renderer_.expect({});
         ++calls;
     }
@@ -987,7 +987,7 @@ TEST_F(Drawing, InStepsASceneIsReadyToDrawOnlyOnceItsPicturesAreMade) {
     const Renderer::CacheStats made = renderer_.cacheStats();
     EXPECT_EQ(made.picturesMade, 2u);
     EXPECT_EQ(made.picturesAhead, 2u) << "a picture was rasterised as it was drawn";
-    EXPECT_TRUE(renderer_.picturesReady(scene, 0)) << "made, and nothing more to do";
+    EXPECT_TRUE(renderer_.picturesReady(scene, nullptr, 0)) << "made, and nothing more to do";
 
     scene.add(pictureNode("again", "view.svg", {0, 0}, {600, 1000}));
     DrawingHold hold;
@@ -996,10 +996,24 @@ TEST_F(Drawing, InStepsASceneIsReadyToDrawOnlyOnceItsPicturesAreMade) {
     EXPECT_EQ(held, DrawingHold::kMostFramesHeld) << "a band a frame: the hold gives up first";
     EXPECT_EQ(hold.framesHeld(), 0);
 
+    // A scene that comes instead (a load) is not kept waiting by what was held for the one before,
+    // even when that would fill the look-ahead's budget.
+    Scene crowded("crowded", kCanvas);
+    for (int i = 0; i < 4; ++i) crowded.add(pictureNode("big" + std::to_string(i), "view.svg", {0, 0}, {700 - 10 * i, 1200}));
+    EXPECT_FALSE(renderer_.picturesReady(crowded, nullptr, 0));
+    Scene coming("coming", kCanvas);
+    coming.add(pictureNode("small", "mark.svg", {0, 0}, {310, 160}));
+    int comingCalls = 1;
+    while (!renderer_.makeAhead(coming, 0) && comingCalls < 100) {
+        renderer_.lookAheadFor(0);
+        ++comingCalls;
+    }
+    EXPECT_LT(comingCalls, 100) << "the coming scene waited for ever behind what was held";
+
     Renderer onItsThread(target_.renderer(), art_);
     onItsThread.lookAhead(true);
     scene.add(pictureNode("other", "mark.svg", {0, 0}, {300, 150}));
-    EXPECT_TRUE(onItsThread.picturesReady(scene, 0));
+    EXPECT_TRUE(onItsThread.picturesReady(scene, nullptr, 0));
 }
 
 // Rasterising leaves freed scraps in the heaps of the threads that helped; the worker hands their
