@@ -50,6 +50,7 @@ ChildRun runChild(const std::vector<std::string>& argv, const ChildOptions& opti
     static std::atomic<int> runs{0};
     const int run_number = ++runs;
     const std::string probeOut = scratchFolder("probe") + "/run" + std::to_string(run_number) + ".txt";
+    const std::string errorOut = scratchFolder("probe") + "/run" + std::to_string(run_number) + ".stderr";
     // The probe goes into the program itself only, not into the display server or the tools around it.
     std::vector<std::string> command;
     if (!options.cores.empty()) command.insert(command.end(), {"/usr/bin/env", "taskset", "-c", options.cores});
@@ -76,6 +77,10 @@ ChildRun runChild(const std::vector<std::string>& argv, const ChildOptions& opti
         for (const std::string& name : options.unsetEnv) unsetenv(name.c_str());
         const int devNull = open("/dev/null", O_WRONLY);
         if (devNull >= 0) dup2(devNull, STDOUT_FILENO);
+        if (options.keepErrorOutput) {
+            const int errors = open(errorOut.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            if (errors >= 0) dup2(errors, STDERR_FILENO);
+        }
         execv(args[0], args.data());
         _exit(127);
     }
@@ -90,8 +95,15 @@ ChildRun runChild(const std::vector<std::string>& argv, const ChildOptions& opti
                      static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
     run.peakRssMegabytes = static_cast<double>(usage.ru_maxrss) / 1024.0;
     if (options.probe) readProbe(probeOut, forkedAt, run);
+    if (options.keepErrorOutput) {
+        std::ifstream errors(errorOut);
+        std::ostringstream text;
+        text << errors.rdbuf();
+        run.errorOutput = text.str();
+    }
     std::error_code ec;
     std::filesystem::remove(probeOut, ec);
+    std::filesystem::remove(errorOut, ec);
     return run;
 }
 

@@ -29,6 +29,8 @@ struct ChildRun {
     // the present that first showed what it led to returned; 0 when that did not happen.
     double tapAtSeconds = 0;
     double answeredAtSeconds = 0;
+    // What it wrote to its standard error, when asked for (ChildOptions::keepErrorOutput).
+    std::string errorOutput;
 };
 
 struct ChildOptions {
@@ -42,6 +44,8 @@ struct ChildOptions {
     bool ownDisplay = false;
     // The probe's tap: "X Y W H SECONDS" (see present_probe.cpp).
     std::string tap;
+    // Its standard error kept in ChildRun::errorOutput instead of passed on.
+    bool keepErrorOutput = false;
 };
 
 // Runs argv[0] (a path) with its arguments; its standard output goes to /dev/null. Any thread may

@@ -1,6 +1,7 @@
 #include "game_runs.h"
 
 #include <atomic>
+#include <cstdio>
 #include <cmath>
 #include <mutex>
 #include <filesystem>
@@ -66,6 +67,7 @@ ChildRun runScriptInWindow(const std::string& name, const std::string& script, b
     lock.unlock();
     ChildOptions options = probed(pinning);
     options.fast = fast;
+    options.keepErrorOutput = true;
     return runChild({GLOAMVALE_BIN, "--script", file}, options);
 }
 
@@ -97,5 +99,18 @@ double scriptGameSeconds(const std::string& path) {
 }  // namespace
 
 double wholeGameSeconds() { return scriptGameSeconds(WHOLE_GAME_SCRIPT); }
+
+LookAheadMisses lookAheadMisses(const ChildRun& run) {
+    static const std::string kReport = "look-ahead: ";
+    LookAheadMisses misses;
+    const size_t at = run.errorOutput.rfind(kReport);
+    if (at == std::string::npos) return misses;
+    std::istringstream report(run.errorOutput.substr(at + kReport.size()));
+    std::string line;
+    std::getline(report, line);
+    misses.reported = std::sscanf(line.c_str(), "%zu pictures rasterised in the frame that showed them, %zu waited for", &misses.rasterised, &misses.waitedFor) == 2;
+    while (std::getline(report, line) && line.rfind("  ", 0) == 0) misses.pictures.push_back(line.substr(2));
+    return misses;
+}
 
 }  // namespace gv::bench

@@ -1,7 +1,9 @@
 #pragma once
 
 // The real game and the bare SDL window as child processes, the way `make bench` runs them.
+#include <cstddef>
 #include <string>
+#include <vector>
 
 #include "child_process.h"
 
@@ -31,6 +33,17 @@ ChildRun runTitleTapToGame(double waitSeconds, const Pinning& pinning = {});
 // pacer's sleeps are skipped, else it plays at the game's own pace. The script is written once
 // per name.
 ChildRun runScriptInWindow(const std::string& name, const std::string& script, bool fast, const Pinning& pinning = {});
+
+// What a walkthrough in a window (runScriptInWindow) reported of its look-ahead at its end: the
+// pictures its frames rasterised themselves, in the frame that showed them, and those they waited
+// for the look-ahead to finish.
+struct LookAheadMisses {
+    bool reported = false;
+    size_t rasterised = 0;
+    size_t waitedFor = 0;
+    std::vector<std::string> pictures;  // "path WxH (frame N)", the first of them
+};
+LookAheadMisses lookAheadMisses(const ChildRun& run);
 
 // The whole-game walkthrough, `walks` times over in one process.
 std::string wholeGameWalks(int walks);

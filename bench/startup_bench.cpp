@@ -36,7 +36,7 @@ bool started(const ChildRun& run, benchmark::State& state, const char* what) {
 // Fork to the first present of the title, with the dummy audio driver or the machine's own
 // (possibly missing) sound device; the game and the bare window each held to the same 2 CPUs.
 void TitleFirstPresentAgainstBareWindow(benchmark::State& state, Audio audio) {
-    std::vector<double> title, bare, ratios;
+    std::vector<double> title, bare, ratios, cpuRatios;
     // A first start of each, not counted: the display server and the file cache settle.
     runBareWindow(kTwoCores);
     runTitleToFirstPresent(audio, kTwoCores);
@@ -47,6 +47,9 @@ void TitleFirstPresentAgainstBareWindow(benchmark::State& state, Audio audio) {
         bare.push_back(ms(b.presents.front().atSeconds));
         title.push_back(ms(g.presents.front().atSeconds));
         ratios.push_back(title.back() / bare.back());
+        // The CPU each spent, every thread, to its exit right after that present: what a busy
+        // machine's other work does not add to.
+        if (b.cpuSeconds > 0) cpuRatios.push_back(g.cpuSeconds / b.cpuSeconds);
         state.SetIterationTime(g.presents.front().atSeconds);
     }
     state.counters["cores"] = 2;
@@ -54,6 +57,7 @@ void TitleFirstPresentAgainstBareWindow(benchmark::State& state, Audio audio) {
     put(state, "bare_window_first_present_ms", spreadOf(bare));
     // Each pair ran back to back, so their ratios ride out a busy machine.
     put(state, "ratio_to_bare", spreadOf(ratios));
+    put(state, "cpu_ratio_to_bare", spreadOf(cpuRatios));
     state.counters["of_target"] = median(ratios) / kTitleTarget;
 }
 BENCHMARK_CAPTURE(TitleFirstPresentAgainstBareWindow, dummy_audio, Audio::Dummy)

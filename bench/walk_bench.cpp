@@ -25,6 +25,7 @@ constexpr double kHeadlessSpeedTarget = 2000;     // times real time
 
 bool walked(const ChildRun& run, benchmark::State& state) {
     if (run.status == 0 && !run.presents.empty()) return true;
+    std::fputs(run.errorOutput.c_str(), stderr);
     state.SkipWithError(("the walkthrough did not finish with every check passed in a window (exit " +
                          std::to_string(run.status) + "); is there a display? run under xvfb-run")
                             .c_str());
@@ -60,7 +61,7 @@ void put(benchmark::State& state, const std::string& name, const Spread& spread)
 // benchmark) is left out.
 void WholeGameWalkAtTheGamesPace(benchmark::State& state) {
     const int cores = static_cast<int>(state.range(0));
-    std::vector<double> over, worst, secondWorst, p99, worstPresent, frames;
+    std::vector<double> over, worst, secondWorst, p99, worstPresent, frames, rasterised, waitedFor;
     for (auto _ : state) {
         bool apart = false;
         const std::vector<std::string> sets = coreSets(cores, kPacedRuns, apart);
@@ -93,6 +94,23 @@ void WholeGameWalkAtTheGamesPace(benchmark::State& state) {
             for (size_t i = 0; i < 5 && i < shown.size(); ++i)
                 std::fprintf(stderr, " %.1f ms at %.1f s (present %.1f)", ms(shown[i].frameSeconds), shown[i].atSeconds, ms(shown[i].presentSeconds));
             std::fprintf(stderr, "\n");
+            const LookAheadMisses misses = lookAheadMisses(run);
+            if (!misses.reported) {
+                state.SkipWithError("the walkthrough did not report its look-ahead");
+                return;
+            }
+            rasterised.push_back(static_cast<double>(misses.rasterised));
+            waitedFor.push_back(static_cast<double>(misses.waitedFor));
+            std::fprintf(stderr, "  %zu pictures rasterised in the frame that showed them, %zu waited for\n", misses.rasterised, misses.waitedFor);
+            // The window's Nth drawing is its Nth present: when each was, to set beside the slowest.
+            for (const std::string& picture : misses.pictures) {
+                const size_t at = picture.rfind("(frame ");
+                const size_t frame = at != std::string::npos ? std::stoul(picture.substr(at + 7)) : 0;
+                if (frame >= 1 && frame <= run.presents.size())
+                    std::fprintf(stderr, "    %s at %.1f s\n", picture.c_str(), run.presents[frame - 1].atSeconds);
+                else
+                    std::fprintf(stderr, "    %s\n", picture.c_str());
+            }
         }
         state.SetIterationTime(wall);
         state.counters["runs_side_by_side"] = apart ? 1 : 0;
@@ -105,6 +123,10 @@ void WholeGameWalkAtTheGamesPace(benchmark::State& state) {
     put(state, "p99_ms", spreadOf(p99));
     put(state, "worst_present_ms", spreadOf(worstPresent));
     put(state, "frames", spreadOf(frames));
+    // The look-ahead's misses: pictures a frame rasterised itself to show them (a load's own
+    // build not counted), and those it waited for the look-ahead to finish.
+    put(state, "rasterised_when_shown", spreadOf(rasterised));
+    put(state, "waited_for", spreadOf(waitedFor));
     state.counters["worst_of_budget"] = spreadOf(worst).max / ms(kFrameBudgetSeconds);
 }
 BENCHMARK(WholeGameWalkAtTheGamesPace)->Arg(4)->Arg(2)->ArgName("cores")->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);

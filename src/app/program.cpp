@@ -71,6 +71,16 @@ struct MediaLibraries {
     }
 };
 
+// What the frames of a watched walkthrough had to rasterise themselves because the look-ahead
+// had not made it, for whoever tunes the look-ahead (the walk benchmark reads it).
+void reportPicturesRasterisedWhenShown(const Renderer& renderer) {
+    const Renderer::CacheStats stats = renderer.cacheStats();
+    std::string line = "look-ahead: " + std::to_string(stats.picturesRasterisedWhenShown) + " pictures rasterised in the frame that showed them, " +
+                       std::to_string(stats.picturesWaitedFor) + " waited for, of " + std::to_string(stats.picturesMade) + " made";
+    for (const std::string& picture : renderer.rasterisedWhenShown()) line += "\n  " + picture;
+    debugLog(line);
+}
+
 }  // namespace
 
 int runProgram(int argc, char** argv, const GameDefinition& game) {
@@ -183,7 +193,9 @@ int runProgram(int argc, char** argv, const GameDefinition& game) {
         context.sounds = &sounds;
         if (window) context.afterFrame = [&] { return window->presentDriven(engine, *adverts); };
         context.watcherPace = line.demo;
-        return runScript(script, context);
+        const int status = runScript(script, context);
+        if (window) reportPicturesRasterisedWhenShown(window->renderer());
+        return status;
     }
 
     if (const int status = startTitle(); status != 0) return status;

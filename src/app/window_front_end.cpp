@@ -74,6 +74,7 @@ struct Window::Impl {
     std::string shownName;
     const Engine* presentingLoadsOf = nullptr;
     Engine* watchingPageFor = nullptr;
+    std::function<void()> awaitNextFrame;  // set: instead of the stage's clock
 
     Vec2 toCanvas(float windowX, float windowY) const {
         // Mouse positions come in window points; the renderer may have more pixels (high DPI).
@@ -194,6 +195,14 @@ struct Window::Impl {
             // their frame with the switch, which then draws only what is made.
             while (coming != nullptr && !renderer->makeAhead(*coming, kMakingAheadShareOfFrame / options.stage.framesPerSecond)) showAgain({});
         });
+        // What the new scene's start showed (a scene built ahead before its rehearsal was done
+        // does not know it) is made before its first drawing, the window still showing the
+        // scene before meanwhile: nothing when it was made during the wait.
+        engine.beforeFirstFrame([this](const Scene& started) {
+            if (renderer->makeAhead(started, kMakingAheadShareOfFrame / options.stage.framesPerSecond)) return true;
+            pace(nullptr, nullptr);
+            return false;
+        });
     }
 
     // Waits for the next frame to be due. A still view sleeps right through to it: an event wakes
@@ -201,6 +210,10 @@ struct Window::Impl {
     // so a frame of nothing happening costs one wake-up. While a load waits (`stopEarly`), short
     // naps instead, to see the preparation end, and events are left for the frame after the load.
     void pace(Engine* engine, AdvertService* adverts, const std::function<bool()>& stopEarly = {}) {
+        if (awaitNextFrame) {
+            awaitNextFrame();
+            return;
+        }
         const Uint64 frequency = SDL_GetPerformanceFrequency();
         const Uint64 step = frequency / static_cast<Uint64>(options.stage.framesPerSecond);
         Uint64 now = SDL_GetPerformanceCounter();
@@ -294,6 +307,8 @@ int Window::run(Engine& engine, AdvertService& adverts) {
 Renderer& Window::renderer() { return *impl_->renderer; }
 
 const std::string& Window::shownScene() const { return impl_->shownName; }
+
+void Window::awaitNextFrameBy(std::function<void()> wait) { impl_->awaitNextFrame = std::move(wait); }
 
 bool Window::runOneFrame(Engine& engine, AdvertService& adverts) {
     if (impl_->presented == 0) {

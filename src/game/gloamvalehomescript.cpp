@@ -6,33 +6,22 @@
 
 namespace gloamvale {
 
+namespace {
+// One step of every unit given, in the order given: the order is the game's, frame for frame.
+template <typename Step, typename... Units>
+void inOrder(Step step, Units&... units) {
+    (step(units), ...);
+}
+}  // namespace
+
 gloamvalehomescript::gloamvalehomescript() = default;
 gloamvalehomescript::~gloamvalehomescript() = default;
 
+// Each unit binds its own names; none binds another's.
 void gloamvalehomescript::bind(gv::Binder& binder) {
-    house_.bind(binder);
-    overlay_.bind(binder);
-    itemBar_.bind(binder);
-    gameMenu_.bind(binder);
-    hints_.bind(binder);
-    saving_.bind(binder);
-    ending_.bind(binder);
-    motions_.bind(binder);
-    entranceHall_.bind(binder);
-    lowerCorridor_.bind(binder);
-    room1_.bind(binder);
-    room2_.bind(binder);
-    kitchen_.bind(binder);
-    upperCorridor_.bind(binder);
-    room3_.bind(binder);
-    room4_.bind(binder);
-    room5_.bind(binder);
-    firstVisit_.bind(binder);
-    soundSettings_.bind(binder);
-
-#define GV_STARTED_SEQUENCE(name) binder.startsSequence(#name);
-#include "game/house/started_sequences.inc"
-#undef GV_STARTED_SEQUENCE
+    inOrder([&](auto& unit) { unit.bind(binder); }, house_, overlay_, itemBar_, gameMenu_, hints_, saving_, ending_,
+            entranceHall_, lowerCorridor_, room1_, room2_, kitchen_, upperCorridor_, room3_, room4_, room5_,
+            firstVisit_, soundSettings_);
 }
 
 void gloamvalehomescript::awake() {
@@ -46,11 +35,8 @@ void gloamvalehomescript::start() {
     sceneAdverts_.requestAdverts();
     const bool continuing = saved_game::continuing;
     overlay_.startCurtain();
-    motions_.recordMovingPictures();
-    entranceHall_.recordMovingPictures();
-    room3_.recordMovingPictures();
-    room4_.recordMovingPictures();
-    room5_.recordMovingPictures();
+    inOrder([](auto& area) { area.recordMovingPictures(); }, room2_, entranceHall_, room3_, room4_, room5_,
+            upperCorridor_);
     saving_.readSaveSlots();
     if (continuing) {
         if (saved_game::resuming) house_.resumePoint.readIntoMirrors();
@@ -70,11 +56,7 @@ void gloamvalehomescript::update() {
     house_.resumePoint.keep();
     sceneAdverts_.retryFailedAdverts();
     overlay_.overlayFadeSection();
-    room4_.motionSections();
-    motions_.rouka2kaiobakeSection();
-    motions_.marumetakamiSection();
-    room5_.motionSections();
-    entranceHall_.motionSections();
+    inOrder([](auto& area) { area.motionSections(); }, room4_, upperCorridor_, room5_, entranceHall_);
     hints_.hintSection();
     // Our own notices, which touch nothing but themselves.
     hints_.noticeSection();

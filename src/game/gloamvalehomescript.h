@@ -7,7 +7,6 @@
 
 #include "game/house/house.h"
 #include "game/house/controller_adverts.h"
-#include "game/house/motions.h"
 #include "game/areas/genkan/genkan.h"
 #include "game/areas/heya1/heya1.h"
 #include "game/areas/heya2/heya2.h"
@@ -56,26 +55,25 @@ private:
     void outlineReachableButtons(double seconds) override { Script::outlineReachableButtons(seconds); }
 
     House house_{*this};
-    Overlay overlay_{house_};
+    Overlay overlay_{house_, saving_};
     ItemBar itemBar_{house_};
     GameMenu gameMenu_{house_};
     Hints hints_{house_};
     Saving saving_{house_};
     SceneAdverts sceneAdverts_{house_};
     Ending ending_{house_};
-    Motions motions_{house_};
     // The areas ask their neighbours to be entered, so each is given those it opens on; a neighbour
     // made further down is only named here, never reached, until every area is made.
-    EntranceHall entranceHall_{house_, lowerCorridor_, room1_};
+    EntranceHall entranceHall_{house_, lowerCorridor_, room1_, room2_};
     LowerCorridor lowerCorridor_{house_, entranceHall_, upperCorridor_};
     Room1 room1_{house_, entranceHall_};
     Room2 room2_{house_, entranceHall_, kitchen_};
     Kitchen kitchen_{house_, room2_};
-    Room3 room3_{house_};
-    Room4 room4_{house_};
+    Room3 room3_{house_, upperCorridor_};
+    Room4 room4_{house_, upperCorridor_};
     Room5 room5_{house_, upperCorridor_};
     UpperCorridor upperCorridor_{house_, room3_, room4_, room5_, lowerCorridor_};
-    FirstVisit firstVisit_{house_};
+    FirstVisit firstVisit_{house_, hints_};
     SoundSettings soundSettings_{{[this]() -> gv::KeyValueStore& { return store(); }, &house_.sounds.audioSource,
                                   &house_.sounds.ketteikuriaon, [this] { house_.holdOverlay(OverlayHolder::Settings); },
                                   [this] { house_.releaseOverlay(OverlayHolder::Settings); }}};

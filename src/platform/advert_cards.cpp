@@ -77,7 +77,7 @@ public:
     }
 
     // A button with its label; at least 64 units each way so a thumb finds it.
-    Node& button(std::string name, std::string label, const CardPart& part, bool loud, Node* parent) {
+    Node& button(const std::string& name, std::string label, const CardPart& part, bool loud, Node* parent) {
         const Vec2 size = part.size;
         NodeDef d = shape(name, {std::max(size.x, 64.0f), std::max(size.y, 64.0f)}, part.at,
                           ShapeDef::Kind::RoundRect, loud ? look_.palette.accent : look_.palette.quietButton, size.y / 2);
@@ -137,7 +137,7 @@ public:
     explicit LookReader(const Settings& settings) : settings_(settings) {}
 
     std::string words(const std::string& key) {
-        const std::string value = settings_.text(kPrefix + key);
+        std::string value = settings_.text(kPrefix + key);
         if (value.empty()) missing_.push_back(kPrefix + key);
         return value;
     }

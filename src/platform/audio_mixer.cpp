@@ -2,6 +2,7 @@
 #include <SDL_mixer.h>
 
 #include <atomic>
+#include <cmath>
 #include <mutex>
 #include <system_error>
 #include <thread>
@@ -24,7 +25,7 @@ class MixerPlayer;
 // SDL_mixer's volumes run from 0 to MIX_MAX_VOLUME.
 int mixerVolume(float level) {
     const float clamped = level < 0.0f ? 0.0f : level > 1.0f ? 1.0f : level;
-    return static_cast<int>(clamped * MIX_MAX_VOLUME + 0.5f);
+    return static_cast<int>(std::lround(clamped * MIX_MAX_VOLUME));
 }
 
 // SDL_mixer is one device per process with one music track, so every backend, clip and player

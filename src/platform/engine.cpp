@@ -3,6 +3,7 @@
 #include <chrono>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include "platform/adverts.h"
 #include "platform/loaded_scene.h"
@@ -308,7 +309,11 @@ void Engine::switchTo(std::unique_ptr<LoadedScene> next) {
     pendingScene_.reset();
     endCurrentScene();
     current_ = std::move(next);
-    if (services_.rehearse && rehearsalStarts_ == nullptr) startRehearsal(current_->scene->name());
+    // Not before the scene's first frame is out: on few cores it would compete with drawing it.
+    if (services_.rehearse && rehearsalStarts_ == nullptr) {
+        rehearsalAfterFirstFrame_ = current_->scene->name();
+        framesBeforeRehearsal_ = 1;
+    }
     for (auto* list : {&current_->controllers, &current_->behaviours})
         for (ScriptSlot& slot : *list) slot.script->attach(this, slot.script->node());
     if (services_.adverts != nullptr) services_.adverts->resetRequestCounts();
@@ -408,6 +413,7 @@ void Engine::runFrame() {
         advanceFrameLoad();
         return;
     }
+    if (!rehearsalAfterFirstFrame_.empty() && framesBeforeRehearsal_-- <= 0) startRehearsal(std::exchange(rehearsalAfterFirstFrame_, {}));
     deliverAdvertNotifications();
     ++frame_;
     current_->scene->agePress();

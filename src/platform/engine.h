@@ -194,11 +194,14 @@ public:
     // what is shown (one that hides something shown now: the panel or view it is started from),
     // then what the start of a scene built ahead will show. Learned by rehearsal; empty without it.
     std::vector<const Node*> picturesComing() const;
+    // Of those, only what running sequences are still to show: the most urgent.
+    std::vector<const Node*> picturesRunningSequencesShow() const;
     // A scene a running sequence will load once its wait is over, built (not started) ahead, so
     // a front end can make its pictures meanwhile; null when there is none.
     const Scene* sceneBuiltAhead() const;
-    // Blocks until every rehearsal under way has finished (for tests).
-    void awaitRehearsals() const;
+    // Blocks until every rehearsal under way has finished, starting first the current scene's if it
+    // is still waiting for the scene's first frame to be out (for tests).
+    void awaitRehearsals();
     // Without threads a rehearsal waits for the caller: each call takes one small step of it (a
     // file read, a node or script of its build, its start or one of its sequences played). A
     // rehearsal of a scene prepared in steps reads nothing itself: it shares the preparation's
@@ -220,6 +223,8 @@ private:
     static void rehearseFromParse(const std::string& name, const EngineServices& services, const Stage& stage,
                                   const StringMap<ScriptFactory>& factories, const SceneFileCache& parsed,
                                   const std::shared_ptr<std::promise<std::shared_ptr<const Rehearsal>>>& rehearsed);
+    // picturesComing, or with `all` false picturesRunningSequencesShow.
+    std::vector<const Node*> comingPictures(bool all) const;
     // The current scene's rehearsal once it is finished, else null.
     const Rehearsal* rehearsalOf(const std::string& name) const;
     // Builds, when a rehearsed sequence that loads a scene starts, that scene ahead of its load.
@@ -303,6 +308,9 @@ private:
     StringMap<RehearsalSlot> rehearsals_;
     // Without threads: the rehearsals waiting for their steps, the first one being taken.
     std::vector<std::unique_ptr<RehearsalRun>> steppedRehearsals_;
+    // The current scene's rehearsal starts once its first frame is out, this many frames on.
+    std::string rehearsalAfterFirstFrame_;
+    int framesBeforeRehearsal_ = 0;
     std::string preparedScene_;  // the scene the last preparation read
     std::unique_ptr<LoadedScene> builtAhead_;
     std::unique_ptr<SceneBuild> buildingAhead_;  // without threads: a build ahead still under way

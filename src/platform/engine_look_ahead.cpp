@@ -4,6 +4,7 @@
 #include <system_error>
 #include <thread>
 #include <unordered_set>
+#include <utility>
 
 #include "platform/engine.h"
 #include "platform/loaded_scene.h"
@@ -153,7 +154,8 @@ std::unique_ptr<LoadedScene> Engine::takeBuiltAhead(std::string_view name) {
     return wanted ? std::move(built) : nullptr;
 }
 
-void Engine::awaitRehearsals() const {
+void Engine::awaitRehearsals() {
+    if (!rehearsalAfterFirstFrame_.empty()) startRehearsal(std::exchange(rehearsalAfterFirstFrame_, {}));
     // Stepped ones are finished by the caller's steps (continueRehearsal).
     for (const auto& [name, slot] : rehearsals_)
         if (slot.onItsThread.valid()) slot.onItsThread.wait();
@@ -161,7 +163,11 @@ void Engine::awaitRehearsals() const {
 
 const Scene* Engine::sceneBuiltAhead() const { return builtAhead_ != nullptr ? builtAhead_->scene.get() : nullptr; }
 
-std::vector<const Node*> Engine::picturesComing() const {
+std::vector<const Node*> Engine::picturesComing() const { return comingPictures(true); }
+
+std::vector<const Node*> Engine::picturesRunningSequencesShow() const { return comingPictures(false); }
+
+std::vector<const Node*> Engine::comingPictures(bool all) const {
     std::vector<const Node*> coming;
     std::unordered_set<const Node*> seen;
     auto add = [&](const Scene& scene, const std::vector<std::string>& names) {
@@ -171,8 +177,11 @@ std::vector<const Node*> Engine::picturesComing() const {
     if (current_ != nullptr && frameLoad_ == nullptr) {
         if (const Rehearsal* rehearsal = rehearsalOf(current_->scene->name())) {
             const Scene& scene = *current_->scene;
+            // What a running sequence has shown already is not wanted again: a run of frames
+            // would otherwise fill the look-ahead with those gone by.
             for (const auto& [name, sequence] : rehearsal->sequences)
-                if (current_->sequences.running(name)) add(scene, sequence.shows);
+                if (const int steps = current_->sequences.stepsTaken(name); steps >= 0) add(scene, sequence.stillToShow(steps));
+            if (!all) return coming;
             for (const auto& [name, sequence] : rehearsal->sequences) {
                 for (const std::string& hidden : sequence.hides) {
                     const Node* node = scene.find(hidden);
@@ -183,7 +192,7 @@ std::vector<const Node*> Engine::picturesComing() const {
             }
         }
     }
-    if (builtAhead_ != nullptr)
+    if (all && builtAhead_ != nullptr)
         if (const Rehearsal* rehearsal = rehearsalOf(builtAheadName_)) add(*builtAhead_->scene, rehearsal->shownByStart);
     return coming;
 }

@@ -301,6 +301,14 @@ private:
     std::string error_;
 };
 
+// What the table held instead of the value a save wrote for `key` (`rows`: null when nothing).
+std::string notReadBack(const std::string& key, const std::vector<sqlite3_int64>* rows, int written) {
+    const std::string held =
+        rows == nullptr ? "nothing" : std::to_string(rows->size()) + " rows, the first " + std::to_string(rows->front());
+    return "the save did not read back as written: '" + key + "' holds " + held + ", not " + std::to_string(written) +
+           " (the file is damaged)";
+}
+
 // Why a store that can only read does not take saves, for the log and lastError().
 struct ReadOnlyBecause {
     NoSaveReason why = NoSaveReason::CannotWrite;
@@ -309,7 +317,7 @@ struct ReadOnlyBecause {
 
 class SqliteStore final : public KeyValueStore {
 public:
-    SqliteStore(sqlite3* db, std::string keptAsideAs, std::unique_ptr<CopyLock> lock, ReadOnlyBecause readOnly)
+    SqliteStore(sqlite3* db, std::string keptAsideAs, std::unique_ptr<CopyLock> lock, const ReadOnlyBecause& readOnly)
         : db_(db), persists_(sqlite3_db_readonly(db, "main") == 0), keptAsideAs_(std::move(keptAsideAs)),
           lock_(std::move(lock)), why_(persists_ ? NoSaveReason::None : readOnly.why),
           readOnlyError_(readOnly.text + "; saves will not persist this run") {}
@@ -493,11 +501,7 @@ private:
         for (const auto& [key, value] : written_) {
             auto it = found.find(key);
             if (it == found.end() || it->second.size() != 1 || it->second[0] != value) {
-                const std::string held = it == found.end() ? "nothing" : std::to_string(it->second.size()) +
-                                                                            " rows, the first " +
-                                                                            std::to_string(it->second[0]);
-                error_ = "the save did not read back as written: '" + key + "' holds " + held + ", not " +
-                         std::to_string(value) + " (the file is damaged)";
+                error_ = notReadBack(key, it == found.end() ? nullptr : &it->second, value);
                 return false;
             }
         }
@@ -527,8 +531,8 @@ private:
 };
 
 std::unique_ptr<KeyValueStore> makeStore(OpenAttempt& attempt, const std::string& path, const std::string& keptAsideAs,
-                                         std::unique_ptr<CopyLock> lock, ReadOnlyBecause readOnly, std::string& why) {
-    auto store = std::make_unique<SqliteStore>(attempt.db, keptAsideAs, std::move(lock), std::move(readOnly));
+                                         std::unique_ptr<CopyLock> lock, const ReadOnlyBecause& readOnly, std::string& why) {
+    auto store = std::make_unique<SqliteStore>(attempt.db, keptAsideAs, std::move(lock), readOnly);
     attempt.db = nullptr;  // the store owns it now
     if (!store->prepare(why)) return nullptr;
     if (!store->persists()) debugLog("save: " + path + ": " + store->lastError());
@@ -628,7 +632,7 @@ std::unique_ptr<KeyValueStore> openSqliteStore(const std::string& path) {
 }
 
 std::string defaultStorePath(std::string_view folder) {
-    const std::string inFolder = std::string(folder) + "/save.db";
+    std::string inFolder = std::string(folder) + "/save.db";
     // Relative data homes are to be ignored, so a stray value cannot scatter saves around.
     const char* dataHome = std::getenv("XDG_DATA_HOME");
     if (dataHome && dataHome[0] == '/') return std::string(dataHome) + "/" + inFolder;

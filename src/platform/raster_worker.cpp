@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "platform/pixel_memory.h"
 #include "platform/threads.h"
 
@@ -30,8 +33,6 @@ RasterWorker::~RasterWorker() {
     finished_.clear();  // before the format record the rasters share
     SDL_FreeFormat(rasterFormat_);
 }
-
-bool RasterWorker::canStart() const { return !pending_.empty() && held_ < budget_; }
 
 void RasterWorker::run() {
     // Ahead of need: the frames, and the pictures they must make now, come first.
@@ -121,13 +122,35 @@ void RasterWorker::drop(const std::string& key) {
     finished_.erase(it);
 }
 
+bool RasterWorker::canStart() {
+    if (pending_.empty()) return false;
+    if (held_ < budget_) return true;
+    // With the budget full, finished rasters less wanted than the first one still to make give
+    // up their room, least wanted first; still wanted, they are made again in their turn.
+    const size_t mostWanted = rank_.at(pending_.front().key);
+    while (held_ >= budget_) {
+        size_t least = mostWanted;
+        for (const auto& [key, raster] : finished_)
+            if (auto it = rank_.find(key); it != rank_.end() && it->second > least) least = it->second;
+        if (least == mostWanted) return false;
+        const Job& again = jobsWanted_[least];
+        drop(again.key);
+        pending_.insert(std::find_if(pending_.begin(), pending_.end(), [&](const Job& p) { return rank_.at(p.key) > least; }), again);
+    }
+    return true;
+}
+
 void RasterWorker::want(const std::vector<Job>& jobs) {
     {
         std::lock_guard lock(mutex_);
         wanted_.clear();
         pending_.clear();
+        rank_.clear();
+        jobsWanted_.clear();
         for (const Job& job : jobs) {
             if (!wanted_.insert(job.key).second) continue;
+            rank_.emplace(job.key, jobsWanted_.size());
+            jobsWanted_.push_back(job);
             if (finished_.count(job.key) == 0 && job.key != inProgress_) pending_.push_back(job);
         }
         for (auto it = finished_.begin(); it != finished_.end();) {
@@ -146,7 +169,8 @@ void RasterWorker::want(const std::vector<Job>& jobs) {
 
 RasterWorker::Raster RasterWorker::take(const std::string& key) {
     std::unique_lock lock(mutex_);
-    if (inProgress_ == key) {
+    const bool waited = inProgress_ == key;
+    if (waited) {
         claimed_ = true;
         if (making_ == Making::InSteps) {
             // Its bands left are drawn now: what was drawn ahead is not lost.
@@ -165,6 +189,7 @@ RasterWorker::Raster RasterWorker::take(const std::string& key) {
     auto it = finished_.find(key);
     if (it == finished_.end()) return {};
     Raster raster = std::move(it->second);
+    raster.waitedFor = waited;
     held_ -= surfaceBytes(raster.surface.get());
     finished_.erase(it);
     lock.unlock();

@@ -35,6 +35,7 @@ public:
     struct Raster {
         SurfaceHandle surface;  // null: not made ahead (or it failed); the caller makes it itself
         bool opaque = false;
+        bool waitedFor = false;  // take() found it still being made and waited for it
     };
 
     explicit RasterWorker(size_t heldBudgetBytes, Making making = Making::OnItsThread);
@@ -43,7 +44,8 @@ public:
     RasterWorker& operator=(const RasterWorker&) = delete;
 
     // Replaces what is wanted, most wanted first. Finished rasters no longer wanted are freed;
-    // the one being made is finished.
+    // the one being made is finished. With the budget full, finished rasters less wanted than
+    // one still to make are freed to make room for it, and made again in their turn.
     void want(const std::vector<Job>& jobs);
     // Takes the raster made for `key`, waiting for it when it is being made right now. The caller
     // owns the surface. Null when it was not made ahead; it is then no longer wanted.
@@ -77,13 +79,18 @@ private:
     void finish(const std::string& key, Raster raster);
     // Made in steps: the next step, false when there is nothing to do. The lock is not held.
     bool step();
-    bool canStart() const;
+    // Whether a raster can be started: one is still to make and there is room for it, if need be
+    // by freeing finished ones less wanted. The lock is held.
+    bool canStart();
     void drop(const std::string& key);
+
 
     mutable std::mutex mutex_;
     std::condition_variable changed_;
     std::deque<Job> pending_;
     std::unordered_set<std::string> wanted_;
+    std::vector<Job> jobsWanted_;                    // as last wanted, once each, most wanted first
+    std::unordered_map<std::string, size_t> rank_;   // each wanted key's place in jobsWanted_
     std::unordered_map<std::string, Raster> finished_;
     std::string inProgress_;
     bool claimed_ = false;  // the raster in progress is waited for: keep it whatever is wanted

@@ -191,6 +191,11 @@ struct Renderer::Impl {
     int largestTexture = kLargestTexture;
     bool software = false;
     size_t picturesMade = 0;
+    bool drawing = false;  // within drawScene: what is rasterised now is rasterised in the frame that shows it
+    size_t frames = 0;     // beginFrame calls
+    size_t picturesRasterisedWhenShown = 0;
+    size_t picturesWaitedFor = 0;
+    std::vector<std::string> rasterisedWhenShown;  // the first of them, named
     size_t rasterisedHereAtLastPresent = 0;  // picturesMade less picturesAhead
     size_t textsMade = 0;
     std::unordered_set<std::string> reported;  // problems already in the debug log
@@ -261,9 +266,11 @@ struct Renderer::Impl {
         SurfaceHandle surface = std::move(raster.surface);  // made ahead, or null
         if (surface != nullptr) {
             ++picturesAhead;
+            if (raster.waitedFor) ++picturesWaitedFor;
         } else {
             surface = art.decode(path, width, height, largestTexture, error);
             raster.opaque = everyPixelOpaque(surface.get());
+            if (drawing) noteRasterisedWhenShown(path, width, height);
         }
         TextureHandle texture = surface != nullptr ? makeTexture(surface.get()) : nullptr;
         if (surface != nullptr && texture == nullptr) error = "cannot make a texture of " + path + " (" + SDL_GetError() + ")";
@@ -272,6 +279,13 @@ struct Renderer::Impl {
         // A picture drawn opaque in every pixel takes a tap anywhere: its tap mask need not be made.
         if (surface != nullptr && raster.opaque) art.drawnOpaque(path);
         return cache.add(key, std::move(texture), w, h, raster.opaque);
+    }
+
+    // The look-ahead's misses: what a frame had to rasterise to show it.
+    void noteRasterisedWhenShown(const std::string& path, int width, int height) {
+        ++picturesRasterisedWhenShown;
+        if (rasterisedWhenShown.size() < kRasterisedWhenShownKept)
+            rasterisedWhenShown.push_back(path + " " + std::to_string(width) + "x" + std::to_string(height) + " (frame " + std::to_string(frames) + ")");
     }
 
     // Where a node's picture lands on the target; false when it has no area or misses the canvas.
@@ -503,14 +517,13 @@ struct Renderer::Impl {
             if (child->activeSelf()) addJobs(*child, jobs);
     }
 
-    // What is expected first, then `more`, each raster once.
-    // (A frame held for its pictures needs them before anything.)
-    std::vector<RasterWorker::Job> expectedThen(const std::vector<RasterWorker::Job>& more) const {
-        std::vector<RasterWorker::Job> jobs;
+    // `first`, then `then`, each raster once.
+    static std::vector<RasterWorker::Job> inTurn(const std::vector<RasterWorker::Job>& first, const std::vector<RasterWorker::Job>& then) {
+        std::vector<RasterWorker::Job> jobs = first;
         std::unordered_set<std::string> keys;
-        for (const auto* list : {&heldFor, &expected, &more})
-            for (const RasterWorker::Job& job : *list)
-                if (keys.insert(job.key).second) jobs.push_back(job);
+        for (const RasterWorker::Job& job : jobs) keys.insert(job.key);
+        for (const RasterWorker::Job& job : then)
+            if (keys.insert(job.key).second) jobs.push_back(job);
         return jobs;
     }
 
@@ -536,7 +549,8 @@ struct Renderer::Impl {
 
     // Hands the worker what is expected and what the last drawn frame leads to, when that changed.
     void wantAhead() {
-        const std::vector<RasterWorker::Job> jobs = expectedThen(lastAhead);
+        // A frame held for its pictures needs them before anything.
+        const std::vector<RasterWorker::Job> jobs = inTurn(inTurn(heldFor, expected), lastAhead);
         std::vector<std::string> keys;
         keys.reserve(jobs.size());
         for (const RasterWorker::Job& job : jobs) keys.push_back(job.key);
@@ -596,8 +610,9 @@ struct Renderer::Impl {
         if (done) handedToWorker.clear();
         if (worker != nullptr) {
             // What the scene shown now leads to waits until the coming scene's pictures are made;
-            // what the game expects next goes with them.
-            worker->want(expectedThen(forWorker));
+            // what the game expects next goes after them, never taking their room: the load
+            // waits for them.
+            worker->want(inTurn(forWorker, expected));
             aheadSent.clear();
             ahead.clear();
             lastAhead.clear();
@@ -650,6 +665,7 @@ struct Renderer::Impl {
     void drawScene(const Scene& scene, const Letterbox& box) {
         // Drawn: no longer held for its pictures (those still missing are made as they are drawn).
         heldFor.clear();
+        drawing = true;
         findHidden(scene);
         std::vector<const Node*> drawn;
         for (size_t i = 0; i < shown.size(); ++i) {
@@ -660,6 +676,7 @@ struct Renderer::Impl {
             drawn.push_back(shown[i]);
         }
         for (const Scene::Outline& outline : scene.outlined()) drawOutline(*outline.button);
+        drawing = false;
         if (worker != nullptr) lookAheadFrom(drawn);
     }
 
@@ -700,6 +717,7 @@ void Renderer::beginFrame() {
     if (sdl_ != nullptr) SDL_GetRendererOutputSize(sdl_, &w, &h);
     d.sizeBudgetsTo(w, h);
     d.cache.beginFrame();
+    ++d.frames;
     if (sdl_ == nullptr) return;
     SDL_RenderSetClipRect(sdl_, nullptr);
     SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
@@ -844,9 +862,13 @@ Renderer::CacheStats Renderer::cacheStats() const {
             d.picturesMade,
             d.textsMade,
             d.picturesAhead,
+            d.picturesRasterisedWhenShown,
+            d.picturesWaitedFor,
             d.nodesHidden,
             d.worker != nullptr ? d.worker->heldBytes() : 0};
 }
+
+const std::vector<std::string>& Renderer::rasterisedWhenShown() const { return impl_->rasterisedWhenShown; }
 
 void Renderer::setCacheBudget(size_t bytes) {
     impl_->budgetFollowsTarget = false;

@@ -121,10 +121,18 @@ public:
         size_t picturesMade = 0;    // picture textures made since the renderer was made
         size_t textsMade = 0;       // texts rendered since the renderer was made
         size_t picturesAhead = 0;   // of picturesMade, those rasterised ahead by the worker
+        // Of picturesMade, those the drawing of a scene rasterised itself because nothing had
+        // made them ahead (drawScene, not makeAhead): each cost the frame that showed it a raster.
+        size_t picturesRasterisedWhenShown = 0;
+        size_t picturesWaitedFor = 0;  // of picturesAhead, still being made when drawn: the frame waited
         size_t nodesHidden = 0;     // shown nodes not drawn because opaque pictures covered them
         size_t bytesAhead = 0;      // rasters the worker holds, not yet made into textures
     };
     CacheStats cacheStats() const;
+    // The pictures counted in picturesRasterisedWhenShown, in the order they were drawn, each as
+    // "path WxH (frame N)", N counting beginFrame calls from 1; the first kRasterisedWhenShownKept.
+    static constexpr size_t kRasterisedWhenShownKept = 100;
+    const std::vector<std::string>& rasterisedWhenShown() const;
     // The most pixel memory the cache keeps between frames (least recently drawn go first).
     // Until this is called it is a few screens of the target's pixel size.
     void setCacheBudget(size_t bytes);

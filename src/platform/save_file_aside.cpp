@@ -8,6 +8,7 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <iterator>
 #include <string_view>
 
 namespace gv {
@@ -71,9 +72,11 @@ std::string_view withoutSideSuffix(std::string_view name) {
 std::vector<AsideStep> planKeepAside(const std::string& path, const std::string& aside) {
     std::vector<AsideStep> steps;
     std::vector<std::string> sides;
+    sides.reserve(std::size(kSaveSideSuffixes));
     for (const char* suffix : kSaveSideSuffixes) {
         if (present(path + suffix)) sides.push_back(suffix);
     }
+    steps.reserve(2 * sides.size() + 4);
     // The database's kept name comes last: once it exists, the whole set does.
     for (const std::string& suffix : sides) steps.push_back({AsideStep::Kind::Link, path + suffix, aside + suffix});
     steps.push_back({AsideStep::Kind::Link, path, aside});
@@ -112,7 +115,7 @@ std::string interruptedAside(const std::string& path) {
     for (fs::directory_iterator it(folderOf(path), ec), end; !ec && it != end; it.increment(ec)) {
         const std::string name = it->path().filename().string();
         if (!name.starts_with(prefix)) continue;
-        const std::string base = (file.parent_path() / std::string(withoutSideSuffix(name))).string();
+        std::string base = (file.parent_path() / std::string(withoutSideSuffix(name))).string();
         if (sameFile(base, path)) return base;
         for (const char* suffix : kSaveSideSuffixes) {
             if (sameFile(base + suffix, path + suffix)) return base;

@@ -14,7 +14,10 @@ YAML::Node SceneFileCache::prepare(const std::string& path) {
     // A tree is never changed once it is parsed; both threads may hold the same one (one reads it).
     YAML::Node document = parseYaml(text);
     std::lock_guard lock(lock_);
-    prepared_.insert_or_assign(path, Parsed{std::move(text), document});
+    // Made anew, never assigned over: assigning a YAML::Node would make an earlier parse of the
+    // path, which its preparer may still be reading, this one.
+    prepared_.erase(path);
+    prepared_.emplace(path, Parsed{std::move(text), document});
     return document;
 }
 

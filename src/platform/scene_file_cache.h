@@ -4,6 +4,7 @@
 
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/string_map.h"
@@ -43,9 +44,15 @@ public:
     size_t retired() const;
 
 private:
+    // Never assigned: a YAML::Node's assignment merges the two trees (and may throw).
     struct Parsed {
         std::string text;
         YAML::Node document;
+        Parsed(std::string parsedText, const YAML::Node& parsedDocument) : text(std::move(parsedText)), document(parsedDocument) {}
+        Parsed(const Parsed&) = default;
+        Parsed(Parsed&&) = default;
+        Parsed& operator=(const Parsed&) = delete;
+        Parsed& operator=(Parsed&&) = delete;
     };
 
     mutable std::mutex lock_;

@@ -449,7 +449,7 @@ private:
     }
 
     std::string readArt(const std::string& file, const YAML::Node& value, const NodeDef& def) {
-        const std::string path = readText(file, value, "art");
+        std::string path = readText(file, value, "art");
         std::string error;
         if (!sources_.art->check(path, error)) fail(placeOf(file, value), "art " + inQuotes(path) + " of node " + inQuotes(def.name) + ": " + error);
         return path;

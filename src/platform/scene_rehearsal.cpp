@@ -200,6 +200,7 @@ void RehearsalRun::playSequence() {
         Sequence::Handle handle = sequence.release();
         for (int step = 0; handle && step < kMostSteps; ++step) {
             noteChanges(stand_->nodes, stand_->before, record.shows, &record.hides);
+            record.shownByStep.push_back(record.shows.size());
             if (stand.pendingScene_) record.loads = *stand.pendingScene_;
             stand.pendingScene_.reset();
             if (handle.done() || handle.promise().error) break;

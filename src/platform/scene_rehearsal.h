@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -17,9 +19,19 @@ class Script;
 // What one timed sequence's steps do to the scene, learned by running them (see Rehearsal).
 struct RehearsedSequence {
     std::vector<std::string> shows;   // nodes its steps switch on, first shown first, with those of the sequences it starts
+    // How many of `shows` its steps had switched on by the end of each step: step 0 runs as it
+    // starts, step k once its k-th wait is over.
+    std::vector<size_t> shownByStep;
     std::vector<std::string> hides;   // nodes its steps switch off
     std::vector<std::string> starts;  // sequences its steps start by name
     std::string loads;                // a scene a step asks for; empty when none
+
+    // What it has still to show once `stepsTaken` steps after its first have run.
+    std::vector<std::string> stillToShow(int stepsTaken) const {
+        const size_t step = static_cast<size_t>(std::max(stepsTaken, 0));
+        const size_t from = step < shownByStep.size() ? shownByStep[step] : shownByStep.empty() ? 0 : shownByStep.back();
+        return {shows.begin() + static_cast<std::ptrdiff_t>(std::min(from, shows.size())), shows.end()};
+    }
 };
 
 // A scene played through once where nobody sees it, when it first loads: on a private engine with a

@@ -43,6 +43,7 @@ void SequenceRunner::adopt(std::string name, const void* owner, Sequence sequenc
 void SequenceRunner::resume(size_t index, std::int64_t frame) {
     running_ = index;
     Sequence::Handle handle = instances_[index].handle;
+    ++instances_[index].steps;
     handle.resume();
     running_ = SIZE_MAX;
     // The step may have started sequences, so the vector may have moved: index again.
@@ -87,6 +88,13 @@ bool SequenceRunner::running(std::string_view name) const {
     for (const Instance& instance : instances_)
         if (instance.handle && !instance.stopRequested && instance.name == name) return true;
     return false;
+}
+
+int SequenceRunner::stepsTaken(std::string_view name) const {
+    int least = -1;
+    for (const Instance& instance : instances_)
+        if (instance.handle && !instance.stopRequested && instance.name == name && (least < 0 || instance.steps < least)) least = instance.steps;
+    return least;
 }
 
 int SequenceRunner::runningCount() const {

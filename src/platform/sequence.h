@@ -78,6 +78,9 @@ public:
         compact();
     }
     bool running(std::string_view name) const;
+    // The steps the least advanced running instance of `name` has taken after the one that ran as
+    // it started (0 until its first wait ends); -1 when none runs.
+    int stepsTaken(std::string_view name) const;
     int runningCount() const;
     // Destroys every instance without running any further step.
     void clear();
@@ -88,6 +91,7 @@ private:
         const void* owner = nullptr;
         Sequence::Handle handle;
         std::int64_t dueFrame = 0;
+        int steps = 0;  // resumed so far
         bool stopRequested = false;
     };
     void resume(size_t index, std::int64_t frame);

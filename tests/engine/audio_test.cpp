@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -211,17 +212,25 @@ TEST_F(AudioFiles, MixerPausedHoldsEverythingAndResumesOnlyWhatWasPlaying) {
     Clip tone{"tone.wav", audio->loadClip(tone_, error)};
     ASSERT_TRUE(tone) << error;
     auto player = audio->createPlayer({tone_, true, true});
+    // Beside the one-shot, a clip on a channel that loops for ever: on a loaded machine the
+    // one-shot may have ended before the pause, the loop never has, so there is always a clip
+    // playing for the pause to hold.
+    const std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)> looped{Mix_LoadWAV(tone_.c_str()), &Mix_FreeChunk};
+    ASSERT_NE(looped, nullptr) << Mix_GetError();
+    const int loopChannel = Mix_PlayChannel(-1, looped.get(), -1);
+    ASSERT_GE(loopChannel, 0) << Mix_GetError();
     player->playOneShot(tone);
     ASSERT_EQ(Mix_PlayingMusic(), 1);
 
     audio->setPaused(true);
     EXPECT_EQ(Mix_PausedMusic(), 1);
     EXPECT_EQ(Mix_Paused(-1), Mix_Playing(-1)) << "every clip playing is held";
-    EXPECT_GT(Mix_Paused(-1), 0);
+    EXPECT_EQ(Mix_Paused(loopChannel), 1);
     audio->setPaused(false);
     EXPECT_EQ(Mix_PausedMusic(), 0);
     EXPECT_EQ(Mix_PlayingMusic(), 1) << "the music goes on";
     EXPECT_EQ(Mix_Paused(-1), 0);
+    EXPECT_EQ(Mix_Playing(loopChannel), 1) << "a held clip goes on";
 
     player->stop();  // the music switch turned off
     audio->setPaused(true);

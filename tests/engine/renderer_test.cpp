@@ -891,6 +891,30 @@ TEST(RasterWorker, InStepsDrawsABandAtATimeAndFinishesWhatIsTaken) {
     EXPECT_TRUE(worker.holds("other"));
 }
 
+// With its budget full, a raster wanted more than those it holds takes their room: the least
+// wanted is freed (and made again in its turn), never one wanted more.
+TEST(RasterWorker, AFullBudgetMakesRoomForWhatIsWantedMore) {
+    ArtFolder folder;
+    folder.write("green.svg", kOpaqueGreenSvg);
+    auto job = [&](const char* key) { return RasterWorker::Job{key, svgRequest(folder.path() + "/green.svg", 100, 100)}; };
+    RasterWorker worker(2u * 100u * 100u * 4u);  // two rasters
+    worker.want({job("later"), job("last")});
+    worker.waitUntilIdle();
+    ASSERT_TRUE(worker.holds("later") && worker.holds("last"));
+    worker.want({job("now"), job("sooner"), job("later"), job("last")});
+    worker.waitUntilIdle();
+    EXPECT_TRUE(worker.holds("now"));
+    EXPECT_TRUE(worker.holds("sooner"));
+    EXPECT_FALSE(worker.holds("later"));
+    EXPECT_FALSE(worker.holds("last"));
+    EXPECT_EQ(worker.heldBytes(), 2u * 100u * 100u * 4u);
+    worker.take("now");
+    worker.waitUntilIdle();
+    EXPECT_TRUE(worker.holds("later")) << "made again once there was room";
+    EXPECT_FALSE(worker.holds("last"));
+    EXPECT_EQ(worker.made(), 5u);
+}
+
 TEST(RasterWorker, StopsOnceItsBudgetIsFull) {
     ArtFolder folder;
     folder.write("green.svg", kOpaqueGreenSvg);
@@ -922,6 +946,7 @@ TEST_F(Drawing, AComingScenesPicturesAreMadeAheadOfItsFirstFrame) {
     while (!renderer_.makeAhead(scene, 0)) ++calls;
     EXPECT_EQ(calls, 3) << "one picture a call";
     EXPECT_EQ(renderer_.cacheStats().picturesMade, 3u);
+    EXPECT_EQ(renderer_.cacheStats().picturesRasterisedWhenShown, 0u) << "made ahead, not when shown";
     draw(scene);
     EXPECT_EQ(renderer_.cacheStats().nodesHidden, 2u) << "the curtain covers the view and the mark";
     curtain.setActive(false);
@@ -933,11 +958,43 @@ TEST_F(Drawing, AComingScenesPicturesAreMadeAheadOfItsFirstFrame) {
     small.setCacheBudget(1);
     EXPECT_TRUE(small.makeAhead(scene, 10));
     EXPECT_EQ(small.cacheStats().picturesMade, 1u);
+    small.beginFrame();
+    small.drawScene(scene);
+    EXPECT_EQ(small.cacheStats().picturesRasterisedWhenShown, 1u) << "the curtain, left out, made as drawn over what it covers";
 }
 
 // Looking ahead, the worker rasterises a coming scene's pictures between calls and each call makes
 // the textures of those finished. A picture the worker cannot make (its file gone since it was
 // checked) does not hold the making up for ever: it is made on the spot, which says why.
+// A coming scene's pictures come before what the scene shown now is expected to show, even when
+// that alone would fill the look-ahead's budget: the load waits for them, so they are never
+// freed to make room for those.
+TEST_F(Drawing, AComingScenesPicturesAreNotHeldUpByWhatIsExpected) {
+    Scene shown("shown", kCanvas);
+    std::vector<const Node*> expected;
+    for (int i = 0; i < 3; ++i) {  // three screens, and the budget is two
+        const std::string file = "expected" + std::to_string(i) + ".svg";
+        folder_.write(file, kOpaqueGreenSvg);
+        NodeDef def = pictureNode("expected" + std::to_string(i), file, {0, 0}, {720, 1280});
+        def.active = false;
+        expected.push_back(&shown.add(def));
+    }
+    Scene coming("coming", kCanvas);
+    for (int i = 0; i < 2; ++i) {
+        const std::string file = "coming" + std::to_string(i) + ".svg";
+        folder_.write(file, kTriangleSvg);
+        coming.add(pictureNode("coming" + std::to_string(i), file, {0, -320.0f + 640.0f * static_cast<float>(i)}, {720, 640}));
+    }
+    renderer_.lookAhead(true);
+    draw(shown);
+    renderer_.expect(expected);
+    renderer_.present();
+    renderer_.waitForLookAhead();
+    int calls = 0;
+    while (!renderer_.makeAhead(coming, 0) && ++calls < 20) renderer_.waitForLookAhead();
+    EXPECT_LT(calls, 20) << "the coming scene's pictures were never all made";
+}
+
 TEST_F(Drawing, AComingScenesPicturesAreRasterisedOnTheWorkerAndAFailureEndsTheWait) {
     folder_.write("curtain.svg", kOpaqueGreenSvg);
     folder_.write("view.svg", kTriangleSvg);
@@ -1080,10 +1137,14 @@ TEST_F(Drawing, PicturesBesideWhatIsDrawnAreRasterisedAhead) {
     EXPECT_EQ(onTheSpot, withLookAhead);
     EXPECT_EQ(plain.cacheStats().picturesAhead, 0u);
 
-    // Not in the drawn pictures' groups: left for when it is shown.
+    // Not in the drawn pictures' groups: left for when it is shown, and counted and named as
+    // rasterised in the frame that showed it.
+    const size_t rasterisedBefore = renderer_.cacheStats().picturesRasterisedWhenShown;
     scene.find("elsewhere")->setActive(true);
     draw(scene);
     EXPECT_EQ(renderer_.cacheStats().picturesAhead, 2u);
+    EXPECT_EQ(renderer_.cacheStats().picturesRasterisedWhenShown, rasterisedBefore + 1);
+    EXPECT_EQ(renderer_.rasterisedWhenShown().back(), "elsewhere.svg 100x100 (frame 3)");
 }
 
 // ---- The art library ------------------------------------------------------------------------

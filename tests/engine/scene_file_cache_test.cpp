@@ -44,6 +44,22 @@ TEST(SceneFileCache, AFileEditedAfterItsPreparationIsParsedAgain) {
     EXPECT_EQ(files.held(), 0u);
 }
 
+// Preparing a path again replaces its parse without touching the earlier one, which a load or a
+// rehearsal may still be reading (assigning one parsed tree over another would change both).
+TEST(SceneFileCache, PreparingAgainLeavesTheEarlierParseAlone) {
+    TempAssets assets;
+    const std::string hall = assets.path() + "/scenes/hall.yaml";
+    assets.write("scenes/hall.yaml", "scene: old\n");
+    SceneFileCache files;
+    const YAML::Node earlier = files.prepare(hall);
+    assets.write("scenes/hall.yaml", "scene: hall\n");
+    const YAML::Node later = files.prepare(hall);
+    EXPECT_EQ(files.held(), 1u);
+    EXPECT_EQ(earlier["scene"].as<std::string>(), "old");
+    EXPECT_TRUE(files.load(hall).is(later));
+    EXPECT_EQ(later["scene"].as<std::string>(), "hall");
+}
+
 // A parse shared with a second cache serves one load in each, the same tree both times (the scene
 // is parsed once for two builds); an older parse the second cache held for the path is replaced,
 // and what is taken from one is still there for the other.

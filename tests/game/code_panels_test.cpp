@@ -17,12 +17,13 @@ struct CodeCase {
     const char* panel;                 // the close-up holding the buttons
     std::vector<std::string> buttons;  // every button's handler
     std::vector<std::string> answer;   // handlers in the order that opens the lock
-    const char* progress;              // the saved flags are <progress>1kaime, <progress>2kaime, ...
+    const char* progress;              // the saved flags are <progress>1<suffix>, <progress>2<suffix>, ...
     const char* opens;                 // the sequence the last right tap starts
     const char* tapSound;
     std::vector<std::string> clueFlags;  // set once the player has seen the clues (none: no clue needed)
     const char* clueItem;                // an item that must be in use first
     const char* forgiven = nullptr;      // a button whose tap out of place changes nothing
+    const char* progressSuffix = "kaime";
 };
 
 const CodeCase kCodes[] = {
@@ -69,6 +70,10 @@ const CodeCase kCodes[] = {
       "kanokekousa6tap", "kanokekousa7tap", "kanokekousa8tap", "kanokekousa9tap"},
      {"kanokekousa4tap", "kanokekousa3tap", "kanokekousa8tap"},
      "kanokekousa", "heya5todanahiraku", "tiisaioto", {}, nullptr, "kanokekousa3tap"},
+    {"ItemPositions", "rouka2kaiokudoornyuryoku",
+     {"itemiti1tap", "itemiti2tap", "itemiti3tap", "itemiti4tap", "itemiti5tap", "itemiti6tap"},
+     {"itemiti1tap", "itemiti5tap", "itemiti6tap"},
+     "itembasyo", "heya5doorhiraku", "selecton", {}, "angoukamiaikon", nullptr, ""},
 };
 
 void PrintTo(const CodeCase& code, std::ostream* out) { *out << code.name; }
@@ -84,7 +89,9 @@ protected:
         for (const std::string& flag : code().clueFlags) game.field<bool>(flag) = true;
         if (code().clueItem) game.node(code().clueItem).setActive(true);
     }
-    bool& progress(size_t taps) { return game.field<bool>(code().progress + std::to_string(taps) + "kaime"); }
+    bool& progress(size_t taps) {
+        return game.field<bool>(code().progress + std::to_string(taps) + code().progressSuffix);
+    }
     // Which progress flags are on, as "1" for the first, "" for none.
     std::string progressShown() {
         std::string on;

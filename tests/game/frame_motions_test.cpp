@@ -232,6 +232,28 @@ TEST(FleeingDemon, HopsFifteenEveryFifthFrameTiltingInTurnAndIsGoneAtItsBound) {
     EXPECT_FALSE(game.shown("nigeruonimamenasi"));
 }
 
+// ---- Room 2: the birds scared off by the cracker ----
+
+// Each flight starts where the scene puts the flying birds: once the scare is over they are back
+// there, for the next time the player scares them.
+TEST(ScaredBirds, AreBackWhereTheirFlightStartsOnceTheScareIsOver) {
+    GameScene game;
+    standIn(game, {"heya2madonosoto", "toriao", "toriorenji"});
+    const std::vector<std::string> flying = {"toriaotobu", "toriorenjitobu", "torimidoritobu"};
+    std::vector<Vec2> starts;
+    for (const std::string& bird : flying) starts.push_back(game.node(bird).position());
+    game.node("kulackeraikon").setActive(true);
+    ASSERT_TRUE(game.selectItem("kulacker"));
+    ASSERT_TRUE(game.tap("torinikulacker"));
+    for (int f = 0; f < 300 && game.engine().sequenceRunning("toritobitatu"); ++f) game.frames(1);
+    ASSERT_FALSE(game.engine().sequenceRunning("toritobitatu"));
+    for (size_t i = 0; i < flying.size(); ++i) {
+        EXPECT_FLOAT_EQ(game.node(flying[i]).position().x, starts[i].x) << flying[i];
+        EXPECT_FLOAT_EQ(game.node(flying[i]).position().y, starts[i].y) << flying[i];
+    }
+    EXPECT_TRUE(game.field<bool>("toritobuhoukoumita"));
+}
+
 // ---- The upper corridor: the rising ghost drops the crumpled paper ----
 
 TEST(FallingPaper, AppearsWhenTheGhostPasses200FallsTenAFrameAndLandsOnce) {

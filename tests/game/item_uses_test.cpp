@@ -121,5 +121,23 @@ TEST_P(ItemUseAt, WorksOnlyWithTheItemSelected) {
 INSTANTIATE_TEST_SUITE_P(EveryItemUse, ItemUseAt, ::testing::ValuesIn(kUses),
                          [](const auto& test) { return std::string(test.param.name); });
 
+// An icon's second tap opens that item's enlarged view and no other; the back button closes it.
+TEST(EnlargedView, EachIconOpensItsOwnItem) {
+    const std::vector<std::string> items = {
+        "kuropen", "gosyokupen", "zoukin", "kulacker", "tamago", "bekon", "tamagotobekon",
+        "bekonegg", "flypan", "hasigo", "kaiga", "hasami", "happa", "rimokon",
+        "driver", "kagami", "marumetakami", "angoukami", "matti", "kagi", "mame"};
+    for (const std::string& item : items) {
+        GameScene game;
+        game.startPlaying();
+        game.node(item + "aikon").setActive(true);
+        ASSERT_TRUE(game.selectItem(item)) << item;
+        ASSERT_TRUE(game.tap(item + "aikondtap")) << item;
+        for (const std::string& other : items) EXPECT_EQ(game.shown(other + "kakudai"), other == item) << item << " opened " << other;
+        ASSERT_TRUE(game.tap("itemkakudaimodoru")) << item;
+        EXPECT_FALSE(game.shown(item + "kakudai")) << item;
+    }
+}
+
 }  // namespace
 }  // namespace gv

@@ -16,6 +16,9 @@
 
 #define GLOAMVALE_TITLE_CLIPS(CLIP) CLIP(botanoto)
 
+// The sound player each scene plays its clips and its music through, as both scenes name it.
+#define GLOAMVALE_SOUND_PLAYER(PLAYER) PLAYER(audioSource)
+
 #define GLOAMVALE_BEHAVIOUR_CLIPS(CLIP) CLIP(jumpnooto)
 
 #define GLOAMVALE_ALL_CLIPS(CLIP) GLOAMVALE_HOUSE_CLIPS(CLIP) GLOAMVALE_TITLE_CLIPS(CLIP) GLOAMVALE_BEHAVIOUR_CLIPS(CLIP)

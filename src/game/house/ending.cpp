@@ -2,14 +2,12 @@
 // the player leaves for the title.
 #include "game/house/ending.h"
 
-#include "game/house/started_sequences.h"
-
 namespace gloamvale {
 
 void Ending::bind(gv::Binder& binder) {
-    GV_NODE(kuriakaratitlehebotan); GV_NODE(hanabi1); GV_NODE(hanabi2); GV_NODE(hanabi3); GV_NODE(hanabi4);
-    GV_NODE(hanabi5); GV_NODE(hanabi6);
-    GV_SEQUENCE(endhinguhe); GV_SEQUENCE(endiroiro); GV_SEQUENCE(hanabirenpatu);
+    ENDING_PICTURES(GV_BIND_NODE)
+    bindNumberedRun(binder, fireworks_, "hanabi");
+    ENDING_STARTED_SEQUENCES(GV_BIND_STARTED_SEQUENCE)
 }
 
 Sequence Ending::endhinguhe() {
@@ -32,29 +30,29 @@ Sequence Ending::hanabirenpatu() {
         show(firework);
     };
     co_await wait(0.1);
-    bang(hanabi1);
+    bang(hanabi(1));
     co_await wait(1.2);
-    bang(hanabi2);
+    bang(hanabi(2));
     co_await wait(0.3);
-    hide(hanabi1);
+    hide(hanabi(1));
     co_await wait(0.9);
-    bang(hanabi3);
+    bang(hanabi(3));
     co_await wait(0.3);
-    hide(hanabi2);
+    hide(hanabi(2));
     co_await wait(1.2);
-    hide(hanabi3);
+    hide(hanabi(3));
     co_await wait(1.5);
-    bang(hanabi4);
+    bang(hanabi(4));
     co_await wait(1.2);
-    bang(hanabi5);
+    bang(hanabi(5));
     co_await wait(0.3);
-    hide(hanabi4);
+    hide(hanabi(4));
     co_await wait(0.9);
-    bang(hanabi6);
+    bang(hanabi(6));
     co_await wait(0.3);
-    hide(hanabi5);
+    hide(hanabi(5));
     co_await wait(1.2);
-    hide(hanabi6);
+    hide(hanabi(6));
     co_await wait(4.4);
     startSequence(started::hanabirenpatu);
 }

@@ -1,13 +1,14 @@
 #include "game/house/first_visit.h"
 
 #include "game/own_settings.h"
+#include "game/house/hints.h"
 #include "game/house/progress_table.h"
 #include "platform/key_value_store.h"
 
 namespace gloamvale {
 
 void FirstVisit::bind(gv::Binder& binder) {
-    GV_NODE(hajimetetebiki); GV_NODE(hintmadatext);
+    FIRST_VISIT_PICTURES(GV_BIND_NODE)
     note_.attach(hajimetetebiki);
 }
 
@@ -32,7 +33,7 @@ void FirstVisit::beforeTap() {
 void FirstVisit::firstVisitSection() {
     if (!note_.shown()) return;
     // It goes with the first item, and steps aside for a newer word.
-    if (anItemIsInTheBar() || on(hintmadatext)) {
+    if (anItemIsInTheBar() || hints_.sayingNotReady()) {
         note_.hide();
         return;
     }

@@ -1,15 +1,12 @@
 // The game menu: the music switch, the way back to the title, and showing what a tap can reach.
 #include "game/house/game_menu.h"
 
-#include "game/house/started_sequences.h"
-
 namespace gloamvale {
 
 void GameMenu::bind(gv::Binder& binder) {
-    GV_NODE(bgmon); GV_NODE(bgmoff); GV_NODE(taitlehekakunin); GV_NODE(taitlehekakuninfuta);
-    GV_HANDLER(bgmbotantap); GV_HANDLER(gototitletap); GV_HANDLER(titleheyes); GV_HANDLER(titleheno);
-    GV_HANDLER(tapmiserutap);
-    GV_SEQUENCE(ikoumatu);
+    GAME_MENU_PICTURES(GV_BIND_NODE)
+    GAME_MENU_HANDLERS(GV_BIND_HANDLER)
+    GAME_MENU_STARTED_SEQUENCES(GV_BIND_STARTED_SEQUENCE)
 }
 
 // The switch follows the picture shown, so two taps always bring back where it started.

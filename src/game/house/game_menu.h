@@ -2,8 +2,18 @@
 
 // The game menu: the music switch, the way back to the title, and showing what a tap can reach.
 #include "game/house/house.h"
+#include "game/house/names.h"
+
+// The music switch's two looks, and the dialog on the way back to the title with its cover.
+#define GAME_MENU_PICTURES(X) X(bgmon) X(bgmoff) X(taitlehekakunin) X(taitlehekakuninfuta)
+#define GAME_MENU_HANDLERS(X) X(bgmbotantap) X(gototitletap) X(titleheyes) X(titleheno) X(tapmiserutap)
+#define GAME_MENU_STARTED_SEQUENCES(X) X(ikoumatu)
 
 namespace gloamvale {
+
+namespace started {
+GAME_MENU_STARTED_SEQUENCES(GV_STARTED_CONSTANT)
+}  // namespace started
 
 class GameMenu : public HouseUnit {
 public:
@@ -12,18 +22,12 @@ public:
     void bind(gv::Binder& binder);
 
 private:
-    // Called by name from the scene's buttons, and the timed sequences.
-    void bgmbotantap();
-    void gototitletap();
-    void titleheyes();
-    void titleheno();
-    void tapmiserutap();
-    Sequence ikoumatu();
+    GAME_MENU_HANDLERS(GV_HANDLER_MEMBER)
+    GAME_MENU_STARTED_SEQUENCES(GV_SEQUENCE_MEMBER)
 
     static constexpr double kOutlineSeconds = 1.5;
 
-    // The scene objects this unit shows, hides and moves.
-    Node *bgmon = nullptr, *bgmoff = nullptr, *taitlehekakunin = nullptr, *taitlehekakuninfuta = nullptr;
+    GAME_MENU_PICTURES(GV_NODE_MEMBER)
 };
 
 }  // namespace gloamvale

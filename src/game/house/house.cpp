@@ -13,13 +13,12 @@ House::~House() = default;
 void House::bind(gv::Binder& binder) {
     state.bind(binder);
     sounds.bind(binder);
-    views.bind(binder);
     binder.node("uwagaki", uwagaki_);
     binder.node("barmukou", barmukou_);
 }
 
 void Sounds::bind(gv::Binder& binder) {
-    GV_SOUND_PLAYER(audioSource);
+    GLOAMVALE_SOUND_PLAYER(GV_BIND_SOUND_PLAYER)
     GLOAMVALE_HOUSE_CLIPS(GV_BIND_CLIP)
 }
 

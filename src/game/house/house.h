@@ -1,15 +1,14 @@
 #pragma once
 
 // What every area of the house shares, reached through one object passed by reference: the
-// game state, the sounds, the overlay's holds, the engine's verbs and the views every move
-// chooses between (the puzzles' shared mechanics are in panels.h and containers.h).
+// game state, the sounds, the overlay's holds and the engine's verbs (the puzzles' shared
+// mechanics are in panels.h and containers.h; each area's views are its own).
 #include <memory>
 #include <string_view>
 #include <vector>
 
 #include "game/house/clips.h"
 #include "game/house/names.h"
-#include "game/house/views.h"
 #include "game/house/resume_point.h"
 #include "game/house/game_state.h"
 #include "platform/adverts.h"
@@ -45,7 +44,7 @@ protected:
 // The sound player and every clip of the game scene (game/house/clips.h), each named as the
 // scene's `clips:` names it, bound once and played by any area.
 struct Sounds {
-    gv::SoundPlayer* audioSource = nullptr;
+    GLOAMVALE_SOUND_PLAYER(GV_SOUND_PLAYER_MEMBER)
     GLOAMVALE_HOUSE_CLIPS(GV_CLIP_MEMBER)
 
     void bind(gv::Binder& binder);
@@ -76,7 +75,6 @@ public:
 
     GameState state;
     Sounds sounds;
-    Views views{state};
     // The game scene's adverts, one of each kept loaded (controller_adverts.cpp); the menu and the hints show them.
     std::shared_ptr<gv::Advert> interstitial;
     std::shared_ptr<gv::Advert> rewardedAd;
@@ -104,6 +102,8 @@ public:
     void holdOverlay(OverlayHolder holder);
     void releaseOverlay(OverlayHolder holder);
     bool overlayHeld() const { return overlayHolders_ != 0; }
+    // The overlay's picture, for the fades that change its opacity.
+    Node* overlayPicture() const { return uwagaki_; }
 
     // The front door has opened on the ending: from then until the scene ends, nothing else starts
     // and nothing more is kept.

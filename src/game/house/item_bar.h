@@ -2,8 +2,19 @@
 
 // The item bar: its three pages, the enlarged views of the items, and the crumpled paper.
 #include "game/house/house.h"
+#include "game/house/names.h"
+
+// The backdrop behind an enlarged view, and the bar's buttons. The taps on the items' icons
+// (kuropenaikondtap...) and on the page buttons (itempage1he...) are bound from their patterns.
+#define ITEM_BAR_PICTURES(X) X(mapuwagaki)
+#define ITEM_BAR_HANDLERS(X) X(itemkakudaimodoru) X(kamihiraku)
+#define ITEM_BAR_STARTED_SEQUENCES(X) X(kamihirakumatu)
 
 namespace gloamvale {
+
+namespace started {
+ITEM_BAR_STARTED_SEQUENCES(GV_STARTED_CONSTANT)
+}  // namespace started
 
 class ItemBar : public HouseUnit {
 public:
@@ -12,41 +23,16 @@ public:
     void bind(gv::Binder& binder);
 
 private:
-    // Called by name from the scene's buttons, and the timed sequences.
-    void kuropenaikondtap();
-    void gosyokupenaikondtap();
-    void zoukinaikondtap();
-    void kulackeraikondtap();
-    void tamagoaikondtap();
-    void bekonaikondtap();
-    void tamagotobekonaikondtap();
-    void bekoneggaikondtap();
-    void flypanaikondtap();
-    void hasigoaikondtap();
-    void kaigaaikondtap();
-    void hasamiaikondtap();
-    void happaaikondtap();
-    void rimokonaikondtap();
-    void driveraikondtap();
-    void kagamiaikondtap();
-    void marumetakamiaikondtap();
-    void angoukamiaikondtap();
-    void mattiaikondtap();
-    void kagiaikondtap();
-    void mameaikondtap();
-    void itemkakudaimodoru();
-    void itempage1he();
-    void itempage2he();
-    void itempage3he();
-    void kamihiraku();
-    Sequence kamihirakumatu();
+    ITEM_BAR_HANDLERS(GV_HANDLER_MEMBER)
+    ITEM_BAR_STARTED_SEQUENCES(GV_SEQUENCE_MEMBER)
 
-    void openEnlargedView(int item);
-    void hideEnlargedViewsExcept(int item);
+    // A tap on the icon of kBarItems[item], and on the button of a page.
+    void openEnlargedView(size_t item);
+    void showPage(Node* GameState::*page);
+    void hideEnlargedViewsExcept(size_t item);
     void switchAllTogglesOff();
 
-    // The scene objects this unit shows, hides and moves.
-    Node *mapuwagaki = nullptr;
+    ITEM_BAR_PICTURES(GV_NODE_MEMBER)
 };
 
 }  // namespace gloamvale

@@ -21,6 +21,9 @@
 // GV_STARTED_CONSTANT) }`: a mistyped name does not compile, and the loader refuses a scene that starts
 // a sequence no script binds. Runs of names that follow a pattern (alfabet1a...alfabet3z) are listed
 // nowhere: bindNodeRun binds them into an array from the pattern.
+//
+// The house's shared units (the item bar, the menu, saving...) keep their lists the same way at the
+// top of their own header, and so does the title's controller.
 #include <array>
 #include <cstddef>
 #include <span>
@@ -34,6 +37,7 @@
 // ---- Members, one per name ----
 #define GV_NODE_MEMBER(name) gv::Node* name = nullptr;
 #define GV_CLIP_MEMBER(name) gv::Clip name;
+#define GV_SOUND_PLAYER_MEMBER(name) gv::SoundPlayer* name = nullptr;
 #define GV_HANDLER_MEMBER(name) void name();
 #define GV_SEQUENCE_MEMBER(name) gv::Sequence name();
 #define GV_STARTED_CONSTANT(name) inline constexpr std::string_view name = #name;
@@ -42,8 +46,14 @@
 #define GV_BIND_NODE(name) binder.node(#name, name);
 #define GV_BIND_TOGGLE(name) binder.toggle(#name, name);
 #define GV_BIND_CLIP(name) binder.clip(#name, name);
+#define GV_BIND_SOUND_PLAYER(name) binder.soundPlayer(#name, name);
 #define GV_BIND_HANDLER(name) binder.handler(#name, [this] { name(); });
 #define GV_BIND_SEQUENCE(name) binder.sequence(#name, [this] { return name(); });
+// Values the scene may set, listed with the value they hold until it does: X(name, value).
+#define GV_TEXT_MEMBER(name, value) std::string name = value;
+#define GV_INT_MEMBER(name, value) int name = value;
+#define GV_BIND_TEXT(name, value) binder.text(#name, name);
+#define GV_BIND_INT(name, value) binder.integer(#name, name);
 // A sequence the area both binds and starts by name: the binding, and the loader's promise check.
 #define GV_BIND_STARTED_SEQUENCE(name) \
     GV_BIND_SEQUENCE(name)             \

@@ -3,13 +3,14 @@
 #include "game/house/overlay.h"
 
 #include "game/house/progress_table.h"
-#include "game/house/started_sequences.h"
+#include "game/house/saving.h"
+#include "game/house/ending.h"
 
 namespace gloamvale {
 
 void Overlay::bind(gv::Binder& binder) {
-    GV_NODE(uwagaki); GV_NODE(kuriagamen); GV_NODE(saveendtext); GV_NODE(savesippaitext);
-    GV_HANDLER(uwagakitap);
+    OVERLAY_PICTURES(GV_BIND_NODE)
+    OVERLAY_HANDLERS(GV_BIND_HANDLER)
 }
 
 namespace {
@@ -22,14 +23,14 @@ void setOpacity(Node* overlay, float alpha) { overlay->setColour({1.0f, 1.0f, 1.
 // Before the first frame: the start fade begins at the overlay's opacity in the scene, and the
 // scene comes up behind it; the start fade lets go.
 void Overlay::startCurtain() {
-    state.uwagakialfa = uwagaki->colour().a;
-    if (on(uwagaki)) holdOverlay(Curtain);
+    state.uwagakialfa = house.overlayPicture()->colour().a;
+    if (on(house.overlayPicture())) holdOverlay(Curtain);
 }
 
 void Overlay::overlayFadeSection() {
     if (!state.uwagakikaisiji) {
         state.uwagakialfa -= kFadeStep;
-        setOpacity(uwagaki, state.uwagakialfa);
+        setOpacity(house.overlayPicture(), state.uwagakialfa);
         if (state.uwagakialfa <= 0.0f) {
             state.uwagakikaisiji = true;
             releaseOverlay(Curtain);
@@ -38,14 +39,14 @@ void Overlay::overlayFadeSection() {
         // Nothing to fade.
     } else if (!state.uwagakiendorikaesi && state.uwagakialfa < kEndingTop) {
         state.uwagakialfa += kFadeStep;
-        setOpacity(uwagaki, state.uwagakialfa);
+        setOpacity(house.overlayPicture(), state.uwagakialfa);
         if (state.uwagakialfa >= kEndingTop) {
             state.uwagakiendorikaesi = true;
             show(kuriagamen);
         }
     } else if (state.uwagakiendorikaesi) {
         state.uwagakialfa -= kFadeStep;
-        setOpacity(uwagaki, state.uwagakialfa);
+        setOpacity(house.overlayPicture(), state.uwagakialfa);
         if (state.uwagakialfa <= 0.0f) {
             state.uwagakiend = false;
             state.uwagakiendorikaesi = false;
@@ -76,11 +77,7 @@ void Overlay::uwagakitap() {
         }
     }
     // The save notices go with the same tap.
-    for (Node* notice : {saveendtext, savesippaitext}) {
-        if (!notice->shownInScene()) continue;
-        releaseOverlay(Action);
-        hide(notice);
-    }
+    saving_.dismissNotices();
 }
 
 // The egg and the bacon become one item when the other half is already in the bar, on any page.

@@ -19,10 +19,8 @@ std::string percent(int step) { return std::to_string(step * 100 / kLoudest) + "
 }  // namespace
 
 void SoundSettings::bind(gv::Binder& binder) {
-    GV_NODE(setteikaado); GV_NODE(koukaonmoji); GV_NODE(koukaonryoumoji); GV_NODE(ongakuonryoumoji);
-    GV_HANDLER(setteibotantap); GV_HANDLER(setteitojiru); GV_HANDLER(koukaonkirikae);
-    GV_HANDLER(koukaonryousageru); GV_HANDLER(koukaonryouageru); GV_HANDLER(ongakuonryousageru);
-    GV_HANDLER(ongakuonryouageru);
+    SOUND_SETTINGS_PICTURES(GV_BIND_NODE)
+    SOUND_SETTINGS_HANDLERS(GV_BIND_HANDLER)
 }
 
 gv::SoundLevels SoundSettings::storedLevels(gv::KeyValueStore& store) {

@@ -7,8 +7,15 @@
 // it keeps its own rule (on at every load of the game scene), and the volume only scales it.
 #include <functional>
 
+#include "game/house/names.h"
 #include "platform/audio.h"
 #include "platform/script.h"
+
+// The card and its three values, and the buttons that open, close and change it.
+#define SOUND_SETTINGS_PICTURES(X) X(setteikaado) X(koukaonmoji) X(koukaonryoumoji) X(ongakuonryoumoji)
+#define SOUND_SETTINGS_HANDLERS(X)                                                                           \
+    X(setteibotantap) X(setteitojiru) X(koukaonkirikae) X(koukaonryousageru) X(koukaonryouageru)            \
+    X(ongakuonryousageru) X(ongakuonryouageru)
 
 namespace gv {
 class KeyValueStore;
@@ -36,21 +43,14 @@ public:
     static gv::SoundLevels storedLevels(gv::KeyValueStore& store);
 
 private:
-    // Called by name from the card's buttons and the buttons that open it.
-    void setteibotantap();
-    void setteitojiru();
-    void koukaonkirikae();
-    void koukaonryousageru();
-    void koukaonryouageru();
-    void ongakuonryousageru();
-    void ongakuonryouageru();
+    SOUND_SETTINGS_HANDLERS(GV_HANDLER_MEMBER)
 
     void step(std::string_view key, int by);
     void showValues();
     void click();
 
     Scene scene_;
-    gv::Node *setteikaado = nullptr, *koukaonmoji = nullptr, *koukaonryoumoji = nullptr, *ongakuonryoumoji = nullptr;
+    SOUND_SETTINGS_PICTURES(GV_NODE_MEMBER)
 };
 
 }  // namespace gloamvale

@@ -8,33 +8,14 @@
 
 namespace gloamvale {
 
-startscript::startscript() : velmarsavedatearuka(saved_game::kKey) {}
-
 void startscript::bind(gv::Binder& binder) {
-    GV_TEXT(velmarsavedatearuka);
-    GV_INT(velmarsave1);
-    GV_NODE(uwagaki);
-    GV_NODE(loadbotan);
-    GV_NODE(resumebotan);
-    GV_NODE(savekowaretatuuti);
-    GV_NODE(savekowaretafairumei);
-    GV_NODE(savedekinaituuti);
-    GV_NODE(savedekinaiippai);
-    GV_NODE(savedekinaihokanokopi);
-    GV_NODE(savedekinaikakikomenai);
-    GV_NODE(savedekinaisonota);
-    GV_SOUND_PLAYER(audioSource);
+    TITLE_SAVE_TEXTS(GV_BIND_TEXT)
+    TITLE_SAVE_INTEGERS(GV_BIND_INT)
+    TITLE_PICTURES(GV_BIND_NODE)
+    GLOAMVALE_SOUND_PLAYER(GV_BIND_SOUND_PLAYER)
     GLOAMVALE_TITLE_CLIPS(GV_BIND_CLIP)
-    GV_HANDLER(newgametap);
-    GV_HANDLER(loadgametap);
-    GV_HANDLER(resumetap);
-    GV_HANDLER(savekowaretatojiru);
-    GV_NODE(asobikatakaado);
-    GV_HANDLER(asobikatatap);
-    GV_HANDLER(asobikatatojiru);
-    GV_HANDLER(savedekinaitojiru);
-    GV_SEQUENCE(gameniikou);
-    GV_SEQUENCE(gamewoyomu);
+    TITLE_HANDLERS(GV_BIND_HANDLER)
+    TITLE_SEQUENCES(GV_BIND_SEQUENCE)
     soundSettings_.bind(binder);
     keptAside_.attach(savekowaretatuuti);
     cannotSave_.attach(savedekinaituuti);
@@ -43,7 +24,7 @@ void startscript::bind(gv::Binder& binder) {
 // A saved game exists when "saved0" holds 2. Resume sits under Continue, or in its place when
 // there is nothing to continue, so the buttons shown always stand together.
 void startscript::start() {
-    startSequence("gamewoyomu");
+    startSequence(started::gamewoyomu);
     velmarsave1 = store().getInt(velmarsavedatearuka, 0);
     if (velmarsave1 == 2) loadbotan->setActive(true);
     if (saved_game::resumeOffered(store())) {
@@ -137,7 +118,7 @@ void startscript::choose(Choice choice) {
     uwagaki->setActive(true);
     saved_game::continuing = choice != Choice::NewGame;
     saved_game::resuming = choice == Choice::Resume;
-    startSequence("gameniikou");
+    startSequence(started::gameniikou);
 }
 
 // Either button leads to the game scene, so it is read while the player looks at the title and

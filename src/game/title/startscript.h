@@ -3,9 +3,9 @@
 #include <string>
 
 #include "game/house/clips.h"
-#include "game/house/names.h"
 #include "game/house/passing_notice.h"
 #include "game/house/sound_settings.h"
+#include "game/title/startscript_names.h"
 #include "platform/script.h"
 
 namespace gv {
@@ -20,23 +20,14 @@ namespace gloamvale {
 // the first title of the run says so.
 class startscript : public gv::Script {
 public:
-    startscript();
-
     void bind(gv::Binder& binder) override;
     void start() override;
     void update() override;
     void beforeTap() override;
 
 private:
-    void newgametap();
-    void loadgametap();
-    void resumetap();
-    void savekowaretatojiru();
-    void asobikatatap();
-    void asobikatatojiru();
-    void savedekinaitojiru();
-    gv::Sequence gameniikou();
-    gv::Sequence gamewoyomu();
+    TITLE_HANDLERS(GV_HANDLER_MEMBER)
+    TITLE_SEQUENCES(GV_SEQUENCE_MEMBER)
     enum class Choice { NewGame, Continue, Resume };
     void choose(Choice choice);
     void tellAboutKeptAsideSave();
@@ -45,18 +36,10 @@ private:
 
     // The kept-aside file the player has already been told about, so the notice comes once.
     static inline std::string toldAboutKeptAside;
-    std::string velmarsavedatearuka;
-    int velmarsave1 = 0;
-    gv::Node* uwagaki = nullptr;
-    gv::Node* loadbotan = nullptr;
-    gv::Node* resumebotan = nullptr;
-    gv::Node* savekowaretatuuti = nullptr;
-    gv::Node* savekowaretafairumei = nullptr;
-    gv::Node* asobikatakaado = nullptr;
-    gv::Node* savedekinaituuti = nullptr;
-    gv::Node *savedekinaiippai = nullptr, *savedekinaihokanokopi = nullptr, *savedekinaikakikomenai = nullptr,
-             *savedekinaisonota = nullptr;
-    gv::SoundPlayer* audioSource = nullptr;
+    TITLE_SAVE_TEXTS(GV_TEXT_MEMBER)
+    TITLE_SAVE_INTEGERS(GV_INT_MEMBER)
+    TITLE_PICTURES(GV_NODE_MEMBER)
+    GLOAMVALE_SOUND_PLAYER(GV_SOUND_PLAYER_MEMBER)
     GLOAMVALE_TITLE_CLIPS(GV_CLIP_MEMBER)  // botanoto
 
     // Over the sky of the house picture, where no button is; long enough to read the file's name.

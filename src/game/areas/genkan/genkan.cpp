@@ -7,12 +7,12 @@
 #include "game/areas/rouka1kai/rouka1kai.h"
 #include "game/house/containers.h"
 #include "game/house/shared_steps.h"
-#include "game/house/started_sequences.h"
+#include "game/house/ending.h"
 
 namespace gloamvale {
 
-EntranceHall::EntranceHall(House& home, LowerCorridor& corridor, Room1& room1)
-    : HouseUnit(home), corridor_(corridor), room1_(room1), barPanel_(bars_, genkan::kBarsAnswer, started::heya1doorhiraku) {}
+EntranceHall::EntranceHall(House& home, LowerCorridor& corridor, Room1& room1, Room2& room2)
+    : HouseUnit(home), corridor_(corridor), room1_(room1), room2_(room2), barPanel_(bars_, genkan::kBarsAnswer, started::heya1doorhiraku) {}
 
 void EntranceHall::bind(gv::Binder& binder) {
     GENKAN_VIEWS(GV_BIND_NODE)

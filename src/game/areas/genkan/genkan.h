@@ -18,10 +18,11 @@ namespace gloamvale {
 
 class LowerCorridor;
 class Room1;
+class Room2;
 
 class EntranceHall : public HouseUnit {
 public:
-    EntranceHall(House& home, LowerCorridor& corridor, Room1& room1);
+    EntranceHall(House& home, LowerCorridor& corridor, Room1& room1, Room2& room2);
 
     void bind(gv::Binder& binder);
 
@@ -50,6 +51,7 @@ private:
 
     LowerCorridor& corridor_;
     Room1& room1_;
+    Room2& room2_;
 
     GENKAN_VIEWS(GV_NODE_MEMBER)
     GENKAN_DEMON(GV_NODE_MEMBER)

@@ -2,6 +2,7 @@
 // the rooms and the corridor, at a new game and a continued one, and through its doors.
 #include "game/areas/genkan/genkan.h"
 #include "game/areas/heya1/heya1.h"
+#include "game/areas/heya2/heya2.h"
 #include "game/house/shared_steps.h"
 
 namespace gloamvale {
@@ -32,7 +33,7 @@ void EntranceHall::walkIntoRoom1() {
 void EntranceHall::walkIntoRoom2() {
     play(sounds.dooropen);
     leave();
-    house.views.showHeya2DoorSide();
+    room2_.enterDoorSide();
 }
 
 }  // namespace gloamvale

@@ -120,8 +120,8 @@ void Room1::hitodamaugoki3tap() { wispDials_.tap(house, 2, state.hitodamaugokimi
 void Room1::hitodamaugoki4tap() { wispDials_.tap(house, 3, state.hitodamaugokimita); }
 
 Sequence Room1::heya1hikidasiuehiraku() {
-    return containerOpensInSteps(house, {heya1hikidasiuenyuryoku, heya1hikidasiueopenitemari, heya1hikidasiueopenitemnasi,
-                                         state.kuropenget});
+    return containerOpensInSteps(house,
+                                 {heya1hikidasiuenyuryoku, heya1hikidasiueopenitemari, heya1hikidasiueopenitemnasi, state.kuropenget});
 }
 
 // ---- The faceless ghost and the lower drawer ----
@@ -154,8 +154,8 @@ void Room1::hanatap() { faceDials_.tap(house, 2, on(state.siyougokuropen)); }
 void Room1::kutitap() { faceDials_.tap(house, 3, on(state.siyougokuropen)); }
 
 Sequence Room1::heya1hikidasisitahiraku() {
-    return containerOpensInSteps(house, {heya1hikidasisitanyuryoku, heya1hikidasisitaopenitemari,
-                                         heya1hikidasisitaopenitemnasi, state.gosyokupenget});
+    return containerOpensInSteps(
+        house, {heya1hikidasisitanyuryoku, heya1hikidasisitaopenitemari, heya1hikidasisitaopenitemnasi, state.gosyokupenget});
 }
 
 }  // namespace gloamvale

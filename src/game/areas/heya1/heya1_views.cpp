@@ -1,6 +1,7 @@
 // Room 1's two views, the variant of each that the curtain and the black pen call for, and its way
 // in and out.
 #include "game/areas/heya1/heya1.h"
+
 #include "game/areas/genkan/genkan.h"
 #include "game/house/shared_steps.h"
 

@@ -1,58 +1,36 @@
-// Room 2: the pumpkins' hats open the curtain; the devils and the cutlery give the order of the
-// upper drawer (the rag); the rag wipes the lower drawer, whose darts open it (the cracker); the
-// cracker scares the birds, and their flight is the answer that sends the ghost away.
+// Room 2's handlers and sequences: the pumpkins' hats and the curtain, the window's devils and
+// birds, the table's cutlery, the chest's two drawers with their panels, the ghost by the kitchen
+// door and its birds.
 #include "game/areas/heya2/heya2.h"
 
-#include "game/areas/genkan/genkan.h"
-#include "game/areas/kitchen/kitchen.h"
-
-#include <array>
+#include <string>
 
 #include "game/house/containers.h"
-#include "game/house/panels.h"
-#include "game/house/shared_steps.h"
+#include "game/house/curtains.h"
+#include "game/house/motion_steps.h"
 #include "game/house/progress_table.h"
-#include "game/house/started_sequences.h"
+#include "game/house/shared_steps.h"
 
 namespace gloamvale {
 
+Room2::Room2(House& home, EntranceHall& hall, Kitchen& kitchen)
+    : HouseUnit(home),
+      hall_(hall),
+      kitchen_(kitchen),
+      dartDials_(darts_, heya2::kDartsAnswer, started::heya2hikidasisitahiraku),
+      birdDials_(birds_, heya2::kBirdsAnswer, started::heya2obakekieru) {}
+
 void Room2::bind(gv::Binder& binder) {
-    GV_NODE(heya2doorgawa); GV_NODE(heya2doorgawakartenopen); GV_NODE(heya2kitchengawa);
-    GV_NODE(heya2kitchengawayogorenasi); GV_NODE(dartsbordup); GV_NODE(tableup); GV_NODE(forkspoonup);
-    GV_NODE(kabotyapaneruup); GV_NODE(heya2hikidasiup); GV_NODE(heya2hikidasiupyogorenasi);
-    GV_NODE(heya2madonyuryoku); GV_NODE(heya2obakenyuryoku); GV_NODE(heya2hikidasiuenyuryoku);
-    GV_NODE(heya2hikidasisitanyuryokudai); GV_NODE(heya2hikidasisitanyuryoku);
-    GV_NODE(heya2hikidasisitanyuryokuyogorenasi); GV_NODE(heya2hikidasiueopenitemari);
-    GV_NODE(heya2hikidasiueopenitemnasi); GV_NODE(heya2hikidasisitaopenitemari);
-    GV_NODE(heya2hikidasisitaopenitemnasi); GV_NODE(bousiumu1); GV_NODE(bousiumu2); GV_NODE(bousiumu3);
-    GV_NODE(bousiumu4); GV_NODE(bousiumu5); GV_NODE(bousiumu6); GV_NODE(bousiumu7); GV_NODE(bousiumu8);
-    GV_NODE(bousiumu9); GV_NODE(heya2madonosoto); GV_NODE(akuma1); GV_NODE(akuma2); GV_NODE(akuma3); GV_NODE(toriao);
-    GV_NODE(toriorenji); GV_NODE(bikkuri1); GV_NODE(bikkuri2); GV_NODE(toriaotobu); GV_NODE(toriorenjitobu);
-    GV_NODE(torimidoritobu); GV_NODE(heya2obake); GV_NODE(heya2obakeidou); GV_NODE(aohidariue); GV_NODE(aomigiue);
-    GV_NODE(aohidarisita); GV_NODE(aomigisita); GV_NODE(orenjihidariue); GV_NODE(orenjimigiue);
-    GV_NODE(orenjihidarisita); GV_NODE(orenjimigisita); GV_NODE(midorihidariue); GV_NODE(midorimigiue);
-    GV_NODE(midorihidarisita); GV_NODE(midorimigisita); GV_NODE(darts1koumori); GV_NODE(darts1kuroneko);
-    GV_NODE(darts1dokuro); GV_NODE(darts1obake); GV_NODE(darts1huranken); GV_NODE(darts1kanoke); GV_NODE(darts1hone);
-    GV_NODE(darts1rousoku); GV_NODE(darts2koumori); GV_NODE(darts2kuroneko); GV_NODE(darts2dokuro);
-    GV_NODE(darts2obake); GV_NODE(darts2huranken); GV_NODE(darts2kanoke); GV_NODE(darts2hone); GV_NODE(darts2rousoku);
-    GV_NODE(darts3koumori); GV_NODE(darts3kuroneko); GV_NODE(darts3dokuro); GV_NODE(darts3obake);
-    GV_NODE(darts3huranken); GV_NODE(darts3kanoke); GV_NODE(darts3hone); GV_NODE(darts3rousoku);
-    GV_NODE(darts4koumori); GV_NODE(darts4kuroneko); GV_NODE(darts4dokuro); GV_NODE(darts4obake);
-    GV_NODE(darts4huranken); GV_NODE(darts4kanoke); GV_NODE(darts4hone); GV_NODE(darts4rousoku);
-    GV_NODE(heya2kitchengawadoorobakenasi);
-    GV_HANDLER(heya2madopanerutap); GV_HANDLER(bousium1tap); GV_HANDLER(bousium2tap); GV_HANDLER(bousium3tap);
-    GV_HANDLER(bousium4tap); GV_HANDLER(bousium5tap); GV_HANDLER(bousium6tap); GV_HANDLER(bousium7tap);
-    GV_HANDLER(bousium8tap); GV_HANDLER(bousium9tap); GV_SEQUENCE(heya2kartenhiraku); GV_HANDLER(heya2madotap);
-    GV_HANDLER(torinikulacker); GV_SEQUENCE(toritobitatu); GV_HANDLER(dartsbordtap); GV_HANDLER(tabletap);
-    GV_HANDLER(tablekaramodoru); GV_HANDLER(forkspoontap); GV_HANDLER(tableupnimodoru);
-    GV_HANDLER(heya2doorgawanimodoru); GV_HANDLER(heya2hikidasitap); GV_HANDLER(heya2hikidasiuetap);
-    GV_HANDLER(heya2hikidasisitatap); GV_HANDLER(forkspoonnaihuhidaritap); GV_HANDLER(forkspoonnaihumannakatap);
-    GV_HANDLER(forkspoonnaihumigitap); GV_SEQUENCE(heya2hikidasiuehiraku); GV_HANDLER(hikidasiyogoretap);
-    GV_SEQUENCE(hikidasiyogoreotosu); GV_HANDLER(dartse1tap); GV_HANDLER(dartse2tap); GV_HANDLER(dartse3tap);
-    GV_HANDLER(dartse4tap); GV_SEQUENCE(heya2hikidasisitahiraku); GV_HANDLER(heya2hikidasiupnimodoru);
-    GV_HANDLER(kabotyapanerutap); GV_HANDLER(heya2obaketap); GV_HANDLER(toriugoki1tap); GV_HANDLER(toriugoki2tap);
-    GV_HANDLER(toriugoki3tap); GV_SEQUENCE(heya2obakekieru); GV_HANDLER(heya2kitchengawanimodoru);
-    GV_HANDLER(heya2doorgawahe); GV_HANDLER(heya2kitchengawahe); GV_HANDLER(heya2doortap);
+    HEYA2_VIEWS(GV_BIND_NODE)
+    HEYA2_CLOSE_UPS(GV_BIND_NODE)
+    HEYA2_DRAWERS(GV_BIND_NODE)
+    HEYA2_MOVING(GV_BIND_NODE)
+    bindNumberedRun(binder, hats_, "bousiumu");
+    for (size_t dart = 0; dart < darts_.size(); ++dart)
+        bindNodeRun(binder, darts_[dart], "darts" + std::to_string(dart + 1), heya2::kDartPictures);
+    for (size_t bird = 0; bird < birds_.size(); ++bird) bindNodeRun(binder, birds_[bird], heya2::kBirds[bird], heya2::kBirdCorners);
+    HEYA2_HANDLERS(GV_BIND_HANDLER)
+    HEYA2_STARTED_SEQUENCES(GV_BIND_STARTED_SEQUENCE)
 }
 
 using progress::baconFound;
@@ -102,10 +80,11 @@ void Room2::kabotyapanerutap() {
 
 void Room2::heya2obaketap() { show(heya2obakenyuryoku); }
 
+// Every panel forgets its input when it is left.
 void Room2::heya2doorgawanimodoru() {
-    for (Node* n : {heya2madonyuryoku, bousiumu1, bousiumu2, bousiumu3, bousiumu4, bousiumu5, bousiumu6, bousiumu7,
-                    bousiumu8, bousiumu9, heya2madonosoto, akuma1, akuma2, akuma3, dartsbordup})
-        hide(n);
+    hide(heya2madonyuryoku);
+    for (Node* hat : hats_) hide(hat);
+    hideAll({heya2madonosoto, akuma1, akuma2, akuma3, dartsbordup});
 }
 
 void Room2::tablekaramodoru() { hide(tableup); }
@@ -113,32 +92,27 @@ void Room2::tablekaramodoru() { hide(tableup); }
 void Room2::tableupnimodoru() { hide(forkspoonup); }
 
 void Room2::heya2kitchengawanimodoru() {
-    for (Node* n : {heya2hikidasiup, heya2hikidasiupyogorenasi, kabotyapaneruup, heya2obakenyuryoku})
-        hide(n);
-    for (Node* bird : birdPictures()) hide(bird);
+    hideAll({heya2hikidasiup, heya2hikidasiupyogorenasi, kabotyapaneruup, heya2obakenyuryoku});
+    birdDials_.hideAll();
 }
 
-// Every panel forgets its input when it is left.
 void Room2::heya2hikidasiupnimodoru() {
-    for (Node* n : {heya2hikidasiuenyuryoku, heya2hikidasiueopenitemnasi, heya2hikidasisitanyuryoku,
-                    heya2hikidasisitanyuryokuyogorenasi, heya2hikidasisitanyuryokudai})
-        hide(n);
-    for (Node* dart : dartPictures()) hide(dart);
+    hideAll({heya2hikidasiuenyuryoku, heya2hikidasiueopenitemnasi, heya2hikidasisitanyuryoku, heya2hikidasisitanyuryokuyogorenasi,
+             heya2hikidasisitanyuryokudai});
+    dartDials_.hideAll();
     hide(heya2hikidasisitaopenitemnasi);
     cutleryCode().clear();
 }
 
-// ---- The hats: on pumpkins 1, 2, 5, 6 and 9, once the pumpkin panel has been seen ----
+// ---- The hats, once the pumpkins' panel has been seen ----
 
-void Room2::tapHat(int pumpkin) {
-    Node* const hats[9] = {bousiumu1, bousiumu2, bousiumu3, bousiumu4, bousiumu5, bousiumu6, bousiumu7, bousiumu8, bousiumu9};
-    constexpr bool kHatOn[9] = {true, true, false, false, true, true, false, false, true};
+void Room2::tapHat(size_t pumpkin) {
     play(sounds.selecton);
-    Node* hat = hats[pumpkin];
+    Node* hat = hats_[pumpkin];
     hat->setActive(!hat->shownInScene());
-    if (hat->shownInScene() != kHatOn[pumpkin]) return;
-    for (int other = 0; other < 9; ++other)
-        if (hats[other]->shownInScene() != kHatOn[other]) return;
+    if (hat->shownInScene() != heya2::kHatsOn[pumpkin]) return;
+    for (size_t other = 0; other < hats_.size(); ++other)
+        if (hats_[other]->shownInScene() != heya2::kHatsOn[other]) return;
     if (!state.kabotyabousimita) return;
     holdOverlay(Action);
     startSequence(started::heya2kartenhiraku);
@@ -155,16 +129,7 @@ void Room2::bousium8tap() { tapHat(7); }
 void Room2::bousium9tap() { tapHat(8); }
 
 Sequence Room2::heya2kartenhiraku() {
-    co_await wait(0.5);
-    play(sounds.itemgetnado);
-    co_await wait(1.3);
-    hide(heya2madonyuryoku);
-    co_await wait(0.8);
-    play(sounds.kartenakeruoto);
-    hide(heya2doorgawa);
-    show(heya2doorgawakartenopen);
-    state.heya2kartenaketa = true;
-    releaseOverlay(Action);
+    return curtainOpens(house, heya2madonyuryoku, state.heya2kartenaketa, {{heya2doorgawa, heya2doorgawakartenopen}});
 }
 
 // ---- The window: the devils, and the birds ----
@@ -201,17 +166,17 @@ Sequence Room2::toritobitatu() {
     for (Node* n : {toriaotobu, toriorenjitobu, torimidoritobu}) show(n);
     co_await wait(1.5);
     state.toritobuhoukoumita = true;
-    toriaotobu->setPosition({state.toriaox, state.toriaoy});
-    toriorenjitobu->setPosition({state.toriorenjix, state.toriorenjiy});
-    torimidoritobu->setPosition({state.torimidorix, state.torimidoriy});
+    place(toriaotobu, state.toriaox, state.toriaoy);
+    place(toriorenjitobu, state.toriorenjix, state.toriorenjiy);
+    place(torimidoritobu, state.torimidorix, state.torimidoriy);
     releaseOverlay(Action);
 }
 
 // ---- The upper drawer: the cutlery, once the devils and the table are seen ----
 
-// Right, Left, Middle.
 OrderedCode Room2::cutleryCode() {
-    return {"RLLMR", {&state.naihufork1kaime, &state.naihufork2kaime, &state.naihufork3kaime, &state.naihufork4kaime},
+    return {heya2::kCutleryOrder,
+            {&state.naihufork1kaime, &state.naihufork2kaime, &state.naihufork3kaime, &state.naihufork4kaime},
             state.tablenaihunadomita && state.akumamotimonomita};
 }
 
@@ -220,15 +185,11 @@ void Room2::forkspoonnaihuhidaritap() { codePanelTap(house, cutleryCode(), 'L', 
 void Room2::forkspoonnaihumannakatap() { codePanelTap(house, cutleryCode(), 'M', started::heya2hikidasiuehiraku); }
 
 Sequence Room2::heya2hikidasiuehiraku() {
-    co_await wait(0.5);
-    play(sounds.itemgetnado);
-    co_await wait(1.3);
-    containerOpens(house, heya2hikidasiuenyuryoku, heya2hikidasiueopenitemari);
-    co_await wait(1.5);
-    itemTakenOut(house, heya2hikidasiueopenitemari, heya2hikidasiueopenitemnasi, state.zoukinget);
+    return containerOpensInSteps(house,
+                                 {heya2hikidasiuenyuryoku, heya2hikidasiueopenitemari, heya2hikidasiueopenitemnasi, state.zoukinget});
 }
 
-// ---- The dirt, then the darts: skull, coffin, bat, ghost ----
+// ---- The lower drawer: the dirt, then the darts ----
 
 void Room2::hikidasiyogoretap() {
     if (!selected(state.zoukinaikon, state.zoukintoggle)) return;
@@ -249,50 +210,21 @@ Sequence Room2::hikidasiyogoreotosu() {
     releaseOverlay(Action);
 }
 
-std::array<Node*, 32> Room2::dartPictures() const {
-    return {darts1koumori, darts1kuroneko, darts1dokuro, darts1obake, darts1huranken, darts1kanoke, darts1hone, darts1rousoku,
-            darts2koumori, darts2kuroneko, darts2dokuro, darts2obake, darts2huranken, darts2kanoke, darts2hone, darts2rousoku,
-            darts3koumori, darts3kuroneko, darts3dokuro, darts3obake, darts3huranken, darts3kanoke, darts3hone, darts3rousoku,
-            darts4koumori, darts4kuroneko, darts4dokuro, darts4obake, darts4huranken, darts4kanoke, darts4hone, darts4rousoku};
-}
-
-void Room2::dartTap(int dart, size_t answer, std::initializer_list<const Node*> otherAnswers) {
-    const auto darts = dartPictures();
-    ringPanelTap(house, std::span<Node* const>(darts).subspan(static_cast<size_t>(dart) * 8, 8), answer, otherAnswers,
-                 on(state.siyougozoukin) && state.dartsbordmita, started::heya2hikidasisitahiraku);
-}
-
-void Room2::dartse1tap() { dartTap(0, 2, {darts2kanoke, darts3koumori, darts4obake}); }
-void Room2::dartse2tap() { dartTap(1, 5, {darts1dokuro, darts3koumori, darts4obake}); }
-void Room2::dartse3tap() { dartTap(2, 0, {darts1dokuro, darts2kanoke, darts4obake}); }
-void Room2::dartse4tap() { dartTap(3, 3, {darts1dokuro, darts2kanoke, darts3koumori}); }
+void Room2::dartse1tap() { dartDials_.tap(house, 0, on(state.siyougozoukin) && state.dartsbordmita); }
+void Room2::dartse2tap() { dartDials_.tap(house, 1, on(state.siyougozoukin) && state.dartsbordmita); }
+void Room2::dartse3tap() { dartDials_.tap(house, 2, on(state.siyougozoukin) && state.dartsbordmita); }
+void Room2::dartse4tap() { dartDials_.tap(house, 3, on(state.siyougozoukin) && state.dartsbordmita); }
 
 Sequence Room2::heya2hikidasisitahiraku() {
-    co_await wait(0.5);
-    play(sounds.itemgetnado);
-    co_await wait(1.3);
-    hide(heya2hikidasisitanyuryokudai);
-    containerOpens(house, heya2hikidasisitanyuryokuyogorenasi, heya2hikidasisitaopenitemari);
-    co_await wait(1.5);
-    itemTakenOut(house, heya2hikidasisitaopenitemari, heya2hikidasisitaopenitemnasi, state.kulackerget);
+    return containerOpensInSteps(house, {heya2hikidasisitanyuryokuyogorenasi, heya2hikidasisitaopenitemari, heya2hikidasisitaopenitemnasi,
+                                         state.kulackerget, heya2hikidasisitanyuryokudai});
 }
 
-// ---- The ghost's birds: blue lower right, orange upper left, green upper right ----
+// ---- The ghost's birds, once their flight has been seen ----
 
-std::array<Node*, 12> Room2::birdPictures() const {
-    return {aohidariue,     aomigiue,     aohidarisita,     aomigisita,     orenjihidariue, orenjimigiue,
-            orenjihidarisita, orenjimigisita, midorihidariue, midorimigiue, midorihidarisita, midorimigisita};
-}
-
-void Room2::birdTap(int bird, size_t answer, std::initializer_list<const Node*> otherAnswers) {
-    const auto birds = birdPictures();
-    ringPanelTap(house, std::span<Node* const>(birds).subspan(static_cast<size_t>(bird) * 4, 4), answer, otherAnswers,
-                 state.toritobuhoukoumita, started::heya2obakekieru);
-}
-
-void Room2::toriugoki1tap() { birdTap(0, 3, {orenjihidariue, midorimigiue}); }
-void Room2::toriugoki2tap() { birdTap(1, 0, {aomigisita, midorimigiue}); }
-void Room2::toriugoki3tap() { birdTap(2, 1, {aomigisita, orenjihidariue}); }
+void Room2::toriugoki1tap() { birdDials_.tap(house, 0, state.toritobuhoukoumita); }
+void Room2::toriugoki2tap() { birdDials_.tap(house, 1, state.toritobuhoukoumita); }
+void Room2::toriugoki3tap() { birdDials_.tap(house, 2, state.toritobuhoukoumita); }
 
 // The ghost leaves; its going away is its picture's own motion.
 Sequence Room2::heya2obakekieru() {
@@ -305,33 +237,6 @@ Sequence Room2::heya2obakekieru() {
     show(heya2obakeidou);
     co_await wait(1.5);
     releaseOverlay(Action);
-}
-
-// ---- Moves into and within its views ----
-
-void Room2::leaveKitchenSide() { hideAll({heya2kitchengawa, heya2kitchengawayogorenasi, heya2kitchengawadoorobakenasi}); }
-
-void Room2::heya2doorgawahe() {
-    hideAll({heya2kitchengawa, heya2kitchengawayogorenasi, heya2kitchengawadoorobakenasi, heya2obake});
-    kitchen_.leave();
-    house.views.showHeya2DoorSide();
-}
-
-void Room2::heya2kitchengawahe() {
-    hideAll({heya2doorgawa, heya2doorgawakartenopen});
-    if (on(state.siyougobekonegg)) {
-        show(heya2kitchengawadoorobakenasi);
-        return;
-    }
-    if (!on(state.siyougokulacker)) show(heya2obake);
-    showFirst({{on(state.siyougozoukin), heya2kitchengawayogorenasi}}, heya2kitchengawa);
-}
-
-void Room2::heya2doortap() {
-    play(sounds.dooropen);
-    hide(heya2doorgawa);
-    hide(heya2doorgawakartenopen);
-    hall_.enter();
 }
 
 }  // namespace gloamvale

@@ -1,12 +1,17 @@
 #pragma once
 
-// Room 2: the handlers and timed sequences its buttons call by name, and the scene objects they
-// use (the puzzles are told in heya2.cpp).
+// Room 2: the pumpkins' hats open the curtain; the devils and the cutlery give the order of the
+// upper drawer (the rag); the rag wipes the lower drawer, whose darts open it (the cracker); the
+// cracker scares the birds, and their flight is the answer that sends the ghost away from the
+// kitchen door. heya2.cpp: the handlers and sequences; heya2_views.cpp: its views and its way in
+// and out; heya2_motions.cpp: the birds' start places; heya2_panels.h: the panels' answers.
 #include <array>
-#include <initializer_list>
 
+#include "game/areas/heya2/heya2_names.h"
+#include "game/areas/heya2/heya2_panels.h"
 #include "game/house/house.h"
 #include "game/house/ordered_code.h"
+#include "game/house/panels.h"
 
 namespace gloamvale {
 
@@ -16,95 +21,43 @@ class Kitchen;
 class Room2 : public HouseUnit {
 public:
     // Its door opens on the entrance hall, its far side on the kitchen.
-    Room2(House& home, EntranceHall& hall, Kitchen& kitchen) : HouseUnit(home), hall_(hall), kitchen_(kitchen) {}
+    Room2(House& home, EntranceHall& hall, Kitchen& kitchen);
 
     void bind(gv::Binder& binder);
-    // Through the far door into the kitchen, out of its kitchen side.
+
+    // ---- Its way in and out (heya2_views.cpp) ----
+    // Through the door from the hall, or back from the kitchen side: the door side, its curtain as
+    // the hats left it.
+    void enterDoorSide();
+    // Through the far door into the kitchen: nothing of the kitchen side is left shown.
     void leaveKitchenSide();
 
+    // ---- Its motions (heya2_motions.cpp) ----
+    // The start places of the flying birds, read from the scene before the first frame.
+    void recordMovingPictures();
+
 private:
+    HEYA2_HANDLERS(GV_HANDLER_MEMBER)
+    HEYA2_STARTED_SEQUENCES(GV_SEQUENCE_MEMBER)
+
+    void enterKitchenSide();
+    void leaveDoorSide();
+    void tapHat(size_t pumpkin);
+    OrderedCode cutleryCode();
+
     EntranceHall& hall_;
     Kitchen& kitchen_;
 
-    // Called by name from the scene's buttons, and the timed sequences.
-    void heya2madopanerutap();
-    void bousium1tap();
-    void bousium2tap();
-    void bousium3tap();
-    void bousium4tap();
-    void bousium5tap();
-    void bousium6tap();
-    void bousium7tap();
-    void bousium8tap();
-    void bousium9tap();
-    Sequence heya2kartenhiraku();
-    void heya2madotap();
-    void torinikulacker();
-    Sequence toritobitatu();
-    void dartsbordtap();
-    void tabletap();
-    void tablekaramodoru();
-    void forkspoontap();
-    void tableupnimodoru();
-    void heya2doorgawanimodoru();
-    void heya2hikidasitap();
-    void heya2hikidasiuetap();
-    void heya2hikidasisitatap();
-    void forkspoonnaihuhidaritap();
-    void forkspoonnaihumannakatap();
-    void forkspoonnaihumigitap();
-    Sequence heya2hikidasiuehiraku();
-    void hikidasiyogoretap();
-    Sequence hikidasiyogoreotosu();
-    void dartse1tap();
-    void dartse2tap();
-    void dartse3tap();
-    void dartse4tap();
-    Sequence heya2hikidasisitahiraku();
-    void heya2hikidasiupnimodoru();
-    void kabotyapanerutap();
-    void heya2obaketap();
-    void toriugoki1tap();
-    void toriugoki2tap();
-    void toriugoki3tap();
-    Sequence heya2obakekieru();
-    void heya2kitchengawanimodoru();
-    void heya2doorgawahe();
-    void heya2kitchengawahe();
-    void heya2doortap();
-
-    void tapHat(int pumpkin);
-    OrderedCode cutleryCode();
-    std::array<Node*, 32> dartPictures() const;
-    void dartTap(int dart, size_t answer, std::initializer_list<const Node*> otherAnswers);
-    std::array<Node*, 12> birdPictures() const;
-    void birdTap(int bird, size_t answer, std::initializer_list<const Node*> otherAnswers);
-
-    // The scene objects this unit shows, hides and moves.
-    Node *heya2doorgawa = nullptr, *heya2doorgawakartenopen = nullptr, *heya2kitchengawa = nullptr,
-        *heya2kitchengawayogorenasi = nullptr, *dartsbordup = nullptr, *tableup = nullptr, *forkspoonup = nullptr,
-        *kabotyapaneruup = nullptr, *heya2hikidasiup = nullptr, *heya2hikidasiupyogorenasi = nullptr,
-        *heya2madonyuryoku = nullptr, *heya2obakenyuryoku = nullptr, *heya2hikidasiuenyuryoku = nullptr,
-        *heya2hikidasisitanyuryokudai = nullptr, *heya2hikidasisitanyuryoku = nullptr,
-        *heya2hikidasisitanyuryokuyogorenasi = nullptr, *heya2hikidasiueopenitemari = nullptr,
-        *heya2hikidasiueopenitemnasi = nullptr, *heya2hikidasisitaopenitemari = nullptr,
-        *heya2hikidasisitaopenitemnasi = nullptr, *bousiumu1 = nullptr, *bousiumu2 = nullptr, *bousiumu3 = nullptr,
-        *bousiumu4 = nullptr, *bousiumu5 = nullptr, *bousiumu6 = nullptr, *bousiumu7 = nullptr, *bousiumu8 = nullptr,
-        *bousiumu9 = nullptr, *heya2madonosoto = nullptr, *akuma1 = nullptr, *akuma2 = nullptr, *akuma3 = nullptr,
-        *toriao = nullptr, *toriorenji = nullptr, *bikkuri1 = nullptr, *bikkuri2 = nullptr, *toriaotobu = nullptr,
-        *toriorenjitobu = nullptr, *torimidoritobu = nullptr, *heya2obake = nullptr, *heya2obakeidou = nullptr,
-        *aohidariue = nullptr, *aomigiue = nullptr, *aohidarisita = nullptr, *aomigisita = nullptr,
-        *orenjihidariue = nullptr, *orenjimigiue = nullptr, *orenjihidarisita = nullptr, *orenjimigisita = nullptr,
-        *midorihidariue = nullptr, *midorimigiue = nullptr, *midorihidarisita = nullptr, *midorimigisita = nullptr,
-        *darts1koumori = nullptr, *darts1kuroneko = nullptr, *darts1dokuro = nullptr, *darts1obake = nullptr,
-        *darts1huranken = nullptr, *darts1kanoke = nullptr, *darts1hone = nullptr, *darts1rousoku = nullptr,
-        *darts2koumori = nullptr, *darts2kuroneko = nullptr, *darts2dokuro = nullptr, *darts2obake = nullptr,
-        *darts2huranken = nullptr, *darts2kanoke = nullptr, *darts2hone = nullptr, *darts2rousoku = nullptr,
-        *darts3koumori = nullptr, *darts3kuroneko = nullptr, *darts3dokuro = nullptr, *darts3obake = nullptr,
-        *darts3huranken = nullptr, *darts3kanoke = nullptr, *darts3hone = nullptr, *darts3rousoku = nullptr,
-        *darts4koumori = nullptr, *darts4kuroneko = nullptr, *darts4dokuro = nullptr, *darts4obake = nullptr,
-        *darts4huranken = nullptr, *darts4kanoke = nullptr, *darts4hone = nullptr, *darts4rousoku = nullptr,
-        *heya2kitchengawadoorobakenasi = nullptr;
+    HEYA2_VIEWS(GV_NODE_MEMBER)
+    HEYA2_CLOSE_UPS(GV_NODE_MEMBER)
+    HEYA2_DRAWERS(GV_NODE_MEMBER)
+    HEYA2_MOVING(GV_NODE_MEMBER)
+    // bousiumu<pumpkin>, darts<dart><picture> and <bird><corner>: bound from their patterns.
+    std::array<Node*, heya2::kHatsOn.size()> hats_{};
+    std::array<std::array<Node*, heya2::kDartPictures.size()>, heya2::kDartsAnswer.size()> darts_{};
+    std::array<std::array<Node*, heya2::kBirdCorners.size()>, heya2::kBirds.size()> birds_{};
+    const RingPanel dartDials_;
+    const RingPanel birdDials_;
 };
 
 }  // namespace gloamvale

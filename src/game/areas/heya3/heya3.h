@@ -11,9 +11,12 @@
 
 namespace gloamvale {
 
+class UpperCorridor;
+
 class Room3 : public HouseUnit {
 public:
-    using HouseUnit::HouseUnit;
+    // The upper corridor lies behind its door.
+    Room3(House& home, UpperCorridor& corridor) : HouseUnit(home), corridor_(corridor) {}
 
     void bind(gv::Binder& binder);
 
@@ -38,6 +41,8 @@ private:
     void statueHalfStep(int direction, bool leaning);
     void statueFace(int direction);
     void resetStatue();
+
+    UpperCorridor& corridor_;
 
     HEYA3_VIEWS(GV_NODE_MEMBER)
     HEYA3_CLOSE_UPS(GV_NODE_MEMBER)

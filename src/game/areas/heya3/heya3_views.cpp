@@ -1,6 +1,7 @@
 // Room 3's two views, the one variant of each that the painting calls for, and its way in and out.
 // The statue walks for as long as the opposite side is shown.
 #include "game/areas/heya3/heya3.h"
+#include "game/areas/rouka2kai/rouka2kai.h"
 #include "game/house/shared_steps.h"
 
 namespace gloamvale {
@@ -38,7 +39,7 @@ void Room3::heya3gyakugawahe() {
 void Room3::heya3doortap() {
     play(sounds.dooropen);
     leaveDoorSide();
-    house.views.showRouka2Variant();
+    corridor_.enterDoorsSide();
 }
 
 }  // namespace gloamvale

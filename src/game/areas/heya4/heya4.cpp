@@ -10,8 +10,9 @@
 
 namespace gloamvale {
 
-Room4::Room4(House& home)
+Room4::Room4(House& home, UpperCorridor& corridor)
     : HouseUnit(home),
+      corridor_(corridor),
       letterDials_(letters_, heya4::kLetterDialsAnswer, started::tvhikidasisitahiraku),
       colourBars_(bars_, heya4::kColourBarsAnswer, started::tvhikidasiuehiraku) {}
 

@@ -15,9 +15,12 @@
 
 namespace gloamvale {
 
+class UpperCorridor;
+
 class Room4 : public HouseUnit {
 public:
-    explicit Room4(House& home);
+    // The upper corridor lies behind its door.
+    Room4(House& home, UpperCorridor& corridor);
 
     void bind(gv::Binder& binder);
 
@@ -47,6 +50,8 @@ private:
     void rightLanternSection();
 
     OrderedCode tailCode();
+
+    UpperCorridor& corridor_;
 
     HEYA4_VIEWS(GV_NODE_MEMBER)
     HEYA4_CLOSE_UPS(GV_NODE_MEMBER)

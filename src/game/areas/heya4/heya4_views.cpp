@@ -1,5 +1,6 @@
 // Room 4's two views, the one variant of each that the items call for, and its way in and out.
 #include "game/areas/heya4/heya4.h"
+#include "game/areas/rouka2kai/rouka2kai.h"
 #include "game/house/shared_steps.h"
 
 namespace gloamvale {
@@ -43,7 +44,7 @@ void Room4::heya4doortap() {
     hide(heya4doorgawadai);
     hide(heya4doorgawa);
     hide(heya4doorgawahappakirigo);
-    house.views.showRouka2Variant();
+    corridor_.enterDoorsSide();
 }
 
 }  // namespace gloamvale

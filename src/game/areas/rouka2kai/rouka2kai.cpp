@@ -1,47 +1,43 @@
-// The upper corridor: the mirror frame, the right door (room 3), the left door's grave shapes
-// (room 4), the ghost's arrows and the paper it drops, and the back door's item positions (room 5).
+// The upper corridor's handlers and sequences: the mirror frame, the three doors and their panels,
+// the ghost's arrows and the paper it drops.
 #include "game/areas/rouka2kai/rouka2kai.h"
+
+#include <string>
 
 #include "game/areas/heya3/heya3.h"
 #include "game/areas/heya4/heya4.h"
 #include "game/areas/heya5/heya5.h"
-#include "game/areas/rouka1kai/rouka1kai.h"
-
-#include <array>
-
 #include "game/house/containers.h"
-#include "game/house/panels.h"
 #include "game/house/shared_steps.h"
-#include "game/house/started_sequences.h"
 
 namespace gloamvale {
 
+UpperCorridor::UpperCorridor(House& home, Room3& room3, Room4& room4, Room5& room5, LowerCorridor& downstairs)
+    : HouseUnit(home),
+      room3_(room3),
+      room4_(room4),
+      room5_(room5),
+      downstairs_(downstairs),
+      arrowPanel_(arrows_, rouka2kai::kArrowsAnswer, started::rouka2kaiobakekieru) {}
+
 void UpperCorridor::bind(gv::Binder& binder) {
-    GV_NODE(rouka2kai); GV_NODE(rouka2kaikagamiari); GV_NODE(rouka2kaihasigogawa);
-    GV_NODE(rouka2kaihasigogawaobakenasi);
-    GV_NODE(roukakagamiup); GV_NODE(roukakagamiupup); GV_NODE(rouka2kaimigidoorup);
-    GV_NODE(utiwanadoeup); GV_NODE(rouka2kaihidaridoornyuryoku); GV_NODE(rouka2kaiobakenyuryoku);
-    GV_NODE(rouka2kaiokudoornyuryoku); GV_NODE(rouka2kaiobake); GV_NODE(yajirusi1ue); GV_NODE(yajirusi1sita);
-    GV_NODE(yajirusi1hidari); GV_NODE(yajirusi1migi); GV_NODE(yajirusi2ue); GV_NODE(yajirusi2sita);
-    GV_NODE(yajirusi2hidari); GV_NODE(yajirusi2migi); GV_NODE(yajirusi3ue); GV_NODE(yajirusi3sita);
-    GV_NODE(yajirusi3hidari); GV_NODE(yajirusi3migi); GV_NODE(yajirusi4ue); GV_NODE(yajirusi4sita);
-    GV_NODE(yajirusi4hidari); GV_NODE(yajirusi4migi); GV_NODE(yajirusi5ue); GV_NODE(yajirusi5sita);
-    GV_NODE(yajirusi5hidari); GV_NODE(yajirusi5migi); GV_NODE(rouka2kaiobakeidou); GV_NODE(marumetakami);
-    GV_HANDLER(roukakagamitap); GV_HANDLER(roukakagamiuptap); GV_HANDLER(roukakagamiupnimodoru);
-    GV_HANDLER(rouka2kaimigidoortap); GV_HANDLER(rouka2kaimigidooretap); GV_HANDLER(rouka2kaimigidoorupnimodru);
-    GV_HANDLER(rouka2kaimigidooruptap); GV_HANDLER(rouka2kaihidaridoortap); GV_HANDLER(hakasankakutap);
-    GV_HANDLER(hakajyujitap); GV_HANDLER(hakakagianatap); GV_SEQUENCE(heya4doorhiraku); GV_HANDLER(rouka2kainimodoru);
-    GV_HANDLER(rouka2kaiobaketap); GV_HANDLER(yajirusi1tap); GV_HANDLER(yajirusi2tap); GV_HANDLER(yajirusi3tap);
-    GV_HANDLER(yajirusi4tap); GV_HANDLER(yajirusi5tap); GV_SEQUENCE(rouka2kaiobakekieru); GV_SEQUENCE(otitakamihirou);
-    GV_HANDLER(rouka2kaiokudoortap); GV_HANDLER(itemiti1tap); GV_HANDLER(itemiti2tap); GV_HANDLER(itemiti3tap);
-    GV_HANDLER(itemiti4tap); GV_HANDLER(itemiti5tap); GV_HANDLER(itemiti6tap); GV_SEQUENCE(heya5doorhiraku);
-    GV_HANDLER(rouka2kaihasigogawanimodoru); GV_HANDLER(rouka2kaihe); GV_HANDLER(rouka2kaihasigogawahe);
+    ROUKA2KAI_VIEWS(GV_BIND_NODE)
+    ROUKA2KAI_CLOSE_UPS(GV_BIND_NODE)
+    ROUKA2KAI_MOVING(GV_BIND_NODE)
+    for (size_t arrow = 0; arrow < arrows_.size(); ++arrow)
+        bindNodeRun(binder, arrows_[arrow], "yajirusi" + std::to_string(arrow + 1), rouka2kai::kArrowDirections);
+    ROUKA2KAI_HANDLERS(GV_BIND_HANDLER)
+    ROUKA2KAI_STARTED_SEQUENCES(GV_BIND_STARTED_SEQUENCE)
+}
+
+bool UpperCorridor::paperTaken() const {
+    return on(state.marumetakamiaikon) || on(state.angoukamiaikon) || on(state.siyougoangoukami);
 }
 
 // ---- The mirror frame ----
 
 void UpperCorridor::roukakagamitap() {
-    if (on(state.marumetakamiaikon) || on(state.angoukamiaikon) || on(state.siyougoangoukami)) return;  // the ghost has gone
+    if (paperTaken()) return;  // the ghost has gone
     if (selected(state.kagamiaikon, state.kagamitoggle)) {
         play(sounds.tiisaioto);
         use(state.kagamiaikon, state.siyougokagami);
@@ -65,8 +61,7 @@ void UpperCorridor::rouka2kaimigidoortap() {
         return;
     }
     play(sounds.dooropen);
-    hide(rouka2kai);
-    hide(rouka2kaikagamiari);
+    leaveDoorsSide();
     room3_.enterDoorSide();
 }
 
@@ -75,13 +70,12 @@ void UpperCorridor::rouka2kaimigidoorupnimodru() { hide(utiwanadoeup); }
 
 void UpperCorridor::rouka2kaimigidooruptap() {
     play(sounds.dooropen);
-    hide(rouka2kai);
-    hide(rouka2kaikagamiari);
+    leaveDoorsSide();
     hide(rouka2kaimigidoorup);
     room3_.enterDoorSide();
 }
 
-// ---- The left door: room 4, behind triangle, keyhole, cross, keyhole, triangle ----
+// ---- The left door: room 4, behind the grave's shapes ----
 
 void UpperCorridor::rouka2kaihidaridoortap() {
     if (!state.heya4dooraketa) {
@@ -89,15 +83,13 @@ void UpperCorridor::rouka2kaihidaridoortap() {
         return;
     }
     play(sounds.dooropen);
-    hide(rouka2kai);
-    hide(rouka2kaikagamiari);
+    leaveDoorsSide();
     room4_.enterDoorSide();
 }
 
-// The grave's shapes: Triangle, Keyhole, Cross (X); once the painting hangs and the statue has
-// been seen walking.
 OrderedCode UpperCorridor::graveCode() {
-    return {"TKXKT", {&state.hakanokatati1kaime, &state.hakanokatati2kaime, &state.hakanokatati3kaime, &state.hakanokatati4kaime},
+    return {rouka2kai::kGraveOrder,
+            {&state.hakanokatati1kaime, &state.hakanokatati2kaime, &state.hakanokatati3kaime, &state.hakanokatati4kaime},
             on(state.siyougokaiga) && state.sekizouugokimita};
 }
 
@@ -105,16 +97,13 @@ void UpperCorridor::hakasankakutap() { codePanelTap(house, graveCode(), 'T', sta
 void UpperCorridor::hakakagianatap() { codePanelTap(house, graveCode(), 'K', started::heya4doorhiraku); }
 void UpperCorridor::hakajyujitap() { codePanelTap(house, graveCode(), 'X', started::heya4doorhiraku); }
 
-// The corridor's main view is hidden whichever way it looks (with or without the mirror), so no
-// corridor picture stays on under room 4.
 Sequence UpperCorridor::heya4doorhiraku() {
     co_await wait(0.5);
     lockGivesWay(house, state.heya4dooraketa);
     co_await wait(1.3);
     play(sounds.dooropen);
     hide(rouka2kaihidaridoornyuryoku);
-    hide(rouka2kai);
-    hide(rouka2kaikagamiari);
+    leaveDoorsSide();
     room4_.enterDoorSide();
 }
 
@@ -125,29 +114,17 @@ void UpperCorridor::rouka2kainimodoru() {
     hide(roukakagamiup);
 }
 
-// ---- The ghost's arrows: right, up, left, down, left, once the mirror has been looked into ----
-
-std::array<Node*, 20> UpperCorridor::arrowPictures() const {
-    return {yajirusi1ue, yajirusi1sita, yajirusi1hidari, yajirusi1migi, yajirusi2ue, yajirusi2sita, yajirusi2hidari,
-            yajirusi2migi, yajirusi3ue, yajirusi3sita, yajirusi3hidari, yajirusi3migi, yajirusi4ue, yajirusi4sita,
-            yajirusi4hidari, yajirusi4migi, yajirusi5ue, yajirusi5sita, yajirusi5hidari, yajirusi5migi};
-}
-
-void UpperCorridor::arrowTap(int position, size_t answer, std::initializer_list<const Node*> otherAnswers) {
-    const auto arrows = arrowPictures();
-    ringPanelTap(house, std::span<Node* const>(arrows).subspan(static_cast<size_t>(position) * 4, 4), answer, otherAnswers,
-                 state.roukakagamimita, started::rouka2kaiobakekieru);
-}
+// ---- The ghost's arrows ----
 
 void UpperCorridor::rouka2kaiobaketap() { show(rouka2kaiobakenyuryoku); }
 
-void UpperCorridor::yajirusi1tap() { arrowTap(0, 3, {yajirusi2ue, yajirusi3hidari, yajirusi4sita, yajirusi5hidari}); }
-void UpperCorridor::yajirusi2tap() { arrowTap(1, 0, {yajirusi1migi, yajirusi3hidari, yajirusi4sita, yajirusi5hidari}); }
-void UpperCorridor::yajirusi3tap() { arrowTap(2, 2, {yajirusi1migi, yajirusi2ue, yajirusi4sita, yajirusi5hidari}); }
-void UpperCorridor::yajirusi4tap() { arrowTap(3, 1, {yajirusi1migi, yajirusi2ue, yajirusi3hidari, yajirusi5hidari}); }
-void UpperCorridor::yajirusi5tap() { arrowTap(4, 2, {yajirusi1migi, yajirusi2ue, yajirusi3hidari, yajirusi4sita}); }
+void UpperCorridor::yajirusi1tap() { arrowPanel_.tap(house, 0, state.roukakagamimita); }
+void UpperCorridor::yajirusi2tap() { arrowPanel_.tap(house, 1, state.roukakagamimita); }
+void UpperCorridor::yajirusi3tap() { arrowPanel_.tap(house, 2, state.roukakagamimita); }
+void UpperCorridor::yajirusi4tap() { arrowPanel_.tap(house, 3, state.roukakagamimita); }
+void UpperCorridor::yajirusi5tap() { arrowPanel_.tap(house, 4, state.roukakagamimita); }
 
-// The ghost rises by its own motion; the paper it drops is the per-frame step's (house/motions.cpp).
+// The ghost rises by its own motion; past a height it drops the paper (rouka2kai_motions.cpp).
 Sequence UpperCorridor::rouka2kaiobakekieru() {
     co_await wait(0.5);
     play(sounds.itemgetnado);
@@ -157,6 +134,7 @@ Sequence UpperCorridor::rouka2kaiobakekieru() {
     show(rouka2kaiobakeidou);
 }
 
+// Started by the paper as it lands.
 Sequence UpperCorridor::otitakamihirou() {
     co_await wait(1.5);
     play(sounds.itemgetnado);
@@ -166,7 +144,7 @@ Sequence UpperCorridor::otitakamihirou() {
     show(rouka2kaihasigogawaobakenasi);
 }
 
-// ---- The back door: room 5, behind positions 1, 5, 6 of the coded paper ----
+// ---- The back door: room 5, behind the item positions ----
 
 void UpperCorridor::rouka2kaiokudoortap() {
     if (!on(state.siyougoangoukami)) {
@@ -178,45 +156,18 @@ void UpperCorridor::rouka2kaiokudoortap() {
     room5_.enterDoorSide();
 }
 
-void UpperCorridor::enterFromBackDoor() { show(rouka2kaihasigogawaobakenasi); }
-
-void UpperCorridor::itemiti1tap() {
-    play(sounds.selecton);
-    if (!on(state.angoukamiaikon)) return;
-    state.itembasyo1 = true;
-    state.itembasyo2 = false;
+OrderedCode UpperCorridor::itemPositionsCode() {
+    return {rouka2kai::kItemPositionsOrder, {&state.itembasyo1, &state.itembasyo2}, on(state.angoukamiaikon)};
 }
 
-void UpperCorridor::clearItemPositions() { state.itembasyo1 = state.itembasyo2 = false; }
+void UpperCorridor::itemPositionTap(char position) { codePanelTap(house, itemPositionsCode(), position, started::heya5doorhiraku); }
 
-void UpperCorridor::itemiti2tap() {
-    play(sounds.selecton);
-    clearItemPositions();
-}
-void UpperCorridor::itemiti3tap() {
-    play(sounds.selecton);
-    clearItemPositions();
-}
-void UpperCorridor::itemiti4tap() {
-    play(sounds.selecton);
-    clearItemPositions();
-}
-
-void UpperCorridor::itemiti5tap() {
-    play(sounds.selecton);
-    state.itembasyo2 = state.itembasyo1;
-    state.itembasyo1 = false;
-}
-
-void UpperCorridor::itemiti6tap() {
-    play(sounds.selecton);
-    if (!state.itembasyo2) {
-        clearItemPositions();
-        return;
-    }
-    holdOverlay(Action);
-    startSequence(started::heya5doorhiraku);
-}
+void UpperCorridor::itemiti1tap() { itemPositionTap('1'); }
+void UpperCorridor::itemiti2tap() { itemPositionTap('2'); }
+void UpperCorridor::itemiti3tap() { itemPositionTap('3'); }
+void UpperCorridor::itemiti4tap() { itemPositionTap('4'); }
+void UpperCorridor::itemiti5tap() { itemPositionTap('5'); }
+void UpperCorridor::itemiti6tap() { itemPositionTap('6'); }
 
 Sequence UpperCorridor::heya5doorhiraku() {
     co_await wait(0.5);
@@ -232,25 +183,9 @@ Sequence UpperCorridor::heya5doorhiraku() {
 
 void UpperCorridor::rouka2kaihasigogawanimodoru() {
     hide(rouka2kaiobakenyuryoku);
-    for (Node* arrow : arrowPictures()) hide(arrow);
+    arrowPanel_.hideAll();
     hide(rouka2kaiokudoornyuryoku);
-    clearItemPositions();
-}
-
-// ---- Moves into and within its views ----
-
-void UpperCorridor::leaveLadderSide() { hideAll({rouka2kaihasigogawa, rouka2kaihasigogawaobakenasi}); }
-
-void UpperCorridor::rouka2kaihe() {
-    leaveLadderSide();
-    house.views.showRouka2Variant();
-}
-
-// Serves the climb up the ladder and the turn inside the upper corridor.
-void UpperCorridor::rouka2kaihasigogawahe() {
-    downstairs_.leave();
-    hideAll({rouka2kai, rouka2kaikagamiari});
-    house.views.showRouka2LadderSide();
+    itemPositionsCode().clear();
 }
 
 }  // namespace gloamvale

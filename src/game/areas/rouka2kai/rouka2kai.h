@@ -1,12 +1,17 @@
 #pragma once
 
-// The upper corridor: the handlers and timed sequences its buttons call by name, and the scene
-// objects they use (the puzzles are told in rouka2kai.cpp).
+// The upper corridor: the mirror frame, the right door (room 3, behind the fan picture), the left
+// door's grave shapes (room 4), the ghost's arrows and the paper it drops, and the back door's item
+// positions (room 5).
+// rouka2kai.cpp: the handlers and sequences; rouka2kai_views.cpp: its views and its ways in and out;
+// rouka2kai_motions.cpp: the ghost rising and the paper falling; rouka2kai_panels.h: the answers.
 #include <array>
-#include <initializer_list>
 
+#include "game/areas/rouka2kai/rouka2kai_names.h"
+#include "game/areas/rouka2kai/rouka2kai_panels.h"
 #include "game/house/house.h"
 #include "game/house/ordered_code.h"
+#include "game/house/panels.h"
 
 namespace gloamvale {
 
@@ -19,73 +24,50 @@ class UpperCorridor : public HouseUnit {
 public:
     // Room 3 lies behind its right door, room 4 behind its left, room 5 behind its back door, the
     // ground-floor corridor down its ladder.
-    UpperCorridor(House& home, Room3& room3, Room4& room4, Room5& room5, LowerCorridor& downstairs)
-        : HouseUnit(home), room3_(room3), room4_(room4), room5_(room5), downstairs_(downstairs) {}
+    UpperCorridor(House& home, Room3& room3, Room4& room4, Room5& room5, LowerCorridor& downstairs);
 
     void bind(gv::Binder& binder);
+
+    // ---- Its ways in and out (rouka2kai_views.cpp) ----
+    // Back from room 3 or room 4: the doors' side, with the mirror in its frame once it hangs there.
+    void enterDoorsSide();
+    // Back from room 5: its door opens only with the ghost's coded paper, so the ghost has gone.
+    void enterFromBackDoor();
     // Down the ladder, out of its ladder side.
     void leaveLadderSide();
 
-    // Back from room 5: its door opens only with the ghost's coded paper, so the ghost has gone.
-    void enterFromBackDoor();
+    // ---- Its motions (rouka2kai_motions.cpp) ----
+    // The paper's start place, read from the scene before the first frame.
+    void recordMovingPictures();
+    // One frame of every motion of the corridor, in this order: the ghost rising, the paper falling.
+    void motionSections();
 
 private:
-    // Called by name from the scene's buttons, and the timed sequences.
-    void roukakagamitap();
-    void roukakagamiuptap();
-    void roukakagamiupnimodoru();
-    void rouka2kaimigidoortap();
-    void rouka2kaimigidooretap();
-    void rouka2kaimigidoorupnimodru();
-    void rouka2kaimigidooruptap();
-    void rouka2kaihidaridoortap();
-    void hakasankakutap();
-    void hakajyujitap();
-    void hakakagianatap();
-    Sequence heya4doorhiraku();
-    void rouka2kainimodoru();
-    void rouka2kaiobaketap();
-    void yajirusi1tap();
-    void yajirusi2tap();
-    void yajirusi3tap();
-    void yajirusi4tap();
-    void yajirusi5tap();
-    Sequence rouka2kaiobakekieru();
-    Sequence otitakamihirou();
-    void rouka2kaiokudoortap();
-    void itemiti1tap();
-    void itemiti2tap();
-    void itemiti3tap();
-    void itemiti4tap();
-    void itemiti5tap();
-    void itemiti6tap();
-    Sequence heya5doorhiraku();
-    void rouka2kaihasigogawanimodoru();
-    void rouka2kaihe();
-    void rouka2kaihasigogawahe();
+    ROUKA2KAI_HANDLERS(GV_HANDLER_MEMBER)
+    ROUKA2KAI_STARTED_SEQUENCES(GV_SEQUENCE_MEMBER)
 
+    void enterLadderSide();
+    void leaveDoorsSide();
+    void risingGhostSection();
+    void fallingPaperSection();
+
+    // Whether the ghost's paper has been picked up (crumpled, or read as the coded paper).
+    bool paperTaken() const;
     OrderedCode graveCode();
-    std::array<Node*, 20> arrowPictures() const;
-    void arrowTap(int position, size_t answer, std::initializer_list<const Node*> otherAnswers);
-    void clearItemPositions();
+    OrderedCode itemPositionsCode();
+    void itemPositionTap(char position);
 
     Room3& room3_;
     Room4& room4_;
     Room5& room5_;
     LowerCorridor& downstairs_;
 
-    // The scene objects this unit shows, hides and moves.
-    Node *rouka2kai = nullptr, *rouka2kaikagamiari = nullptr, *rouka2kaihasigogawa = nullptr,
-        *rouka2kaihasigogawaobakenasi = nullptr, *roukakagamiup = nullptr,
-        *roukakagamiupup = nullptr, *rouka2kaimigidoorup = nullptr, *utiwanadoeup = nullptr,
-        *rouka2kaihidaridoornyuryoku = nullptr, *rouka2kaiobakenyuryoku = nullptr,
-        *rouka2kaiokudoornyuryoku = nullptr, *rouka2kaiobake = nullptr, *yajirusi1ue = nullptr,
-        *yajirusi1sita = nullptr, *yajirusi1hidari = nullptr, *yajirusi1migi = nullptr, *yajirusi2ue = nullptr,
-        *yajirusi2sita = nullptr, *yajirusi2hidari = nullptr, *yajirusi2migi = nullptr, *yajirusi3ue = nullptr,
-        *yajirusi3sita = nullptr, *yajirusi3hidari = nullptr, *yajirusi3migi = nullptr, *yajirusi4ue = nullptr,
-        *yajirusi4sita = nullptr, *yajirusi4hidari = nullptr, *yajirusi4migi = nullptr, *yajirusi5ue = nullptr,
-        *yajirusi5sita = nullptr, *yajirusi5hidari = nullptr, *yajirusi5migi = nullptr, *rouka2kaiobakeidou = nullptr,
-        *marumetakami = nullptr;
+    ROUKA2KAI_VIEWS(GV_NODE_MEMBER)
+    ROUKA2KAI_CLOSE_UPS(GV_NODE_MEMBER)
+    ROUKA2KAI_MOVING(GV_NODE_MEMBER)
+    // yajirusi<arrow><direction>: bound from their pattern.
+    std::array<std::array<Node*, rouka2kai::kArrowDirections.size()>, 5> arrows_{};
+    const RingPanel arrowPanel_;
 };
 
 }  // namespace gloamvale
