@@ -25,9 +25,12 @@ void PrintTo(const SlotCase& c, std::ostream* out) { *out << c.key << " = " << c
 std::vector<SlotCase> everySlotAndCode() {
     const gloamvale::GameState keys;  // the key names are the fields' own values
     std::vector<SlotCase> cases;
-    for (const progress::SavedItem& item : progress::kSavedItems)
-        for (int code = 1; code <= item.formCount + 1; ++code) cases.push_back({keys.*item.key, code});
-    for (const progress::SavedFlag& flag : progress::kSavedFlags) cases.push_back({keys.*flag.key, 1});
+    int slot = 1;
+    for (const progress::SavedItem& item : progress::kSavedItems) {
+        for (int code = 1; code <= item.formCount + 1; ++code) cases.push_back({keys.saveKey(slot), code});
+        ++slot;
+    }
+    for (size_t flag = 0; flag < std::size(progress::kSavedFlags); ++flag) cases.push_back({keys.saveKey(slot++), 1});
     return cases;
 }
 

@@ -1,5 +1,6 @@
 #include "game/house/game_state.h"
 
+#include <string>
 #include <variant>
 
 namespace gloamvale {
@@ -39,10 +40,13 @@ template <typename... Binds>
 Overloaded(Binds...) -> Overloaded<Binds...>;
 }  // namespace
 
-GameState::GameState() = default;
+GameState::GameState() {
+    for (int slot = 1; slot <= kSaveSlots; ++slot) saveKey(slot) = "saved" + std::to_string(slot);
+}
 GameState::~GameState() = default;
 
 void GameState::bind(gv::Binder& binder) {
+    for (int slot = 1; slot <= kSaveSlots; ++slot) binder.text("velmar" + std::to_string(slot), saveKey(slot));
     for (const Field& field : kFields) {
         const std::string_view name = field.name;
         std::visit(Overloaded{

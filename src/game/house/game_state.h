@@ -4,6 +4,7 @@
 // pop-up, page and used marker) and every value the scene and the driver read and set by name:
 // the save keys and their mirrors, the progress and input-step flags, the counters, and the
 // positions of the moving pictures. The areas of the house read and write it by these names.
+#include <array>
 #include <string>
 
 #include "game/saved_game.h"
@@ -34,8 +35,17 @@ struct GameState {
 
     void bind(gv::Binder& binder);
 
+    // The keys of the save's slots 1 to 40: velmar<n> names slot n, "saved<n>" unless the scene
+    // gives it another.
+    static constexpr int kSaveSlots = 40;
+    std::string& saveKey(int slot) { return saveKeys_[static_cast<size_t>(slot - 1)]; }
+    const std::string& saveKey(int slot) const { return saveKeys_[static_cast<size_t>(slot - 1)]; }
+
     // Pages are set in order, the chosen one shown; a page change leaves no item selected.
     void showItemPage(Node* page);
+
+private:
+    std::array<std::string, kSaveSlots> saveKeys_;
 };
 
 // Whether an item is in the bar, used, found: always the own active flag.

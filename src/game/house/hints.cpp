@@ -12,13 +12,15 @@ namespace gloamvale {
 void Hints::bind(gv::Binder& binder) {
     HINTS_PICTURES(GV_BIND_NODE)
     HINTS_HANDLERS(GV_BIND_HANDLER)
-    // hintN, hintNja and hintNen for every hint; tipNja and tipNen for one with an answer.
+    // hintN, hintNja and hintNen and the flag hintNmita for every hint; tipNja and tipNen for one
+    // with an answer.
     for (size_t i = 0; i < hints_.size(); ++i) {
         const std::string n = std::to_string(i + 1);
         HintTexts& texts = hints_[i];
         binder.node("hint" + n, texts.card);
         binder.node("hint" + n + "ja", texts.ja);
         binder.node("hint" + n + "en", texts.en);
+        binder.flag("hint" + n + "mita", seen_[i]);
         if (kHintData[i].answered) {
             binder.node("tip" + n + "ja", texts.tipJa);
             binder.node("tip" + n + "en", texts.tipEn);
@@ -51,7 +53,7 @@ int Hints::currentHintStage() const {
     return kHints;
 }
 
-bool& Hints::hintSeen(int hint) { return state.*kHintData[static_cast<size_t>(hint - 1)].seen; }
+bool& Hints::hintSeen(int hint) { return seen_[static_cast<size_t>(hint - 1)]; }
 
 // The panel always opens in Japanese and on the hint.
 void Hints::openHintPanel(int hint) {

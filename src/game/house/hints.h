@@ -19,26 +19,25 @@ namespace gloamvale {
 
 // Every hint, one row each: row n - 1 is hint n, the one stage n of the route shows
 // (progress::kHintStages; the last once the route is all done). A hint's texts are hintN, hintNja
-// and hintNen; one with an answer side has tipNja and tipNen too. `seen` is unlocked for the rest
-// of the game scene.
+// and hintNen; one with an answer side has tipNja and tipNen too. Its flag hintNmita says it is
+// unlocked for the rest of the game scene.
 struct HintData {
     bool answered;
-    bool GameState::*seen;
 };
 
 inline constexpr bool kAnswered = true;
 inline constexpr bool kNoAnswer = false;
 
 inline constexpr HintData kHintData[] = {
-    {kAnswered, &GameState::hint1mita},  {kAnswered, &GameState::hint2mita},  {kAnswered, &GameState::hint3mita},
-    {kAnswered, &GameState::hint4mita},  {kAnswered, &GameState::hint5mita},  {kAnswered, &GameState::hint6mita},
-    {kAnswered, &GameState::hint7mita},  {kAnswered, &GameState::hint8mita},  {kAnswered, &GameState::hint9mita},
-    {kAnswered, &GameState::hint10mita}, {kAnswered, &GameState::hint11mita}, {kAnswered, &GameState::hint12mita},
-    {kNoAnswer, &GameState::hint13mita}, {kNoAnswer, &GameState::hint14mita}, {kAnswered, &GameState::hint15mita},
-    {kAnswered, &GameState::hint16mita}, {kAnswered, &GameState::hint17mita}, {kNoAnswer, &GameState::hint18mita},
-    {kAnswered, &GameState::hint19mita}, {kAnswered, &GameState::hint20mita}, {kAnswered, &GameState::hint21mita},
-    {kNoAnswer, &GameState::hint22mita}, {kAnswered, &GameState::hint23mita}, {kAnswered, &GameState::hint24mita},
-    {kAnswered, &GameState::hint25mita}, {kAnswered, &GameState::hint26mita}, {kNoAnswer, &GameState::hint27mita},
+    {kAnswered},  {kAnswered},  {kAnswered},
+    {kAnswered},  {kAnswered},  {kAnswered},
+    {kAnswered},  {kAnswered},  {kAnswered},
+    {kAnswered}, {kAnswered}, {kAnswered},
+    {kNoAnswer}, {kNoAnswer}, {kAnswered},
+    {kAnswered}, {kAnswered}, {kNoAnswer},
+    {kAnswered}, {kAnswered}, {kAnswered},
+    {kNoAnswer}, {kAnswered}, {kAnswered},
+    {kAnswered}, {kAnswered}, {kNoAnswer},
 };
 
 class Hints : public HouseUnit {
@@ -77,6 +76,7 @@ private:
     // The scene objects this unit shows, hides and moves.
     HINTS_PICTURES(GV_NODE_MEMBER)
     std::array<HintTexts, kHints> hints_{};
+    std::array<bool, kHints> seen_{};  // hint<n>mita
 };
 
 }  // namespace gloamvale

@@ -64,12 +64,11 @@ inline constexpr std::array<BarItem, kBarItemCount> kBarItems = {{
     {&S::mameaikon, &S::mametoggle, &S::mamekakudai, &S::mameget, &S::item3page},
 }};
 
-// ---- Saved items: "saved1" to "saved17" ----
+// ---- Saved items: "saved1" to "saved17", kSavedItems[i] in slot i + 1 ----
 
 // A saved item's code is the place (1-based) of the first of its pictures that is on: its bar
 // forms in order, then its used marker; 0 when none is.
 struct SavedItem {
-    std::string S::*key;
     int S::*mirror;
     BarItemId firstForm;
     int formCount;  // bar forms, from firstForm on
@@ -83,25 +82,25 @@ enum SavedItemId {
 };
 
 inline constexpr std::array<SavedItem, kSavedItemCount> kSavedItems = {{
-    {&S::velmar1, &S::kuropenaikon1, kKuropen, 1, &S::siyougokuropen},
-    {&S::velmar2, &S::gosyokupenaikon1, kGosyokupen, 1, &S::siyougogosyokupen},
-    {&S::velmar3, &S::zoukinaikon1, kZoukin, 1, &S::siyougozoukin},
-    {&S::velmar4, &S::kulackeraikon1, kKulacker, 1, &S::siyougokulacker},
+    {&S::kuropenaikon1, kKuropen, 1, &S::siyougokuropen},
+    {&S::gosyokupenaikon1, kGosyokupen, 1, &S::siyougogosyokupen},
+    {&S::zoukinaikon1, kZoukin, 1, &S::siyougozoukin},
+    {&S::kulackeraikon1, kKulacker, 1, &S::siyougokulacker},
     // Egg, bacon, both raw, fried, fed to the ghost.
-    {&S::velmar5, &S::bekoneggaikon1, kTamago, 4, &S::siyougobekonegg},
-    {&S::velmar6, &S::flypanaikon1, kFlypan, 1, &S::siyougoflypan},
-    {&S::velmar7, &S::hasigoaikon1, kHasigo, 1, &S::siyougohasigo},
-    {&S::velmar8, &S::kaigaaikon1, kKaiga, 1, &S::siyougokaiga},
-    {&S::velmar9, &S::hasamiaikon1, kHasami, 1, &S::siyougohasami},
-    {&S::velmar10, &S::happaaikon1, kHappa, 1, &S::siyougohappa},
-    {&S::velmar11, &S::rimokonaikon1, kRimokon, 1, &S::siyougorimokon},
-    {&S::velmar12, &S::driveraikon1, kDriver, 1, &S::siyougodriver},
-    {&S::velmar13, &S::kagamiaikon1, kKagami, 1, &S::siyougokagami},
+    {&S::bekoneggaikon1, kTamago, 4, &S::siyougobekonegg},
+    {&S::flypanaikon1, kFlypan, 1, &S::siyougoflypan},
+    {&S::hasigoaikon1, kHasigo, 1, &S::siyougohasigo},
+    {&S::kaigaaikon1, kKaiga, 1, &S::siyougokaiga},
+    {&S::hasamiaikon1, kHasami, 1, &S::siyougohasami},
+    {&S::happaaikon1, kHappa, 1, &S::siyougohappa},
+    {&S::rimokonaikon1, kRimokon, 1, &S::siyougorimokon},
+    {&S::driveraikon1, kDriver, 1, &S::siyougodriver},
+    {&S::kagamiaikon1, kKagami, 1, &S::siyougokagami},
     // Crumpled, opened into the coded message, used.
-    {&S::velmar14, &S::angoukamiaikon1, kMarumetakami, 2, &S::siyougoangoukami},
-    {&S::velmar15, &S::mattiaikon1, kMatti, 1, &S::siyougomatti},
-    {&S::velmar16, &S::kagiaikon1, kKagi, 1, &S::siyougokagi},
-    {&S::velmar17, &S::mameaikon1, kMame, 1, &S::siyougomame},
+    {&S::angoukamiaikon1, kMarumetakami, 2, &S::siyougoangoukami},
+    {&S::mattiaikon1, kMatti, 1, &S::siyougomatti},
+    {&S::kagiaikon1, kKagi, 1, &S::siyougokagi},
+    {&S::mameaikon1, kMame, 1, &S::siyougomame},
 }};
 
 // The picture that carries `code` (1 to formCount + 1); null for any other code.
@@ -129,38 +128,37 @@ bool anyOn(const S& game, SavedItemId item, Codes set);
 inline bool eggFound(const S& game) { return anyOn(game, kSavedBekonegg, kEggFound); }
 inline bool baconFound(const S& game) { return anyOn(game, kSavedBekonegg, kBaconFound); }
 
-// ---- Saved flags: "saved18" to "saved40", 1 when set ----
+// ---- Saved flags: "saved18" to "saved40", kSavedFlags[i] in slot 18 + i, 1 when set ----
 
 struct SavedFlag {
-    std::string S::*key;
     int S::*mirror;
     bool S::*flag;
 };
 
 inline constexpr SavedFlag kSavedFlags[] = {
-    {&S::velmar18, &S::kyonsymita1, &S::kyonsymita},
-    {&S::velmar19, &S::heya1dooraketa1, &S::heya1dooraketa},
-    {&S::velmar20, &S::obakenomemita1, &S::obakenomemita},
-    {&S::velmar21, &S::heya1kartenaketa1, &S::heya1kartenaketa},
-    {&S::velmar22, &S::hitodamaugokimita1, &S::hitodamaugokimita},
-    {&S::velmar23, &S::marujyunmita1, &S::marujyunmita},
-    {&S::velmar24, &S::heya2dooraketa1, &S::heya2dooraketa},
-    {&S::velmar25, &S::kabotyabousimita1, &S::kabotyabousimita},
-    {&S::velmar26, &S::heya2kartenaketa1, &S::heya2kartenaketa},
-    {&S::velmar27, &S::akumamotimonomita1, &S::akumamotimonomita},
-    {&S::velmar28, &S::tablenaihunadomita1, &S::tablenaihunadomita},
-    {&S::velmar29, &S::dartsbordmita1, &S::dartsbordmita},
-    {&S::velmar30, &S::toritobuhoukoumita1, &S::toritobuhoukoumita},
-    {&S::velmar31, &S::hukuroumemita1, &S::hukuroumemita},
-    {&S::velmar32, &S::kabotyapaneruuramita1, &S::kabotyapaneruuramita},
-    {&S::velmar33, &S::sekizouugokimita1, &S::sekizouugokimita},
-    {&S::velmar34, &S::heya4dooraketa1, &S::heya4dooraketa},
-    {&S::velmar35, &S::hikidasiobakehidariberomita1, &S::hikidasiobakehidariberomita},
-    {&S::velmar36, &S::hikidasiobakemigiberomita1, &S::hikidasiobakemigiberomita},
-    {&S::velmar37, &S::roukakagamimita1, &S::roukakagamimita},
-    {&S::velmar38, &S::asiatodeta1, &S::asiatodeta},
-    {&S::velmar39, &S::asiatomita1, &S::asiatomita},
-    {&S::velmar40, &S::dorakyurakanokeaketa1, &S::dorakyurakanokeaketa},
+    {&S::kyonsymita1, &S::kyonsymita},
+    {&S::heya1dooraketa1, &S::heya1dooraketa},
+    {&S::obakenomemita1, &S::obakenomemita},
+    {&S::heya1kartenaketa1, &S::heya1kartenaketa},
+    {&S::hitodamaugokimita1, &S::hitodamaugokimita},
+    {&S::marujyunmita1, &S::marujyunmita},
+    {&S::heya2dooraketa1, &S::heya2dooraketa},
+    {&S::kabotyabousimita1, &S::kabotyabousimita},
+    {&S::heya2kartenaketa1, &S::heya2kartenaketa},
+    {&S::akumamotimonomita1, &S::akumamotimonomita},
+    {&S::tablenaihunadomita1, &S::tablenaihunadomita},
+    {&S::dartsbordmita1, &S::dartsbordmita},
+    {&S::toritobuhoukoumita1, &S::toritobuhoukoumita},
+    {&S::hukuroumemita1, &S::hukuroumemita},
+    {&S::kabotyapaneruuramita1, &S::kabotyapaneruuramita},
+    {&S::sekizouugokimita1, &S::sekizouugokimita},
+    {&S::heya4dooraketa1, &S::heya4dooraketa},
+    {&S::hikidasiobakehidariberomita1, &S::hikidasiobakehidariberomita},
+    {&S::hikidasiobakemigiberomita1, &S::hikidasiobakemigiberomita},
+    {&S::roukakagamimita1, &S::roukakagamimita},
+    {&S::asiatodeta1, &S::asiatodeta},
+    {&S::asiatomita1, &S::asiatomita},
+    {&S::dorakyurakanokeaketa1, &S::dorakyurakanokeaketa},
 };
 
 // ---- What a save writes, slot by slot ----

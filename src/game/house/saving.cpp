@@ -16,20 +16,13 @@ void Saving::bind(gv::Binder& binder) {
 }
 
 // Slots 1 to 17 are the items, 18 to 40 the flags, in key order.
-static_assert(std::size(progress::kSavedItems) + std::size(progress::kSavedFlags) == 40);
+static_assert(std::size(progress::kSavedItems) + std::size(progress::kSavedFlags) == GameState::kSaveSlots);
 
 void Saving::readSaveSlots() {
-    for (const progress::SavedItem& item : progress::kSavedItems) state.*item.mirror = house.store().getInt(state.*item.key, 0);
-    for (const progress::SavedFlag& flag : progress::kSavedFlags) state.*flag.mirror = house.store().getInt(state.*flag.key, 0);
+    int slot = 1;
+    for (const progress::SavedItem& item : progress::kSavedItems) state.*item.mirror = house.store().getInt(state.saveKey(slot++), 0);
+    for (const progress::SavedFlag& flag : progress::kSavedFlags) state.*flag.mirror = house.store().getInt(state.saveKey(slot++), 0);
 }
-
-namespace {
-// The mirror field keeps the value written, as the slot's reader would have read it.
-void writeSlot(gv::KeyValueStore& slots, const std::string& key, int& mirror, int value) {
-    mirror = value;
-    slots.setInt(key, value);
-}
-}  // namespace
 
 void Saving::saved0() {
     state.velmarsave1 = 2;
@@ -51,11 +44,14 @@ void Saving::save() {
     const progress::SlotValues values = progress::slotValuesOf(state);
     const bool saved = house.store().transaction([&](gv::KeyValueStore& slots) {
         saved0();
-        size_t slot = 1;
-        for (const progress::SavedItem& item : progress::kSavedItems)
-            writeSlot(slots, state.*item.key, state.*item.mirror, values[slot++]);
-        for (const progress::SavedFlag& flag : progress::kSavedFlags)
-            writeSlot(slots, state.*flag.key, state.*flag.mirror, values[slot++]);
+        // The mirror field keeps the value written, as the slot's reader would have read it.
+        auto write = [&](int slot, int& mirror) {
+            mirror = values[static_cast<size_t>(slot)];
+            slots.setInt(state.saveKey(slot), mirror);
+        };
+        int slot = 1;
+        for (const progress::SavedItem& item : progress::kSavedItems) write(slot++, state.*item.mirror);
+        for (const progress::SavedFlag& flag : progress::kSavedFlags) write(slot++, state.*flag.mirror);
     });
     if (saved) {
         // Folded from the log into the file itself, where even a run that can only read it
