@@ -77,7 +77,7 @@ def live_play(run):
     b.tap_touch(*RIGHT_DOOR_POINT)
     b.pump(2.0)
     since = len(b.console)
-    b.evaluate("Module._gloamvale_frame_times()")
+    b.evaluate("Module._gv_frame_times()")
     _, line = b.wait_console("FRAMES ", since=since, timeout=30)
     b.close()
     figures = frames_of(line)
