@@ -93,9 +93,9 @@ def live_play(run):
     b.tap_touch(*RIGHT_DOOR_POINT)
     b.pump(2.0)
     since = len(b.console)
-    b.evaluate("Module._gloamvale_frame_times()")
+    b.evaluate("Module._gv_frame_times()")
     _, line = b.wait_console("FRAMES ", since=since, timeout=30)
-    b.evaluate("Module._gloamvale_memory()")
+    b.evaluate("Module._gv_memory()")
     b.wait_console("MEMORY ", since=since, timeout=30)
     lines = [x[2] for x in b.console]
     b.close()

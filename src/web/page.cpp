@@ -102,7 +102,8 @@ std::string memorySummary() {
 }
 
 int failOnPage(const std::string& message) {
-    std::printf("gloamvale: %s\n", message.c_str());
+    const std::string program = page != nullptr && !page->names.programName.empty() ? page->names.programName : "game";
+    std::printf("%s: %s\n", program.c_str(), message.c_str());
     std::fflush(stdout);
     // Instead of a black page: the shell shows that the game could not go on, and why.
     EM_ASM({ if (Module.gameFailed) Module.gameFailed(UTF8ToString($0)); }, message.c_str());
@@ -124,6 +125,10 @@ EngineServices pageServices(Page& p, AudioBackend* audio, AdvertService* adverts
 
 int startPage() {
     page = new Page;  // the page's, for as long as it is open
+    if (const std::string problem = productIdProblem(page->game.productId); !problem.empty()) {
+        page->names = {};
+        return failOnPage(problem);
+    }
     // SDL's browser video driver: named, so the window does not look for a desktop display.
     SDL_setenv("SDL_VIDEODRIVER", "emscripten", 1);
     // Keys go to the canvas only, so the page around it still scrolls and types.
@@ -132,6 +137,7 @@ int startPage() {
         return failOnPage(std::string("cannot start the media libraries: ") + SDL_GetError());
     try {
         page->settings = Settings::load(std::string(kPageAssets) + "/settings.yaml");
+        page->settings.overrideFrom(page->names.environmentPrefix);
     } catch (const std::exception& e) {
         return failOnPage(e.what());
     }
@@ -146,7 +152,7 @@ int playGame(Page& p) {
     SDL_SetEventFilter(keepThePageRunning, nullptr);
     p.audio = createMixerAudio();
     p.adverts = createHouseAdvertService(p.settings, std::string(kPageAssets) + "/art", p.game.stage);
-    p.store = openBrowserStore(kPageSaveKey);
+    p.store = openBrowserStore(p.names.pageSaveKey, p.names.pageSaveFormat);
     p.engine = std::make_unique<Engine>(pageServices(p, p.audio.get(), p.adverts.get()), p.game.stage);
     if (p.game.registerScripts) p.game.registerScripts(*p.engine);
     // A main-loop callback shows nothing until it returns, so a load the game asks for is taken
@@ -170,23 +176,23 @@ int playGame(Page& p) {
 
 }  // namespace gv
 
-// For a test or a curious player (Module._gloamvale_frame_times() in the console): the slowest
+// For a test or a curious player (Module._gv_frame_times() in the console): the slowest
 // frames of play so far.
-extern "C" EMSCRIPTEN_KEEPALIVE void gloamvale_frame_times() {
+extern "C" EMSCRIPTEN_KEEPALIVE void gv_frame_times() {
     gv::Page& p = gv::thePage();
     std::printf("%s\n", p.liveFrames.summary().c_str());
     std::fflush(stdout);
 }
 
-// For a test or a curious player (Module._gloamvale_memory()): the heap's peak and what is in use.
-extern "C" EMSCRIPTEN_KEEPALIVE void gloamvale_memory() {
+// For a test or a curious player (Module._gv_memory()): the heap's peak and what is in use.
+extern "C" EMSCRIPTEN_KEEPALIVE void gv_memory() {
     std::printf("%s\n", gv::memorySummary().c_str());
     std::fflush(stdout);
 }
 
-// For a test (Module._gloamvale_game_frame()): how many frames the game has run, which stops
+// For a test (Module._gv_game_frame()): how many frames the game has run, which stops
 // while the page is out of sight.
-extern "C" EMSCRIPTEN_KEEPALIVE int gloamvale_game_frame() {
+extern "C" EMSCRIPTEN_KEEPALIVE int gv_game_frame() {
     gv::Page& p = gv::thePage();
     return p.engine != nullptr ? static_cast<int>(p.engine->frame()) : -1;
 }

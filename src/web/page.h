@@ -11,6 +11,7 @@
 #include "platform/engine.h"
 #include "platform/key_value_store.h"
 #include "platform/key_value_store_browser.h"
+#include "platform/product_names.h"
 #include "platform/renderer.h"
 #include "platform/settings.h"
 #include "web/frame_times.h"
@@ -21,6 +22,8 @@ namespace gv {
 // main has returned.
 struct Page {
     GameDefinition game = defineGame();
+    // The names of the game's save in the browser's storage, and of its overrides, from its id.
+    ProductNames names = productNames(game.productId);
     Settings settings;
     std::unique_ptr<ArtLibrary> art;
     std::optional<Window> window;
@@ -35,7 +38,6 @@ struct Page {
 };
 
 inline constexpr const char* kPageAssets = "/assets";
-inline constexpr const char* kPageSaveKey = "gloamvale.save";
 
 // The page's one Page, made by startPage.
 Page& thePage();

@@ -37,7 +37,7 @@ int playScript(gv::Page& p, const std::string& name, const std::string& storeKin
     std::vector<gv::SoundEvent> sounds;
     auto audio = gv::createRecordingAudio(&sounds);
     auto adverts = gv::createScriptedAdvertService();
-    p.store = storeKind == "browser" ? gv::openBrowserStore(gv::kPageSaveKey) : gv::createMemoryStore();
+    p.store = storeKind == "browser" ? gv::openBrowserStore(p.names.pageSaveKey, p.names.pageSaveFormat) : gv::createMemoryStore();
     p.engine = std::make_unique<gv::Engine>(gv::pageServices(p, audio.get(), adverts.get()), p.game.stage);
     if (p.game.registerScripts) p.game.registerScripts(*p.engine);
 
