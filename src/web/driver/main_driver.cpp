@@ -9,6 +9,7 @@
 #include <emscripten.h>
 
 #include <cstdio>
+#include <exception>
 #include <functional>
 #include <string>
 #include <vector>
@@ -131,9 +132,18 @@ int playScript(gv::Page& p, const std::string& name, const std::string& storeKin
 }  // namespace
 
 int main() {
-    const gv::PageAddress address = gv::PageAddress::current();
-    if (const int status = gv::startPage(); status != 0) return status;
-    const std::string script = address.parameter("script");
-    if (!script.empty()) return playScript(gv::thePage(), script, address.parameter("store"));
-    return gv::playGame(gv::thePage());
+    try {
+        const gv::PageAddress address = gv::PageAddress::current();
+        if (const int status = gv::startPage(); status != 0) return status;
+        const std::string script = address.parameter("script");
+        if (!script.empty()) return playScript(gv::thePage(), script, address.parameter("store"));
+        return gv::playGame(gv::thePage());
+    } catch (const std::exception& e) {
+        // Said on the console, where the test waiting for the script's end looks.
+        std::printf("the driver's page stopped with an error: %s\n", e.what());
+        return 2;
+    } catch (...) {
+        std::printf("the driver's page stopped with an error\n");
+        return 2;
+    }
 }
