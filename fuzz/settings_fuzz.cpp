@@ -18,6 +18,9 @@ namespace {
 
 constexpr std::string_view kFileMarker = "--- settings\n";
 
+// The game's overrides, as its definition names them.
+constexpr std::string_view kPrefix = "GLOAMVALE_";
+
 // The overrides of one input, taken away again when it is done.
 struct Overrides {
     std::vector<std::string> names;
@@ -30,7 +33,7 @@ struct Overrides {
             if (equals == std::string_view::npos || equals == 0) continue;
             std::string name(line.substr(0, equals));
             if (name.find('\0') != std::string::npos) continue;
-            if (!name.starts_with("GLOAMVALE_")) name = "GLOAMVALE_" + name;
+            if (!name.starts_with(kPrefix)) name = std::string(kPrefix) + name;
             const std::string value(line.substr(equals + 1));
             if (value.find('\0') != std::string::npos) continue;
             if (::setenv(name.c_str(), value.c_str(), 1) == 0) names.push_back(name);
@@ -64,6 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     gv::Settings settings;
     try {
         settings = gv::Settings::parse(text, "settings.yaml");
+        settings.overrideFrom(std::string(kPrefix));
     } catch (const std::runtime_error&) {
         return 0;
     }

@@ -18,6 +18,8 @@ struct CommandLine {
 // Parses argv. Returns nothing and fills `error` with one clear line on bad input.
 std::optional<CommandLine> parseCommandLine(int argc, char** argv, std::string& error);
 
-const char* usageText();
+// What --help prints first: `program` is the name the program is known by, `saveFolder` the
+// folder of its saves under the player's data folder.
+std::string usageText(const std::string& program, const std::string& saveFolder);
 
 }  // namespace gv

@@ -16,8 +16,9 @@ class Engine;
 struct GameDefinition {
     std::string windowTitle;
     Stage stage;
-    // One plain folder name under the player's data folder, where the window's saves live.
-    std::string saveFolder;
+    // The word the game is known by on the player's machine: its saves' folder, its environment's
+    // overrides and the page's storage are named from it (platform/product_names.h).
+    std::string productId;
     std::function<void(Engine&)> registerScripts;
     StringMap<std::function<void(Engine&)>> starts;
     // The script `--demo` plays, a walkthrough of the whole game; empty when the program has none.

@@ -17,6 +17,7 @@
 #include "platform/debug_log.h"
 #include "platform/engine.h"
 #include "platform/key_value_store.h"
+#include "platform/product_names.h"
 #include "platform/renderer.h"
 #include "platform/settings.h"
 
@@ -26,15 +27,24 @@ namespace {
 
 namespace fs = std::filesystem;
 
-int failWith(const std::string& message) {
-    std::fprintf(stderr, "gloamvale: %s\n", message.c_str());
+int sayFailure(const std::string& program, const std::string& message) {
+    std::fprintf(stderr, "%s: %s\n", program.c_str(), message.c_str());
     return 2;
 }
 
-std::string findAssets(const CommandLine& line) {
+std::string findAssets(const CommandLine& line, const ProductNames& names) {
     if (!line.assets.empty()) return line.assets;
-    if (const char* env = std::getenv("GLOAMVALE_ASSETS"); env != nullptr && *env != '\0') return env;
+    const std::string variable = names.environmentPrefix + "ASSETS";
+    if (const char* env = std::getenv(variable.c_str()); env != nullptr && *env != '\0') return env;
     return GLOAMVALE_SOURCE_ASSETS;
+}
+
+// What the program's messages begin with: the game's name for itself, or, when its definition
+// gives none it can use, the name it was started by.
+std::string programName(const GameDefinition& game, int argc, char** argv) {
+    if (productIdProblem(game.productId).empty()) return productNames(game.productId).programName;
+    if (argc > 0 && argv[0] != nullptr && argv[0][0] != '\0') return fs::path(argv[0]).filename().string();
+    return "program";
 }
 
 // An explicitly named save file must be usable as a file: say so at once rather than lose saves.
@@ -52,11 +62,6 @@ bool checkStorePath(const std::string& path, std::string& error) {
         return false;
     }
     return true;
-}
-
-bool isPlainFolderName(const std::string& name) {
-    return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\") == std::string::npos &&
-           name.find('\0') == std::string::npos;
 }
 
 struct MediaLibraries {
@@ -84,22 +89,25 @@ void reportPicturesRasterisedWhenShown(const Renderer& renderer) {
 }  // namespace
 
 int runProgram(int argc, char** argv, const GameDefinition& game) {
+    const std::string program = programName(game, argc, argv);
+    auto failWith = [&program](const std::string& message) { return sayFailure(program, message); };
     std::string error;
     const std::optional<CommandLine> parsed = parseCommandLine(argc, argv, error);
     if (!parsed) return failWith(error);
     const CommandLine& line = *parsed;
     if (line.help) {
-        std::fputs(usageText(), stdout);
+        const bool named = productIdProblem(game.productId).empty();
+        std::fputs(usageText(program, named ? productNames(game.productId).saveFolder : program).c_str(), stdout);
         std::fputs(scriptCommandsText().c_str(), stdout);
         return 0;
     }
 
     // A canvas or clock the game cannot be played on is the program's own fault: say so first.
     if (const std::string problem = stageProblem(game.stage); !problem.empty()) return failWith(problem);
-    if (!isPlainFolderName(game.saveFolder))
-        return failWith("the game's save folder must be one plain folder name, not '" + game.saveFolder + "'");
+    if (const std::string problem = productIdProblem(game.productId); !problem.empty()) return failWith(problem);
+    const ProductNames names = productNames(game.productId);
 
-    const std::string assets = findAssets(line);
+    const std::string assets = findAssets(line, names);
     if (!fs::is_directory(fs::path(assets) / "scenes"))
         return failWith("no asset folder at " + assets + " (it needs scenes/, art/ and audio/; give --assets DIR)");
     if (!line.script.empty() && !fs::is_regular_file(line.script)) return failWith("no script file " + line.script);
@@ -113,6 +121,7 @@ int runProgram(int argc, char** argv, const GameDefinition& game) {
     Settings settings;
     try {
         settings = Settings::load(assets + "/settings.yaml");
+        settings.overrideFrom(names.environmentPrefix);
     } catch (const std::exception& e) {
         return failWith(e.what());
     }
@@ -156,7 +165,7 @@ int runProgram(int argc, char** argv, const GameDefinition& game) {
     std::unique_ptr<KeyValueStore> store;
     if (!line.store.empty()) store = openSqliteStore(line.store);
     else if (driven) store = createMemoryStore();
-    else store = openSqliteStore(defaultStorePath(game.saveFolder));
+    else store = openSqliteStore(defaultStorePath(names.saveFolder));
 
     EngineServices services;
     services.store = store.get();

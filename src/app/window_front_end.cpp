@@ -29,6 +29,10 @@ constexpr double kMakingAheadShareOfFrame = 0.5;
 // How much of a frame goes to making the pictures of a scene built ahead while the scene before
 // it still plays (a title's wait before the game): the frames stay light, and the wait is long.
 constexpr double kBuiltAheadShareOfFrame = 0.2;
+// Where pictures are rasterised in steps (a browser page), a changed scene whose pictures are not
+// all made yet is not drawn for a few frames, each making some of them in this share: the window
+// keeps showing its last picture meanwhile, instead of one frame rasterising them all.
+constexpr double kHeldFrameShareOfFrame = 0.4;
 
 bool drawsNowhere(const char* driver) {
     if (driver == nullptr) return true;
@@ -66,6 +70,8 @@ struct Window::Impl {
     std::uint64_t lastRevision = 0;
     std::uint64_t lastOverlayRevision = 0;
     Uint64 nextFrameAt = 0;
+    DrawingHold hold;
+    std::string shownName;
     const Engine* presentingLoadsOf = nullptr;
     Engine* watchingPageFor = nullptr;
     std::function<void()> awaitNextFrame;  // set: instead of the stage's clock
@@ -150,8 +156,11 @@ struct Window::Impl {
         const std::uint64_t overlayRevision = overlay != nullptr ? overlay->revision() + 1 : 0;
         // A still scene is not drawn again: the window keeps showing the last picture.
         if (!redraw && scene == lastScene && revision == lastRevision && overlayRevision == lastOverlayRevision) return;
+        // The very first drawing has no picture before it to keep showing.
+        if (lastScene != nullptr && !hold.drawNow(*renderer, scene, overlay, kHeldFrameShareOfFrame / options.stage.framesPerSecond)) return;
         redraw = false;
         lastScene = scene;
+        shownName = scene != nullptr ? scene->name() : std::string();
         lastRevision = revision;
         lastOverlayRevision = overlayRevision;
         renderer->beginFrame();
@@ -296,6 +305,8 @@ int Window::run(Engine& engine, AdvertService& adverts) {
 }
 
 Renderer& Window::renderer() { return *impl_->renderer; }
+
+const std::string& Window::shownScene() const { return impl_->shownName; }
 
 void Window::awaitNextFrameBy(std::function<void()> wait) { impl_->awaitNextFrame = std::move(wait); }
 

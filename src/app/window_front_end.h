@@ -45,6 +45,8 @@ public:
     bool presentDriven(Engine& engine, AdvertService& adverts);
     // What draws the window, for a host that gives it the time frames leave over.
     Renderer& renderer();
+    // The name of the scene the window last drew, the one it shows; empty before its first drawing.
+    const std::string& shownScene() const;
     // Unset, the window waits for each next frame by the stage's clock. A test that plays as fast
     // as it can sets what it waits for instead (what runs beside the frames, say), called once
     // wherever the window would wait.

@@ -8,7 +8,7 @@ GameDefinition defineGame() {
     game.windowTitle = "Gloamvale Home";
     // A portrait phone screen; every wait and countdown of the house is counted at 30 frames a second.
     game.stage = {{720, 1280}, 30};
-    game.saveFolder = "gloamvale";  // where every saved game so far has been kept
+    game.productId = "gloamvale";  // every save, override and stored page so far is named from it
     game.registerScripts = gloamvale::registerGameScripts;
     for (const char* how : {"title", "game", "continue"})
         game.starts[how] = [how](Engine& engine) { gloamvale::startScene(engine, how); };

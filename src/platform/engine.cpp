@@ -25,6 +25,7 @@ struct Engine::FrameLoad {
     Step step = Step::Prepare;
     std::string name;
     std::unique_ptr<LoadedScene> built;
+    bool builtInSteps = false;  // its build was begun in steps (a refused one is then built at once, to say why)
 };
 
 Engine::Engine(EngineServices services, Stage stage)
@@ -35,6 +36,7 @@ Engine::Engine(EngineServices services, Stage stage)
 Engine::~Engine() {
     awaitPreparation();
     endCurrentScene();
+    buildingAhead_.reset();
     builtAhead_.reset();
     // A rehearsal still running finishes before what it reads goes; one in steps just stops.
     steppedRehearsals_.clear();
@@ -58,7 +60,7 @@ void Engine::prepareScene(std::string_view name) {
     const bool rehearseIt = services_.rehearse && !rehearsals_.contains(preparedScene_);
     // Without threads the head start is taken in steps, in the time frames leave over.
     if (services_.prepareInSteps || !threadsAvailable()) {
-        if (rehearseIt) startRehearsal(preparedScene_);
+        if (rehearseIt) startRehearsal(preparedScene_, true);
         stepwise_ = std::make_unique<StepwisePreparation>(services_.sceneDir, std::string(name), *files_, *services_.art);
         return;
     }
@@ -106,6 +108,7 @@ bool Engine::continuePreparation() {
     if (stepwise_ != nullptr) {
         if (!stepwise_->step()) {
             stepwise_.reset();
+            shareParseWithRehearsal();
             // Then every script not yet made once is made and bound, to nothing. Without threads
             // this is a browser page, which compiles each function the first time it runs: a
             // game scene's scripts bind over a thousand names, and doing that for the first time
@@ -115,7 +118,11 @@ bool Engine::continuePreparation() {
         }
         return true;
     }
-    if (scriptsToWarm_.empty()) return false;
+    if (scriptsToWarm_.empty()) {
+        if (buildingAhead_ == nullptr) return false;
+        continueBuildingAhead();
+        return buildingAhead_ != nullptr;
+    }
     const std::string className = std::move(scriptsToWarm_.back());
     scriptsToWarm_.pop_back();
     warmedScripts_.insert(className);
@@ -128,12 +135,15 @@ bool Engine::continuePreparation() {
     } catch (const std::exception&) {
         // Only ever a head start: the load makes and binds the script itself, and says so if it fails.
     }
-    return !scriptsToWarm_.empty();
+    return !scriptsToWarm_.empty() || buildingAhead_ != nullptr;
 }
 
 void Engine::awaitPreparation() {
-    // What the steps have not reached yet, the load reads itself.
-    stepwise_.reset();
+    // What the steps have not reached yet, the load reads itself (and so does the rehearsal).
+    if (stepwise_ != nullptr) {
+        stepwise_.reset();
+        shareParseWithRehearsal();
+    }
     scriptsToWarm_.clear();
     if (!preparation_.valid()) return;
     try {
@@ -170,6 +180,25 @@ void Engine::continuePreparationPresenting() {
     } while (preparingInSteps());
 }
 
+void Engine::buildPresenting(std::string_view name) {
+    // Half a frame of the preparation's steps, then of the build's once the preparation is done,
+    // the old scene shown again between. A build that fails ends the steps: the load builds the
+    // scene again at once, and refuses it.
+    bool begun = buildingAhead(name);
+    const auto beginOncePrepared = [&] {
+        if (begun || preparingInSteps()) return;
+        begun = true;
+        startBuildingAhead(std::string(name));
+    };
+    const std::function<bool()> ready = [&] { return begun && !preparingInSteps(); };
+    beginOncePrepared();
+    while (!ready()) {
+        takePreparationSteps();
+        beginOncePrepared();
+        whileLoadWaits_(nullptr, ready);
+    }
+}
+
 void Engine::presentBeforeSwitching(const Scene& coming) {
     if (whileLoadWaits_) whileLoadWaits_(&coming, [] { return true; });
 }
@@ -178,6 +207,7 @@ void Engine::presentBeforeSwitching(const Scene& coming) {
 void Engine::loadScene(std::string_view name) {
     // A load asked for now overtakes one under way over frames.
     frameLoad_.reset();
+    if (whileLoadWaits_ && buildsInSteps()) buildPresenting(name);
     std::unique_ptr<LoadedScene> next = takeBuiltAhead(name);
     if (next == nullptr) {
         awaitPreparationPresenting();
@@ -194,28 +224,57 @@ void Engine::loadScene(std::string_view name) {
 }
 
 std::unique_ptr<LoadedScene> Engine::buildScene(std::string_view name) {
+    std::unique_ptr<SceneBuild> build = beginBuild(name);
+    while (!build->step()) {
+    }
+    endBuild();
+    return build->take();
+}
+
+std::unique_ptr<SceneBuild> Engine::beginBuild(std::string_view name) {
     // What the frames since the last load have not let go of yet goes now, so loads one after
     // another with no frame between them never hold more than one load's files.
     while (files_->freeOneRetired()) {
     }
-    SceneSources sources{services_.sceneDir, services_.audioDir, &factories_, services_.audio, services_.art, files_.get(), stage_};
-    std::unique_ptr<LoadedScene> next = readScene(std::string(name), sources);
+    return std::make_unique<SceneBuild>(std::string(name), SceneSources{services_.sceneDir, services_.audioDir, &factories_, services_.audio,
+                                                                       services_.art, files_.get(), stage_});
+}
+
+void Engine::endBuild() {
     files_->dropAll();
     preparedScene_.clear();
-    return next;
+}
+
+bool Engine::frameIsYoung() const {
+    return std::chrono::steady_clock::now() - frameBegan_ < std::chrono::duration<double>(0.25 / stage_.framesPerSecond);
 }
 
 void Engine::advanceFrameLoad() {
+    // A step whose work was done ahead (a scene built during a wait, its pictures made) lets the
+    // next follow in the same frame while the frame is young: such a load ends within a frame or
+    // two of its request instead of a step a frame.
+    while (takeFrameLoadStep() && frameLoad_ != nullptr && frameIsYoung()) {
+    }
+}
+
+bool Engine::takeFrameLoadStep() {
     FrameLoad& load = *frameLoad_;
     switch (load.step) {
-        case FrameLoad::Step::Prepare:
-            if (preparationRunning()) return;
+        case FrameLoad::Step::Prepare: {
+            if (preparationRunning()) return false;
             if (preparingInSteps()) {
                 // Once the last steps are taken, the build starts a frame of its own.
                 takePreparationSteps();
-                return;
+                return false;
             }
             awaitPreparation();
+            // Without threads the build too goes a step at a time, in a share of each frame.
+            if (buildsInSteps() && !load.builtInSteps) {
+                load.builtInSteps = true;
+                if (!buildingAhead(load.name)) startBuildingAhead(load.name);
+                if (preparingInSteps()) return false;
+            }
+            const bool builtAhead = buildingAhead(load.name) && buildingAhead_ == nullptr;
             try {
                 load.built = takeBuiltAhead(load.name);
                 if (load.built == nullptr) load.built = buildScene(load.name);
@@ -224,10 +283,12 @@ void Engine::advanceFrameLoad() {
                 throw;
             }
             load.step = FrameLoad::Step::MakePictures;
-            return;
+            return builtAhead;
+        }
         case FrameLoad::Step::MakePictures:
-            if (makePictures_(*load.built->scene)) load.step = FrameLoad::Step::Switch;
-            return;
+            if (!makePictures_(*load.built->scene)) return false;
+            load.step = FrameLoad::Step::Switch;
+            return true;
         case FrameLoad::Step::Switch: {
             std::unique_ptr<LoadedScene> next = std::move(load.built);
             frameLoad_.reset();
@@ -235,12 +296,13 @@ void Engine::advanceFrameLoad() {
             // The frames until what the start showed is made are still the load's.
             if (beforeFirstFrame_ && !sceneRequested()) frameLoad_ = std::make_unique<FrameLoad>(FrameLoad{FrameLoad::Step::AfterStart, "", nullptr});
             applyPendingScene();
-            return;
+            return true;
         }
         case FrameLoad::Step::AfterStart:
             if (beforeFirstFrame_(*current_->scene)) frameLoad_.reset();
-            return;
+            return false;
     }
+    return false;
 }
 
 void Engine::switchTo(std::unique_ptr<LoadedScene> next) {
@@ -266,7 +328,7 @@ void Engine::switchTo(std::unique_ptr<LoadedScene> next) {
 void Engine::requestScene(std::string name) {
     pendingScene_ = std::move(name);
     // A load not foreseen goes ahead as it is: a scene built ahead for another is let go of.
-    if (builtAhead_ != nullptr && builtAheadName_ != *pendingScene_) takeBuiltAhead({});
+    if ((builtAhead_ != nullptr || buildingAhead_ != nullptr) && builtAheadName_ != *pendingScene_) takeBuiltAhead({});
 }
 
 void Engine::applyPendingScene() {
@@ -343,6 +405,7 @@ void Engine::setInSight(bool inSight) {
 
 void Engine::runFrame() {
     if (!inSight_) return;
+    frameBegan_ = std::chrono::steady_clock::now();
     // The files the last load read are let go of a file a frame, not all in the frame of the load.
     files_->freeOneRetired();
     if (!current_) return;
@@ -361,6 +424,8 @@ void Engine::runFrame() {
     runUpdates();
     if (!sceneRequested()) current_->sequences.runDue(frame_, [this] { return !sceneRequested(); });
     applyPendingScene();
+    // A load this frame asked for begins in it while it is young.
+    if (frameLoad_ != nullptr && frameIsYoung()) advanceFrameLoad();
 }
 
 void Engine::runUpdates() {

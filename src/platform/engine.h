@@ -29,6 +29,7 @@ class AdvertService;
 class ArtLibrary;
 class Settings;
 class SceneFileCache;
+class SceneBuild;
 class StepwisePreparation;
 struct LoadedScene;
 struct Rehearsal;
@@ -98,8 +99,9 @@ public:
     // as strictly. A load waits for a preparation still running; one preparation runs at a time.
     void prepareScene(std::string_view name);
     // Without threads a preparation waits for the caller: each call does one small step of it
-    // (a file parsed, a picture checked, or, last, one script made and bound once ahead of the
-    // load) on the caller's thread. False when nothing is waiting.
+    // (a file parsed, a picture checked, one script made and bound once ahead of the load, or
+    // then a node or script of a scene built ahead) on the caller's thread. False when nothing
+    // is waiting.
     bool continuePreparation();
     // From game code: the load happens between frames, and no step of this scene runs after it.
     void requestScene(std::string name);
@@ -200,9 +202,10 @@ public:
     // Blocks until every rehearsal under way has finished, starting first the current scene's if it
     // is still waiting for the scene's first frame to be out (for tests).
     void awaitRehearsals();
-    // Without threads a rehearsal waits for the caller: each call takes one step of it (a file
-    // read, or, last, the scene built and played through, a load's build's worth of time). False
-    // when nothing is waiting.
+    // Without threads a rehearsal waits for the caller: each call takes one small step of it (a
+    // file read, a node or script of its build, its start or one of its sequences played). A
+    // rehearsal of a scene prepared in steps reads nothing itself: it shares the preparation's
+    // parse once that is over, and waits till then. False when nothing is to be done now.
     bool continueRehearsal();
 
     const EngineServices& services() const { return services_; }
@@ -210,7 +213,11 @@ public:
 private:
     // The rehearsal of a scene plays it on a private engine of its own (scene_rehearsal.cpp).
     friend class RehearsalRun;
-    void startRehearsal(const std::string& name);
+    // `prepared`: the scene is being prepared in steps, and its rehearsal shares that parse.
+    void startRehearsal(const std::string& name, bool prepared = false);
+    // Without threads, once the preparation in steps is over (or given up), its rehearsal takes a
+    // share of what it parsed.
+    void shareParseWithRehearsal();
     // On a preparation's thread, once its files are parsed: a rehearsal built from that parse,
     // then played through on a thread of its own that keeps its promise.
     static void rehearseFromParse(const std::string& name, const EngineServices& services, const Stage& stage,
@@ -222,22 +229,34 @@ private:
     const Rehearsal* rehearsalOf(const std::string& name) const;
     // Builds, when a rehearsed sequence that loads a scene starts, that scene ahead of its load.
     void buildAheadFor(std::string_view sequence);
-    // The scene built ahead for `name`, when there is one; any other is let go of.
+    // The scene built ahead for `name`, when there is one, its build finished now if it was still
+    // under way; any other is let go of.
     std::unique_ptr<LoadedScene> takeBuiltAhead(std::string_view name);
+    // Without threads a build ahead goes a step at a time, among the preparation's steps.
+    bool buildsInSteps() const;
+    void startBuildingAhead(std::string name);
+    void continueBuildingAhead();
+    bool buildingAhead(std::string_view name) const { return (buildingAhead_ != nullptr || builtAhead_ != nullptr) && builtAheadName_ == name; }
     friend class Script;
     void startSequence(Script& owner, std::string_view name);
     void stopSequence(Script& owner, std::string_view name);
     void requireFrameRate(int framesPerSecond) const;
     void applyPendingScene();
     // A load's parts: the new scene read and bound (throws SceneError), then the switch to it
-    // (the old one ended, the new one's creation and start steps run).
+    // (the old one ended, the new one's creation and start steps run). A build is begun, stepped
+    // (SceneBuild) and ended; buildScene does it all at once.
     std::unique_ptr<LoadedScene> buildScene(std::string_view name);
+    std::unique_ptr<SceneBuild> beginBuild(std::string_view name);
+    void endBuild();
     void switchTo(std::unique_ptr<LoadedScene> next);
-    // The next step of a load over frames.
+    // The next steps of a load over frames; a step, and whether the next may follow in its frame.
     void advanceFrameLoad();
+    bool takeFrameLoadStep();
+    // Whether this frame (from runFrame's start) has most of its time left.
+    bool frameIsYoung() const;
     // Half a frame of a preparation's steps, taken on this thread.
     void takePreparationSteps();
-    bool preparingInSteps() const { return stepwise_ != nullptr || !scriptsToWarm_.empty(); }
+    bool preparingInSteps() const { return stepwise_ != nullptr || !scriptsToWarm_.empty() || buildingAhead_ != nullptr; }
     // A preparation on another thread that has not finished yet.
     bool preparationRunning() const { return preparation_.valid() && preparation_.wait_for(std::chrono::seconds(0)) != std::future_status::ready; }
     void endCurrentScene();
@@ -247,6 +266,9 @@ private:
     void awaitPreparationPresenting();
     // The same without threads: the load takes the preparation's steps itself, between frames.
     void continuePreparationPresenting();
+    // Without threads: the preparation's steps, then the build's, between frames; the scene is then
+    // built ahead (or refused: not built).
+    void buildPresenting(std::string_view name);
     // Within a load, the new scene built: the frame shown again while the front end makes the
     // new scene's pictures (whileLoadWaits).
     void presentBeforeSwitching(const Scene& coming);
@@ -276,6 +298,7 @@ private:
     PictureStep makePictures_;  // set: loads over frames
     PictureStep beforeFirstFrame_;
     std::unique_ptr<FrameLoad> frameLoad_;
+    std::chrono::steady_clock::time_point frameBegan_;
     // Rehearsals by scene name: a scene is rehearsed once per engine, as its art and scripts do not change.
     // On a thread: its future; without threads: what it found, once its steps are all taken.
     struct RehearsalSlot {
@@ -290,6 +313,7 @@ private:
     int framesBeforeRehearsal_ = 0;
     std::string preparedScene_;  // the scene the last preparation read
     std::unique_ptr<LoadedScene> builtAhead_;
+    std::unique_ptr<SceneBuild> buildingAhead_;  // without threads: a build ahead still under way
     std::string builtAheadName_;
     // A rehearsing engine only notes the sequences its steps start, and runs none of them.
     std::vector<std::string>* rehearsalStarts_ = nullptr;

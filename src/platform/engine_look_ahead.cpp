@@ -33,16 +33,17 @@ std::shared_ptr<const Rehearsal> finish(std::unique_ptr<RehearsalRun> run) {
 
 }  // namespace
 
-void Engine::startRehearsal(const std::string& name) {
+void Engine::startRehearsal(const std::string& name, bool prepared) {
     if (rehearsals_.contains(name)) return;
-    if (!threadsAvailable()) {
+    if (buildsInSteps()) {
         rehearsals_[name] = {};
-        steppedRehearsals_.push_back(std::make_unique<RehearsalRun>(name, services_, stage_, factories_, true));
+        steppedRehearsals_.push_back(std::make_unique<RehearsalRun>(name, services_, stage_, factories_,
+                                                                    prepared ? RehearsalFiles::Shared : RehearsalFiles::InSteps));
         return;
     }
     try {
         rehearsals_[name].onItsThread = std::async(std::launch::async, [services = services_, stage = stage_, factories = factories_, name] {
-                                            return finish(std::make_unique<RehearsalRun>(name, services, stage, factories, false));
+                                            return finish(std::make_unique<RehearsalRun>(name, services, stage, factories, RehearsalFiles::AtItsBuild));
                                         }).share();
     } catch (const std::system_error&) {
         // No thread to be had: nothing is made ahead, and everything plays the same.
@@ -54,7 +55,7 @@ void Engine::rehearseFromParse(const std::string& name, const EngineServices& se
                                const SceneFileCache& parsed, const std::shared_ptr<std::promise<std::shared_ptr<const Rehearsal>>>& rehearsed) {
     std::unique_ptr<RehearsalRun> run;
     try {
-        run = std::make_unique<RehearsalRun>(name, services, stage, factories, false, &parsed);
+        run = std::make_unique<RehearsalRun>(name, services, stage, factories, RehearsalFiles::Shared, &parsed);
         run->build();
         // Played through on a thread of its own, so the preparation (and a load waiting for it)
         // waits only for the build. The engine waits for the promise before it goes.
@@ -74,9 +75,16 @@ void Engine::rehearseFromParse(const std::string& name, const EngineServices& se
     }
 }
 
+void Engine::shareParseWithRehearsal() {
+    for (const std::unique_ptr<RehearsalRun>& run : steppedRehearsals_)
+        if (run->name() == preparedScene_) run->useParse(*files_);
+}
+
 bool Engine::continueRehearsal() {
     if (steppedRehearsals_.empty()) return false;
     RehearsalRun& first = *steppedRehearsals_.front();
+    // Nothing to do until the preparation's parse is there to share.
+    if (first.waitsForParse()) return false;
     if (first.step()) {
         rehearsals_[first.name()].stepped = first.rehearsal();
         steppedRehearsals_.erase(steppedRehearsals_.begin());
@@ -94,7 +102,7 @@ const Rehearsal* Engine::rehearsalOf(const std::string& name) const {
 }
 
 void Engine::buildAheadFor(std::string_view sequence) {
-    if (!current_ || builtAhead_ != nullptr || frameLoad_ != nullptr) return;
+    if (!current_ || builtAhead_ != nullptr || buildingAhead_ != nullptr || frameLoad_ != nullptr) return;
     const Rehearsal* rehearsal = rehearsalOf(current_->scene->name());
     const RehearsedSequence* rehearsed = rehearsal != nullptr ? rehearsal->find(sequence) : nullptr;
     if (rehearsed == nullptr || rehearsed->loads.empty()) return;
@@ -102,6 +110,11 @@ void Engine::buildAheadFor(std::string_view sequence) {
     // wait the build is meant to fill.
     if (preparedScene_ != rehearsed->loads || preparationRunning() || preparingInSteps()) return;
     awaitPreparation();
+    // Without threads it is built in steps, in the time the frames of the wait leave over.
+    if (buildsInSteps()) {
+        startBuildingAhead(rehearsed->loads);
+        return;
+    }
     try {
         builtAhead_ = buildScene(rehearsed->loads);
         builtAheadName_ = rehearsed->loads;
@@ -111,9 +124,32 @@ void Engine::buildAheadFor(std::string_view sequence) {
     }
 }
 
+bool Engine::buildsInSteps() const { return services_.prepareInSteps || !threadsAvailable(); }
+
+void Engine::startBuildingAhead(std::string name) {
+    builtAhead_.reset();
+    buildingAhead_ = beginBuild(name);
+    builtAheadName_ = std::move(name);
+}
+
+void Engine::continueBuildingAhead() {
+    try {
+        if (!buildingAhead_->step()) return;
+        builtAhead_ = buildingAhead_->take();
+        endBuild();
+    } catch (const std::exception&) {
+        // The load itself builds the scene again and refuses it as it always does.
+        builtAheadName_.clear();
+    }
+    buildingAhead_.reset();
+}
+
 std::unique_ptr<LoadedScene> Engine::takeBuiltAhead(std::string_view name) {
+    const bool wanted = buildingAhead(name);
+    // Still under way when its load comes: finished now.
+    while (wanted && buildingAhead_ != nullptr) continueBuildingAhead();
     std::unique_ptr<LoadedScene> built = std::move(builtAhead_);
-    const bool wanted = built != nullptr && builtAheadName_ == name;
+    buildingAhead_.reset();
     builtAheadName_.clear();
     return wanted ? std::move(built) : nullptr;
 }

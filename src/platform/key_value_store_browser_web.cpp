@@ -13,10 +13,6 @@
 namespace gv {
 namespace {
 
-// The text kept in localStorage: a first line naming the format, then one "key<TAB>value" line
-// per slot. Keys are the game's slot names; one holding a tab or a line break is refused.
-constexpr const char* kFormatLine = "gloamvale-save 1";
-
 // The stored text, or null when there is none; "!" followed by why when storage cannot be used.
 EM_JS(char*, browser_storage_read, (const char* key), {
     var text;
@@ -61,10 +57,10 @@ EM_JS(char*, browser_storage_write, (const char* key, const char* text), {
 // A hidden page's timers are slowed by the browser, so its heartbeat may go stale and a newer copy
 // take the save over: the older one then saves no more.
 EM_JS(void, browser_save_lock_request, (const char* key), {
-    Module.gloamvaleSaveLock = 'asking';
+    Module.saveLock = 'asking';
     var save = UTF8ToString(key);
     var told = function () {
-        Module.gloamvaleSaveLock = 'elsewhere';
+        Module.saveLock = 'elsewhere';
         console.log('save: another copy of the game has the save open; saves will not persist this run');
     };
     if (navigator.locks && navigator.locks.request && window.AbortController) {
@@ -74,11 +70,11 @@ EM_JS(void, browser_save_lock_request, (const char* key), {
         var waiting = setTimeout(function () { giveUp.abort(); }, 2500);
         navigator.locks.request(save + '.lock', {signal: giveUp.signal}, function (lock) {
             clearTimeout(waiting);
-            Module.gloamvaleSaveLock = 'held';
+            Module.saveLock = 'held';
             return new Promise(function () {});
         }).catch(function (e) {
             if (e && e.name === 'AbortError') told();
-            else Module.gloamvaleSaveLock = 'unsupported';
+            else Module.saveLock = 'unsupported';
         });
         return;
     }
@@ -92,8 +88,8 @@ EM_JS(void, browser_save_lock_request, (const char* key), {
         try { localStorage.setItem(ownerKey, JSON.stringify({id: me, at: Date.now()})); } catch (e) {}
     };
     // True once another copy's fresh heartbeat is seen: from then on this page saves nothing.
-    Module.gloamvaleSaveTakenElsewhere = function () {
-        if (Module.gloamvaleSaveLock === 'elsewhere') return true;
+    Module.saveTakenElsewhere = function () {
+        if (Module.saveLock === 'elsewhere') return true;
         var o = owner();
         if (o && o.id !== me && Date.now() - o.at < freshMs) {
             told();
@@ -101,10 +97,10 @@ EM_JS(void, browser_save_lock_request, (const char* key), {
         }
         return false;
     };
-    if (Module.gloamvaleSaveTakenElsewhere()) return;
+    if (Module.saveTakenElsewhere()) return;
     beat();
-    Module.gloamvaleSaveLock = 'heartbeat';
-    setInterval(function () { if (!Module.gloamvaleSaveTakenElsewhere()) beat(); }, 2000);
+    Module.saveLock = 'heartbeat';
+    setInterval(function () { if (!Module.saveTakenElsewhere()) beat(); }, 2000);
     window.addEventListener('pagehide', function () {
         var o = owner();
         if (o && o.id === me) {
@@ -114,8 +110,8 @@ EM_JS(void, browser_save_lock_request, (const char* key), {
 });
 
 EM_JS(int, browser_save_lock_elsewhere, (), {
-    if (Module.gloamvaleSaveLock === 'heartbeat') return Module.gloamvaleSaveTakenElsewhere() ? 1 : 0;
-    return Module.gloamvaleSaveLock === 'elsewhere' ? 1 : 0;
+    if (Module.saveLock === 'heartbeat') return Module.saveTakenElsewhere() ? 1 : 0;
+    return Module.saveLock === 'elsewhere' ? 1 : 0;
 });
 
 gv::NoSaveReason lockedByAnotherCopy() {
@@ -134,8 +130,11 @@ bool write(const std::string& key, const std::string& text, std::string& error) 
     return false;
 }
 
-bool serialise(const StoredSlots& slots, std::string& text, std::string& error) {
-    text = kFormatLine;
+// The text kept in localStorage: a first line naming the format (the game's own), then one
+// "key<TAB>value" line per slot. Keys are the game's slot names; one holding a tab or a line
+// break is refused.
+bool serialise(const StoredSlots& slots, const std::string& formatLine, std::string& text, std::string& error) {
+    text = formatLine;
     for (const auto& [key, value] : slots) {
         if (key.empty() || key.find_first_of("\t\n\r") != std::string::npos) {
             error = "cannot keep a key that is empty or holds a tab or a line break";
@@ -146,10 +145,10 @@ bool serialise(const StoredSlots& slots, std::string& text, std::string& error) 
     return true;
 }
 
-bool parse(const std::string& text, StoredSlots& slots) {
+bool parse(const std::string& text, const std::string& formatLine, StoredSlots& slots) {
     std::istringstream lines(text);
     std::string line;
-    if (!std::getline(lines, line) || line != kFormatLine) return false;
+    if (!std::getline(lines, line) || line != formatLine) return false;
     while (std::getline(lines, line)) {
         const size_t tab = line.find('\t');
         if (tab == std::string::npos || tab == 0) return false;
@@ -169,10 +168,11 @@ std::string asideKey(const std::string& key) {
     return key + ".corrupt-" + stamp;
 }
 
-std::unique_ptr<KeyValueStore> keptUnder(const std::string& key, StoredSlots slots, std::string keptAsideAs = {}) {
-    KeepSlots keep = [key](const StoredSlots& all, std::string& error) {
+std::unique_ptr<KeyValueStore> keptUnder(const std::string& key, const std::string& formatLine, StoredSlots slots,
+                                         std::string keptAsideAs = {}) {
+    KeepSlots keep = [key, formatLine](const StoredSlots& all, std::string& error) {
         std::string text;
-        return serialise(all, text, error) && write(key, text, error);
+        return serialise(all, formatLine, text, error) && write(key, text, error);
     };
     return createKeptMemoryStore(std::move(slots), std::move(keep), std::move(keptAsideAs), lockedByAnotherCopy);
 }
@@ -185,22 +185,22 @@ std::unique_ptr<KeyValueStore> notPersisting(const std::string& why) {
 
 }  // namespace
 
-std::unique_ptr<KeyValueStore> openBrowserStore(const std::string& key) {
+std::unique_ptr<KeyValueStore> openBrowserStore(const std::string& key, const std::string& formatLine) {
     browser_save_lock_request(key.c_str());
     OwnedText stored{browser_storage_read(key.c_str())};
-    if (stored.text == nullptr) return keptUnder(key, {});
+    if (stored.text == nullptr) return keptUnder(key, formatLine, {});
     const std::string text = stored.text;
     if (!text.empty() && text[0] == '!') return notPersisting("the browser's storage cannot be used (" + text.substr(1) + ")");
     StoredSlots slots;
-    if (parse(text, slots)) return keptUnder(key, std::move(slots));
+    if (parse(text, formatLine, slots)) return keptUnder(key, formatLine, std::move(slots));
     // Never thrown away: the unreadable save is kept under a name of its own, then replaced by
     // an empty one, so the next page does not keep it aside again.
     const std::string aside = asideKey(key);
     std::string error;
-    if (!write(aside, text, error) || !write(key, kFormatLine, error))
+    if (!write(aside, text, error) || !write(key, formatLine, error))
         return notPersisting("the save could not be read, nor kept aside (" + error + ")");
     debugLog("save: " + key + " could not be read; kept it as " + aside + " and started a fresh save");
-    return keptUnder(key, {}, aside);
+    return keptUnder(key, formatLine, {}, aside);
 }
 
 }  // namespace gv

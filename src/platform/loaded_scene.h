@@ -63,4 +63,28 @@ constexpr std::size_t kLargestSceneIncludes = 500;
 // Throws SceneError naming the file, the line and the offending name; never returns half a scene.
 std::unique_ptr<LoadedScene> readScene(const std::string& name, const SceneSources& sources);
 
+// The same read a small step at a time, for a thread that must draw frames meanwhile (a browser
+// page's only one): the scene's own file, then one node or include, then one script made and
+// bound, then the last checks. Each step takes far less than a frame; the scene and what a step
+// refuses are exactly readScene's. Nothing of it runs a script's code but its making and binding.
+class SceneBuild {
+public:
+    SceneBuild(std::string name, SceneSources sources);
+    ~SceneBuild();
+    SceneBuild(const SceneBuild&) = delete;
+    SceneBuild& operator=(const SceneBuild&) = delete;
+
+    // Takes the next step; true once the scene is read whole. Throws SceneError as readScene
+    // does, after which the build is over and has nothing to give.
+    bool step();
+    bool done() const { return done_; }
+    // The scene, once done (null before, after a refusal, and once taken).
+    std::unique_ptr<LoadedScene> take();
+
+private:
+    class Reader;
+    std::unique_ptr<Reader> reader_;
+    bool done_ = false;
+};
+
 }  // namespace gv

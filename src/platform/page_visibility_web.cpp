@@ -13,9 +13,9 @@ std::function<void(bool)>& watcher() {
 
 // The page's listeners, added once; each calls back into the game before its event returns.
 EM_JS(void, page_visibility_listen, (), {
-    if (Module.gloamvaleVisibilityListening) return;
-    Module.gloamvaleVisibilityListening = true;
-    var tell = function (inSight) { Module._gloamvale_page_visibility(inSight ? 1 : 0); };
+    if (Module.pageVisibilityListening) return;
+    Module.pageVisibilityListening = true;
+    var tell = function (inSight) { Module._gv_page_visibility(inSight ? 1 : 0); };
     document.addEventListener('visibilitychange', function () { tell(document.visibilityState === 'visible'); });
     window.addEventListener('pagehide', function () { tell(false); });
     window.addEventListener('pageshow', function () { tell(document.visibilityState === 'visible'); });
@@ -23,7 +23,7 @@ EM_JS(void, page_visibility_listen, (), {
 
 }  // namespace
 
-extern "C" EMSCRIPTEN_KEEPALIVE void gloamvale_page_visibility(int inSight) {
+extern "C" EMSCRIPTEN_KEEPALIVE void gv_page_visibility(int inSight) {
     if (watcher()) watcher()(inSight != 0);
 }
 

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <stdexcept>
 #include <system_error>
 #include <unordered_set>
@@ -174,6 +175,7 @@ struct Renderer::Impl {
     std::unique_ptr<RasterWorker> worker;  // while looking ahead
     std::vector<RasterWorker::Job> ahead;  // what this frame's pictures lead to, most likely first
     std::vector<RasterWorker::Job> expected;  // what the game says the player sees next: before all else
+    std::vector<RasterWorker::Job> heldFor;   // but what a frame held for its pictures still needs
     std::vector<RasterWorker::Job> lastAhead;  // what the last frame drawn led to
     std::vector<std::string> aheadSent;    // the keys last handed to the worker
     bool makingAhead = false;              // the worker is making a coming scene's pictures
@@ -547,7 +549,8 @@ struct Renderer::Impl {
 
     // Hands the worker what is expected and what the last drawn frame leads to, when that changed.
     void wantAhead() {
-        const std::vector<RasterWorker::Job> jobs = inTurn(expected, lastAhead);
+        // A frame held for its pictures needs them before anything.
+        const std::vector<RasterWorker::Job> jobs = inTurn(inTurn(heldFor, expected), lastAhead);
         std::vector<std::string> keys;
         keys.reserve(jobs.size());
         for (const RasterWorker::Job& job : jobs) keys.push_back(job.key);
@@ -566,6 +569,8 @@ struct Renderer::Impl {
 
     bool makeAhead(const Scene& scene, double seconds) {
         const auto started = std::chrono::steady_clock::now();
+        // A coming scene replaces whatever was held for its pictures: those may never be drawn.
+        heldFor.clear();
         std::vector<const Node*> pictures;
         scene.forEachShown([&pictures](Node& node) {
             if (node.colour().a > 0.0f && !shownArt(node).empty()) pictures.push_back(&node);
@@ -617,7 +622,49 @@ struct Renderer::Impl {
         return done;
     }
 
+    // `fit` places each scene's canvas on the target, as drawing it would.
+    bool picturesReady(std::initializer_list<const Scene*> scenes, double seconds, const std::function<void(const Scene&)>& fit) {
+        const auto started = std::chrono::steady_clock::now();
+        const auto timeLeft = [&] { return std::chrono::steady_clock::now() - started < std::chrono::duration<double>(seconds); };
+        bool ready = true, madeOne = false;
+        std::vector<RasterWorker::Job> missing;
+        const auto check = [&](Node& node) {
+            const std::string& path = shownArt(node);
+            if (node.colour().a <= 0.0f || path.empty()) return;
+            const ArtLibrary::Impl::Picture& info = art.inspect(path);
+            Placement p;
+            if (!info.ok || !place(node, p) || cache.holds(pictureKey(path, info.svg, p.pixelWidth, p.pixelHeight))) return;
+            const std::string key = rasterKey(path, p.pixelWidth, p.pixelHeight);
+            // Finished ahead (or a picture the worker does not make): its texture, while there is time.
+            if (!info.svg || worker->holds(key)) {
+                if (madeOne && !timeLeft()) {
+                    ready = false;
+                    return;
+                }
+                picture(path, p.pixelWidth, p.pixelHeight);
+                madeOne = true;
+                return;
+            }
+            ready = false;
+            missing.push_back({key, {art.fullPath(path), true, p.pixelWidth, p.pixelHeight, largestTexture, info.natural, info.frame}});
+        };
+        for (const Scene* scene : scenes) {
+            if (scene == nullptr) continue;
+            fit(*scene);
+            scene->forEachShown(check);
+        }
+        // First of all, then what the game expects and what the last frame drawn led to.
+        if (missing.size() != heldFor.size() || !std::equal(missing.begin(), missing.end(), heldFor.begin(), [](const auto& a, const auto& b) { return a.key == b.key; })) {
+            heldFor = std::move(missing);
+            wantAhead();
+        }
+        if (!ready) worker->makeUntil(started + std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds)));
+        return ready;
+    }
+
     void drawScene(const Scene& scene, const Letterbox& box) {
+        // Drawn: no longer held for its pictures (those still missing are made as they are drawn).
+        heldFor.clear();
         drawing = true;
         findHidden(scene);
         std::vector<const Node*> drawn;
@@ -706,13 +753,13 @@ void Renderer::present() {
     impl_->returnFreedPagesAfterRasterising();
 }
 
-void Renderer::lookAhead(bool on) {
+void Renderer::lookAhead(bool on, bool inSteps) {
     Impl& d = *impl_;
     if (on && d.worker == nullptr) {
         int w = 0, h = 0;
         if (sdl_ != nullptr) SDL_GetRendererOutputSize(sdl_, &w, &h);
         // A browser build has no threads: the worker makes its rasters in the steps given it.
-        const RasterWorker::Making making = threadsAvailable() ? RasterWorker::Making::OnItsThread : RasterWorker::Making::InSteps;
+        const RasterWorker::Making making = threadsAvailable() && !inSteps ? RasterWorker::Making::OnItsThread : RasterWorker::Making::InSteps;
         try {
             d.worker = std::make_unique<RasterWorker>(kScreensAhead * screenBytes(w, h), making);
         } catch (const std::system_error&) {
@@ -743,6 +790,22 @@ bool Renderer::makeAhead(const Scene& coming, double seconds) {
     SDL_GetRendererOutputSize(sdl_, &w, &h);
     impl_->sizeBudgetsTo(w, h);
     return impl_->makeAhead(coming, seconds);
+}
+
+bool Renderer::picturesReady(const Scene& scene, const Scene* overlay, double seconds) {
+    Impl& d = *impl_;
+    if (sdl_ == nullptr || d.worker == nullptr || !d.worker->makesInSteps()) return true;
+    return d.picturesReady({&scene, overlay}, seconds, [this](const Scene& fitted) { fitCanvas(fitted); });
+}
+
+bool DrawingHold::drawNow(Renderer& renderer, const Scene* scene, const Scene* overlay, double seconds) {
+    const bool ready = scene == nullptr || renderer.picturesReady(*scene, overlay, seconds);
+    if (ready || framesHeld_ >= kMostFramesHeld) {
+        framesHeld_ = 0;
+        return true;
+    }
+    ++framesHeld_;
+    return false;
 }
 
 void Renderer::waitForLookAhead() {

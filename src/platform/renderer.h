@@ -77,7 +77,8 @@ public:
     void present();
     // Rasterises, on a worker thread (in lookAheadFor's steps where there is none), the pictures the player can reach next from what is drawn:
     // the hidden pictures beside each drawn one in its group, nearest first. Off by default.
-    void lookAhead(bool on);
+    // `inSteps`: in lookAheadFor's steps even where a thread could be had, as without threads.
+    void lookAhead(bool on, bool inSteps = false);
     // While looking ahead: the nodes the game expects to show next (Engine::picturesComing), most
     // urgent first, hidden or not, are rasterised before anything else the look-ahead would
     // make, from the next present on, placed as they stand; until the next call.
@@ -98,6 +99,14 @@ public:
     // until it returns true. Stops there once the pictures would fill the cache's budget; the
     // rest are made as the scene draws them.
     bool makeAhead(const Scene& coming, double seconds);
+    // Where the look-ahead has no thread of its own (a browser page): whether every picture the
+    // scene shows has its texture, so that drawing it rasterises nothing. If not, those the
+    // look-ahead holds finished are made into textures (at least one, then for about `seconds`) and
+    // those still to rasterise go to the front of its list, its bands drawn meanwhile: a front end
+    // can keep showing its last picture until this turns true, instead of one long frame. With a
+    // thread of its own (or without looking ahead) always true: drawing waits for the worker.
+    // An overlay drawn over the scene counts with it.
+    bool picturesReady(const Scene& scene, const Scene* overlay, double seconds);
     // Saves what was drawn last as PNG, at the target's pixel size.
     bool saveScreenshot(const std::string& path, std::string& error);
 
@@ -137,6 +146,19 @@ private:
     ArtLibrary& art_;
     SDL_Renderer* sdl_;
     Letterbox letterbox_;
+};
+
+// For a front end that can keep showing its last picture (a browser page's canvas keeps it): whether
+// to draw a changed scene, and the overlay over it, now, or to hold it while its pictures are made
+// (Renderer::picturesReady, `seconds` of it a frame), at most kMostFramesHeld frames in a row.
+class DrawingHold {
+public:
+    static constexpr int kMostFramesHeld = 6;
+    bool drawNow(Renderer& renderer, const Scene* scene, const Scene* overlay, double seconds);
+    int framesHeld() const { return framesHeld_; }
+
+private:
+    int framesHeld_ = 0;
 };
 
 // An off-screen software target, for headless screenshots (no display).

@@ -203,15 +203,20 @@ struct ScriptEntry {
     Node* node = nullptr;  // behaviours
 };
 
-class SceneReader {
+}  // namespace
+
+// Reads a scene a step at a time: its own file, then each node or include in file order (a list
+// of nodes being read is a cursor on a stack, so the reading goes depth first, as the scene draws),
+// then each script made and bound, then the last checks.
+class SceneBuild::Reader {
 public:
-    SceneReader(const std::string& name, const SceneSources& sources) : name_(name), sources_(sources) {}
+    Reader(std::string name, SceneSources sources) : name_(std::move(name)), sources_(std::move(sources)) {}
 
     // Whatever goes wrong while reading, the caller gets one SceneError naming the file and line:
     // yaml-cpp's own exceptions (a node of the wrong type, a conversion) are turned into one too.
-    std::unique_ptr<LoadedScene> read() {
+    bool step() {
         try {
-            return readTop();
+            return stepOnce();
         } catch (const SceneError&) {
             throw;
         } catch (const YAML::Exception& e) {
@@ -221,10 +226,35 @@ public:
         }
     }
 
+    std::unique_ptr<LoadedScene> take() { return std::move(loaded_); }
+
 private:
+    enum class Part { Top, Nodes, Scripts, Checks, Done };
+
+    bool stepOnce() {
+        switch (part_) {
+            case Part::Top:
+                readTop();
+                part_ = Part::Nodes;
+                return false;
+            case Part::Nodes:
+                if (!readNextEntry()) part_ = Part::Scripts;
+                return false;
+            case Part::Scripts:
+                if (!bindNextScript()) part_ = Part::Checks;
+                return false;
+            case Part::Checks:
+                finish();
+                part_ = Part::Done;
+                return true;
+            case Part::Done: return true;
+        }
+        return true;
+    }
+
     std::string readingFile() const { return includeStack_.empty() ? sceneFile(name_ + ".yaml") : includeStack_.back(); }
 
-    std::unique_ptr<LoadedScene> readTop() {
+    void readTop() {
         loaded_ = std::make_unique<LoadedScene>(name_, sources_.stage);
         const std::string file = sceneFile(name_ + ".yaml");
         if (!fs::exists(file)) throw SceneError(file + ":0: no scene " + inQuotes(name_) + " (the file is missing)");
@@ -235,12 +265,15 @@ private:
             fail(placeOf(file, top), "the file must start with 'scene: " + name_ + "'");
         if (top["sound_player"]) readSoundPlayer(file, top["sound_player"]);
         if (top["controllers"]) readControllers(file, top["controllers"]);
-        if (top["nodes"]) readNodes(file, top["nodes"], nullptr);
-        bindScripts();
+        if (top["nodes"]) readNodes(file, top["nodes"], nullptr, false);
+    }
+
+    void finish() {
+        bindSoundPlayer();
         checkHandlers();
         if (sources_.files != nullptr)
             for (const YAML::Node& document : documents_) sources_.files->retire(document);
-        return std::move(loaded_);
+        documents_.clear();
     }
 
     std::string sceneFile(const std::string& relative) const { return sources_.sceneDir + "/" + relative; }
@@ -298,15 +331,31 @@ private:
         return script;
     }
 
-    void readNodes(const std::string& file, const YAML::Node& list, Node* parent) {
+    // A list of nodes to read next, before what was being read (its entries go under `parent`).
+    void readNodes(const std::string& file, const YAML::Node& list, Node* parent, bool endsInclude) {
         if (!list.IsSequence()) fail(placeOf(file, list), "nodes must be a list");
-        for (const YAML::Node& entry : list) {
-            if (entry.IsMap() && hasKey(entry, "include")) {
-                readInclude(file, entry, parent);
-            } else {
-                readNode(file, entry, parent);
-            }
+        cursors_.push_back({file, list, list.begin(), list.end(), parent, endsInclude});
+    }
+
+    // Reads the next node or include; false once every list is read.
+    bool readNextEntry() {
+        while (!cursors_.empty() && cursors_.back().next == cursors_.back().end) {
+            if (cursors_.back().endsInclude) includeStack_.pop_back();
+            cursors_.pop_back();
         }
+        if (cursors_.empty()) return false;
+        Cursor& at = cursors_.back();
+        const YAML::Node entry = *at.next;
+        ++at.next;
+        // Copied: reading the entry may push another list and move this one.
+        const std::string file = at.file;
+        Node* parent = at.parent;
+        if (entry.IsMap() && hasKey(entry, "include")) {
+            readInclude(file, entry, parent);
+        } else {
+            readNode(file, entry, parent);
+        }
+        return true;
     }
 
     // An included file's nodes take the include's place, under the same parent.
@@ -326,8 +375,7 @@ private:
             fail(placeOf(file, entry), "the scene has more than " + std::to_string(kLargestSceneIncludes) + " includes");
         includeStack_.push_back(included);
         const YAML::Node nodes = loadYaml(included);
-        readNodes(included, nodes, parent);
-        includeStack_.pop_back();
+        readNodes(included, nodes, parent, true);
     }
 
     void readNode(const std::string& file, const YAML::Node& entry, Node* parent) {
@@ -397,9 +445,7 @@ private:
         Node& node = loaded_->scene->add(def, parent);
         if (!def.handler.empty()) handlerUses_.push_back({def.handler, place, def.name});
         if (keys["behaviours"]) readBehaviours(file, keys["behaviours"], node);
-        if (keys["children"]) {
-            readNodes(file, keys["children"], &node);
-        }
+        if (keys["children"]) readNodes(file, keys["children"], &node, false);
     }
 
     std::string readArt(const std::string& file, const YAML::Node& value, const NodeDef& def) {
@@ -444,9 +490,20 @@ private:
 
     class EntryBinder;
 
-    void bindScripts() {
-        for (const ScriptEntry& entry : controllers_) bindOne(entry, loaded_->controllers, true);
-        for (const ScriptEntry& entry : behaviours_) bindOne(entry, loaded_->behaviours, false);
+    // Makes and binds the next script, controllers first; false once all are bound.
+    bool bindNextScript() {
+        if (scriptsBound_ < controllers_.size()) {
+            bindOne(controllers_[scriptsBound_++], loaded_->controllers, true);
+            return true;
+        }
+        if (scriptsBound_ < controllers_.size() + behaviours_.size()) {
+            bindOne(behaviours_[scriptsBound_++ - controllers_.size()], loaded_->behaviours, false);
+            return true;
+        }
+        return false;
+    }
+
+    void bindSoundPlayer() {
         if (!soundPlayerName_.empty()) {
             loaded_->soundPlayer = sources_.audio->createPlayer(music_);
         }
@@ -469,8 +526,20 @@ private:
         std::string node;
     };
 
+    // A list of nodes being read: the next entry, and where its nodes go.
+    struct Cursor {
+        std::string file;
+        YAML::Node list;
+        YAML::const_iterator next, end;
+        Node* parent = nullptr;
+        bool endsInclude = false;  // the list is an included file's: the include ends with it
+    };
+
     std::string name_;
-    const SceneSources& sources_;
+    SceneSources sources_;
+    Part part_ = Part::Top;
+    std::vector<Cursor> cursors_;
+    size_t scriptsBound_ = 0;
     std::unique_ptr<LoadedScene> loaded_;
     StringMap<Place> names_;
     std::vector<ScriptEntry> controllers_;
@@ -486,9 +555,9 @@ private:
 };
 
 // Binds one script's declarations against the scene and its entry.
-class SceneReader::EntryBinder : public Binder {
+class SceneBuild::Reader::EntryBinder : public Binder {
 public:
-    EntryBinder(SceneReader& reader, const ScriptEntry& entry, ScriptSlot& slot, bool controller)
+    EntryBinder(Reader& reader, const ScriptEntry& entry, ScriptSlot& slot, bool controller)
         : reader_(reader), entry_(entry), slot_(slot), controller_(controller) {}
 
     void node(std::string_view name, Node*& field) override { field = requireNode(name, "scene object"); }
@@ -586,7 +655,7 @@ private:
             fail(entry_.place, "field " + inQuotes(name) + " is declared twice");
     }
 
-    SceneReader& reader_;
+    Reader& reader_;
     const ScriptEntry& entry_;
     ScriptSlot& slot_;
     bool controller_;
@@ -595,7 +664,7 @@ private:
     std::vector<std::string> startedSequences_;
 };
 
-void SceneReader::bindOne(const ScriptEntry& entry, std::vector<ScriptSlot>& into, bool controller) {
+void SceneBuild::Reader::bindOne(const ScriptEntry& entry, std::vector<ScriptSlot>& into, bool controller) {
     ScriptSlot slot;
     slot.className = entry.className;
     slot.script = sources_.factories->at(entry.className)();
@@ -607,11 +676,30 @@ void SceneReader::bindOne(const ScriptEntry& entry, std::vector<ScriptSlot>& int
     binder.checkAllUsed();
 }
 
-}  // namespace
+SceneBuild::SceneBuild(std::string name, SceneSources sources) : reader_(std::make_unique<Reader>(std::move(name), std::move(sources))) {}
+
+SceneBuild::~SceneBuild() = default;
+
+bool SceneBuild::step() {
+    if (done_) return true;
+    try {
+        done_ = reader_->step();
+    } catch (...) {
+        // A refused scene is refused once: the build is over, with nothing to take.
+        done_ = true;
+        reader_.reset();
+        throw;
+    }
+    return done_;
+}
+
+std::unique_ptr<LoadedScene> SceneBuild::take() { return done_ && reader_ != nullptr ? reader_->take() : nullptr; }
 
 std::unique_ptr<LoadedScene> readScene(const std::string& name, const SceneSources& sources) {
-    SceneReader reader(name, sources);
-    return reader.read();
+    SceneBuild build(name, sources);
+    while (!build.step()) {
+    }
+    return build.take();
 }
 
 }  // namespace gv

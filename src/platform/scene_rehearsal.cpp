@@ -66,6 +66,12 @@ void followStarts(StringMap<RehearsedSequence>& sequences) {
     }
 }
 
+// A sequence of the rehearsed scene, to be played.
+struct SequenceToPlay {
+    std::string name;
+    std::function<Sequence()> make;
+};
+
 }  // namespace
 
 // The private engine and everything it plays with, for one rehearsal.
@@ -76,12 +82,18 @@ struct RehearsalRun::Stand {
     std::unique_ptr<ScriptedAdvertService> adverts = createScriptedAdvertService();
     std::vector<std::string> started;
     std::unique_ptr<Engine> engine;
-    std::unique_ptr<LoadedScene> built;  // once build() has run
+    std::unique_ptr<SceneBuild> building;  // its build, under way
+    std::unique_ptr<LoadedScene> built;    // once built
+    bool playing = false;                  // once its start has run
+    std::vector<Node*> nodes;              // the scene's nodes, and which were active after the last step
+    std::vector<char> before;
+    std::vector<SequenceToPlay> sequences;  // those still to play, the next last
 };
 
 RehearsalRun::RehearsalRun(std::string name, const EngineServices& live, const Stage& stage, const StringMap<ScriptFactory>& factories,
-                           bool inSteps, const SceneFileCache* parsed)
+                           RehearsalFiles files, const SceneFileCache* parsed)
     : name_(std::move(name)), stand_(std::make_unique<Stand>()), rehearsal_(std::make_shared<Rehearsal>()) {
+    const bool inSteps = files == RehearsalFiles::InSteps;
     // Nothing of the player's: a store, sound and adverts of the rehearsal's own.
     EngineServices services;
     services.store = stand_->store.get();
@@ -97,7 +109,10 @@ RehearsalRun::RehearsalRun(std::string name, const EngineServices& live, const S
         stand_->engine->factories_ = factories;
         // Read a file a step; without steps the build reads them itself, or takes those shared.
         if (inSteps) stand_->engine->prepareScene(name_);
-        else if (parsed != nullptr) parsed->shareWith(*stand_->engine->files_);
+        if (files == RehearsalFiles::Shared) {
+            if (parsed != nullptr) parsed->shareWith(*stand_->engine->files_);
+            else waitsForParse_ = true;
+        }
         stand_->engine->rehearsalStarts_ = &stand_->started;
     } catch (const std::exception&) {
         stand_->engine.reset();
@@ -106,27 +121,52 @@ RehearsalRun::RehearsalRun(std::string name, const EngineServices& live, const S
 
 RehearsalRun::~RehearsalRun() = default;
 
+void RehearsalRun::useParse(const SceneFileCache& parsed) {
+    if (!waitsForParse_) return;
+    waitsForParse_ = false;
+    if (stand_->engine != nullptr) parsed.shareWith(*stand_->engine->files_);
+}
+
 void RehearsalRun::build() {
-    if (stand_->engine == nullptr || stand_->built != nullptr) return;
-    Engine& stand = *stand_->engine;
-    try {
-        stand_->built = stand.buildScene(name_);
-    } catch (const std::exception&) {
-        // A scene that cannot be rehearsed is loaded and played all the same; only the head start is lost.
-        stand_->engine.reset();
-        return;
-    }
-    while (stand.files_->freeOneRetired()) {
+    while (!buildStep()) {
     }
 }
 
-bool RehearsalRun::step() {
-    if (stand_->engine == nullptr) return true;
-    if (stand_->engine->continuePreparation()) return false;
-    build();
-    if (stand_->engine == nullptr) return true;
+bool RehearsalRun::buildStep() {
+    if (stand_->engine == nullptr || stand_->built != nullptr) return true;
+    Engine& stand = *stand_->engine;
     try {
-        playThrough(*stand_->engine, std::move(stand_->built));
+        if (stand_->building == nullptr) stand_->building = stand.beginBuild(name_);
+        if (!stand_->building->step()) return false;
+        stand_->built = stand_->building->take();
+        stand_->building.reset();
+        stand.endBuild();
+    } catch (const std::exception&) {
+        // A scene that cannot be rehearsed is loaded and played all the same; only the head start is lost.
+        stand_->building.reset();
+        stand_->engine.reset();
+        return true;
+    }
+    while (stand.files_->freeOneRetired()) {
+    }
+    return true;
+}
+
+bool RehearsalRun::step() {
+    if (stand_->engine == nullptr || waitsForParse_) return stand_->engine == nullptr;
+    if (!stand_->playing) {
+        if (stand_->engine->continuePreparation() || !buildStep()) return false;
+        if (stand_->engine == nullptr) return true;
+    }
+    try {
+        if (!stand_->playing) {
+            playStart();
+            return false;
+        }
+        if (!stand_->sequences.empty()) {
+            playSequence();
+            return false;
+        }
     } catch (const std::exception&) {
         // As above: only the head start is lost.
     }
@@ -135,40 +175,44 @@ bool RehearsalRun::step() {
     return true;
 }
 
-void RehearsalRun::playThrough(Engine& stand, std::unique_ptr<LoadedScene> built) {
-    std::vector<std::string>& started = stand_->started;
-    std::vector<Node*> nodes;
-    built->scene->forEach([&nodes](Node& node) { nodes.push_back(&node); });
-    std::vector<char> before = activeFlags(nodes);
-    stand.switchTo(std::move(built));
-    noteChanges(nodes, before, rehearsal_->shownByStart, nullptr);
+void RehearsalRun::playStart() {
+    Engine& stand = *stand_->engine;
+    stand_->playing = true;
+    stand_->built->scene->forEach([this](Node& node) { stand_->nodes.push_back(&node); });
+    stand_->before = activeFlags(stand_->nodes);
+    stand.switchTo(std::move(stand_->built));
+    noteChanges(stand_->nodes, stand_->before, rehearsal_->shownByStart, nullptr);
     stand.pendingScene_.reset();
-    started.clear();
-    for (auto* list : {&stand.current_->controllers, &stand.current_->behaviours}) {
-        for (ScriptSlot& slot : *list) {
-            for (auto& [sequenceName, makeSequence] : slot.sequences) {
-                RehearsedSequence& record = rehearsal_->sequences[sequenceName];
-                try {
-                    Sequence sequence = makeSequence();
-                    Sequence::Handle handle = sequence.release();
-                    for (int step = 0; handle && step < kMostSteps; ++step) {
-                        noteChanges(nodes, before, record.shows, &record.hides);
-                        record.shownByStep.push_back(record.shows.size());
-                        if (stand.pendingScene_) record.loads = *stand.pendingScene_;
-                        stand.pendingScene_.reset();
-                        if (handle.done() || handle.promise().error) break;
-                        handle.resume();
-                    }
-                    if (handle) handle.destroy();
-                } catch (const std::exception&) {
-                    // A step that fails here fails in play too, and says so there.
-                }
-                appendNew(record.starts, started);
-                started.clear();
-                before = activeFlags(nodes);
-            }
+    stand_->started.clear();
+    for (auto* list : {&stand.current_->controllers, &stand.current_->behaviours})
+        for (ScriptSlot& slot : *list)
+            for (auto& [sequenceName, makeSequence] : slot.sequences) stand_->sequences.push_back({sequenceName, makeSequence});
+    std::reverse(stand_->sequences.begin(), stand_->sequences.end());
+}
+
+void RehearsalRun::playSequence() {
+    Engine& stand = *stand_->engine;
+    const SequenceToPlay next = std::move(stand_->sequences.back());
+    stand_->sequences.pop_back();
+    RehearsedSequence& record = rehearsal_->sequences[next.name];
+    try {
+        Sequence sequence = next.make();
+        Sequence::Handle handle = sequence.release();
+        for (int step = 0; handle && step < kMostSteps; ++step) {
+            noteChanges(stand_->nodes, stand_->before, record.shows, &record.hides);
+            record.shownByStep.push_back(record.shows.size());
+            if (stand.pendingScene_) record.loads = *stand.pendingScene_;
+            stand.pendingScene_.reset();
+            if (handle.done() || handle.promise().error) break;
+            handle.resume();
         }
+        if (handle) handle.destroy();
+    } catch (const std::exception&) {
+        // A step that fails here fails in play too, and says so there.
     }
+    appendNew(record.starts, stand_->started);
+    stand_->started.clear();
+    stand_->before = activeFlags(stand_->nodes);
 }
 
 }  // namespace gv

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +13,8 @@
 namespace gv {
 
 class SceneFileCache;
+class SceneBuild;
+class Script;
 
 // What one timed sequence's steps do to the scene, learned by running them (see Rehearsal).
 struct RehearsedSequence {
@@ -46,13 +49,21 @@ struct Rehearsal {
     }
 };
 
+// How a rehearsal comes by its scene's parsed files.
+enum class RehearsalFiles {
+    AtItsBuild,  // its build reads them
+    InSteps,     // it reads them a file a step, without threads
+    Shared,      // the player's engine's parse, given at the start or, without threads, once that
+                 // engine's preparation in steps is over (useParse): the scene is parsed once
+};
+
 // One rehearsal under way: a thread takes its steps one after another; without threads they are
-// taken in the time frames leave over (Engine::continueRehearsal). Each step reads a file of the
-// scene; the last builds it and plays it through. Given `parsed` (the player's engine's files read
-// ahead), it builds from those trees instead of parsing the scene a second time.
+// taken in the time frames leave over (Engine::continueRehearsal). The steps read the scene's
+// files (or wait for a parse to share), build the scene a node or script at a time, play its start,
+// then each of its sequences. Built from a shared parse, it makes no second copy of the trees.
 class RehearsalRun {
 public:
-    RehearsalRun(std::string name, const EngineServices& live, const Stage& stage, const StringMap<ScriptFactory>& factories, bool inSteps,
+    RehearsalRun(std::string name, const EngineServices& live, const Stage& stage, const StringMap<ScriptFactory>& factories, RehearsalFiles files,
                  const SceneFileCache* parsed = nullptr);
     ~RehearsalRun();
     RehearsalRun(const RehearsalRun&) = delete;
@@ -63,16 +74,27 @@ public:
     void build();
     // Takes the next step; true once the rehearsal is finished (or could not be made).
     bool step();
+    // Waiting for a parse to share: no step would do anything until useParse.
+    bool waitsForParse() const { return waitsForParse_; }
+    // Shares the parsed files `parsed` holds (the same trees, not copies); what it lacks, the
+    // build reads itself. On the same thread as whoever else reads those trees.
+    void useParse(const SceneFileCache& parsed);
     const std::string& name() const { return name_; }
     std::shared_ptr<const Rehearsal> rehearsal() const { return rehearsal_; }
 
 private:
     struct Stand;
-    void playThrough(Engine& stand, std::unique_ptr<LoadedScene> built);
+    // A step of the build; true once the scene is built (or could not be: the stand is gone).
+    bool buildStep();
+    // The play-through: the start, noting what it showed and which sequences there are to play.
+    void playStart();
+    // Then one sequence, its steps one after another with no wait between.
+    void playSequence();
 
     std::string name_;
     std::unique_ptr<Stand> stand_;
     std::shared_ptr<Rehearsal> rehearsal_;
+    bool waitsForParse_ = false;
 };
 
 }  // namespace gv

@@ -51,10 +51,10 @@ void flatten(const YAML::Node& node, const std::string& prefix, const std::strin
     }
 }
 
-// GLOAMVALE_ADVERTS_BANNER_UNIT for "adverts.banner_unit": anything that cannot be in a
-// variable name becomes an underscore.
-std::string environmentName(std::string_view key) {
-    std::string name = "GLOAMVALE_";
+// <PREFIX>ADVERTS_BANNER_UNIT for "adverts.banner_unit": anything that cannot be in a variable
+// name becomes an underscore.
+std::string environmentName(std::string_view prefix, std::string_view key) {
+    std::string name(prefix);
     for (char c : key) {
         const auto u = static_cast<unsigned char>(c);
         name += std::isalnum(u) ? static_cast<char>(std::toupper(u)) : '_';
@@ -123,14 +123,19 @@ Settings Settings::parse(const std::string& text, const std::string& path) {
     return settings;
 }
 
+const char* Settings::fromEnvironment(std::string_view key) const {
+    if (environmentPrefix_.empty()) return nullptr;
+    return std::getenv(environmentName(environmentPrefix_, key).c_str());
+}
+
 std::string Settings::text(std::string_view key, std::string_view fallback) const {
-    if (const char* over = std::getenv(environmentName(key).c_str())) return over;
+    if (const char* over = fromEnvironment(key)) return over;
     auto it = values_.find(key);
     return it == values_.end() ? std::string(fallback) : it->second;
 }
 
 bool Settings::raw(std::string_view key, std::string& value) const {
-    if (const char* over = std::getenv(environmentName(key).c_str())) {
+    if (const char* over = fromEnvironment(key)) {
         value = over;
         return true;
     }
@@ -177,5 +182,7 @@ std::vector<std::string> Settings::keys() const {
 }
 
 void Settings::set(std::string_view key, std::string value) { values_[std::string(key)] = std::move(value); }
+
+void Settings::overrideFrom(std::string environmentPrefix) { environmentPrefix_ = std::move(environmentPrefix); }
 
 }  // namespace gv

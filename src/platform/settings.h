@@ -9,8 +9,9 @@
 namespace gv {
 
 // Flat key -> text settings from settings.yaml (nested maps become dotted keys, e.g.
-// "adverts.banner_unit"). An environment variable GLOAMVALE_<KEY> with dots as underscores and
-// in upper case (GLOAMVALE_ADVERTS_BANNER_UNIT) overrides the file.
+// "adverts.banner_unit"). Once told the game's prefix (overrideFrom), an environment variable
+// <PREFIX><KEY> with dots as underscores and in upper case (<PREFIX>ADVERTS_BANNER_UNIT)
+// overrides the file.
 class Settings {
 public:
     Settings() = default;
@@ -28,6 +29,8 @@ public:
     // A whole number from `lowest` to `highest`.
     long long wholeNumber(std::string_view key, long long fallback, long long lowest, long long highest) const;
     void set(std::string_view key, std::string value);
+    // From now on the environment's <prefix><KEY> wins over the file (an empty prefix: never).
+    void overrideFrom(std::string environmentPrefix);
     // Every key the file gave, in no particular order.
     std::vector<std::string> keys() const;
 
@@ -35,7 +38,11 @@ private:
     // The text of a setting, the environment's first; nothing when neither gives it.
     bool raw(std::string_view key, std::string& value) const;
 
+    // The environment's value for `key`, or null.
+    const char* fromEnvironment(std::string_view key) const;
+
     StringMap<std::string> values_;
+    std::string environmentPrefix_;
 };
 
 }  // namespace gv

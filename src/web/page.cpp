@@ -5,20 +5,23 @@
 #include <SDL_ttf.h>
 #include <emscripten.h>
 
+#include <malloc.h>
+
 #include <cstdio>
 #include <exception>
+
+// dlmalloc's own count of the most it ever took from the system.
+extern "C" size_t malloc_max_footprint(void);
 
 namespace gv {
 namespace {
 
-// A frame has 33 ms; preparing the next scene only starts in the first half of one, so a step
-// that runs long still leaves the frame its time.
+// A frame has 33 ms; preparing the next scene (and building one ahead) and rehearsing one only
+// start in the first half of one, so a step that runs long still leaves the frame its time.
 constexpr double kAheadWorkEndsMs = 16.0;
 // Then the pictures a tap may show next are rasterised a band at a time: a band of a full view
 // takes a few milliseconds (up to about 8), so one may still start this late in the frame.
 constexpr double kLookAheadEndsMs = 22.0;
-// A step of a rehearsal starts only this early in a frame.
-constexpr double kRehearsalStartsBeforeMs = 8.0;
 
 Page* page = nullptr;
 
@@ -30,6 +33,23 @@ void tellFirstFrame() {
         console.log('FIRST_FRAME ' + performance.now().toFixed(1) + ' ms after navigation');
         if (Module.gameDrawn) Module.gameDrawn();
     });
+}
+
+// Whether a tap waits in SDL's queue for this frame to take it.
+bool tapQueued() {
+    SDL_Event peeked;
+    return SDL_PeepEvents(&peeked, 1, SDL_PEEKEVENT, SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONDOWN) > 0 ||
+           SDL_PeepEvents(&peeked, 1, SDL_PEEKEVENT, SDL_FINGERDOWN, SDL_FINGERDOWN) > 0;
+}
+
+// When the canvas first shows a scene, once its frame is out, and when the last frame that took a
+// tap began (a test times the title's tap to the house by them, as the desktop's is timed).
+void tellSceneShown() {
+    const std::string& shown = page->window->shownScene();
+    if (shown == page->sceneShown) return;
+    page->sceneShown = shown;
+    EM_ASM({ console.log('SCENE_SHOWN ' + UTF8ToString($0) + ' at=' + performance.now().toFixed(1) + ' tap_frame=' + $1.toFixed(1)); },
+           shown.c_str(), page->tapFrameBegan);
 }
 
 // A page is closed by the browser, never by the game: the window's ways to quit (Escape, a quit
@@ -47,10 +67,12 @@ void playOneFrame() {
         // (FIRST_FRAME): the frames of play are the ones after it.
         const bool playing = page->firstFrameTold;
         if (playing) page->liveFrames.frameStarted();
+        if (tapQueued()) page->tapFrameBegan = began;
         const bool goOn = page->window->runOneFrame(*page->engine, *page->adverts);
         // Not before the title's first frame is out: the page is timed to it.
         workAhead(*page->engine, page->window->renderer(), began, playing);
         if (playing) page->liveFrames.frameEnded();
+        tellSceneShown();
         if (!goOn) emscripten_cancel_main_loop();
         tellFirstFrame();
     } catch (const std::exception& e) {
@@ -66,15 +88,22 @@ Page& thePage() { return *page; }
 void workAhead(Engine& engine, Renderer& renderer, double frameBegan, bool rehearse) {
     while (emscripten_get_now() - frameBegan < kAheadWorkEndsMs && engine.continuePreparation()) {
     }
-    // Then a step of a rehearsal (a file read, or the scene played through), at most one a frame:
-    // its last step takes as long as a load's build.
-    if (rehearse && emscripten_get_now() - frameBegan < kRehearsalStartsBeforeMs) engine.continueRehearsal();
+    // Then steps of a rehearsal (a file read, a node or script built, the start or one sequence played).
+    while (rehearse && emscripten_get_now() - frameBegan < kAheadWorkEndsMs && engine.continueRehearsal()) {
+    }
     const double leftMs = kLookAheadEndsMs - (emscripten_get_now() - frameBegan);
     if (leftMs > 0) renderer.lookAheadFor(leftMs / 1000.0);
 }
 
+std::string memorySummary() {
+    const struct mallinfo heap = mallinfo();
+    const size_t wasmBytes = __builtin_wasm_memory_size(0) * 65536;
+    return "MEMORY peak_heap=" + std::to_string(malloc_max_footprint()) + " in_use=" + std::to_string(heap.uordblks) + " wasm=" + std::to_string(wasmBytes);
+}
+
 int failOnPage(const std::string& message) {
-    std::printf("gloamvale: %s\n", message.c_str());
+    const std::string program = page != nullptr && !page->names.programName.empty() ? page->names.programName : "game";
+    std::printf("%s: %s\n", program.c_str(), message.c_str());
     std::fflush(stdout);
     // Instead of a black page: the shell shows that the game could not go on, and why.
     EM_ASM({ if (Module.gameFailed) Module.gameFailed(UTF8ToString($0)); }, message.c_str());
@@ -96,6 +125,10 @@ EngineServices pageServices(Page& p, AudioBackend* audio, AdvertService* adverts
 
 int startPage() {
     page = new Page;  // the page's, for as long as it is open
+    if (const std::string problem = productIdProblem(page->game.productId); !problem.empty()) {
+        page->names = {};
+        return failOnPage(problem);
+    }
     // SDL's browser video driver: named, so the window does not look for a desktop display.
     SDL_setenv("SDL_VIDEODRIVER", "emscripten", 1);
     // Keys go to the canvas only, so the page around it still scrolls and types.
@@ -104,6 +137,7 @@ int startPage() {
         return failOnPage(std::string("cannot start the media libraries: ") + SDL_GetError());
     try {
         page->settings = Settings::load(std::string(kPageAssets) + "/settings.yaml");
+        page->settings.overrideFrom(page->names.environmentPrefix);
     } catch (const std::exception& e) {
         return failOnPage(e.what());
     }
@@ -118,7 +152,7 @@ int playGame(Page& p) {
     SDL_SetEventFilter(keepThePageRunning, nullptr);
     p.audio = createMixerAudio();
     p.adverts = createHouseAdvertService(p.settings, std::string(kPageAssets) + "/art", p.game.stage);
-    p.store = openBrowserStore(kPageSaveKey);
+    p.store = openBrowserStore(p.names.pageSaveKey, p.names.pageSaveFormat);
     p.engine = std::make_unique<Engine>(pageServices(p, p.audio.get(), p.adverts.get()), p.game.stage);
     if (p.game.registerScripts) p.game.registerScripts(*p.engine);
     // A main-loop callback shows nothing until it returns, so a load the game asks for is taken
@@ -142,17 +176,23 @@ int playGame(Page& p) {
 
 }  // namespace gv
 
-// For a test or a curious player (Module._gloamvale_frame_times() in the console): the slowest
+// For a test or a curious player (Module._gv_frame_times() in the console): the slowest
 // frames of play so far.
-extern "C" EMSCRIPTEN_KEEPALIVE void gloamvale_frame_times() {
+extern "C" EMSCRIPTEN_KEEPALIVE void gv_frame_times() {
     gv::Page& p = gv::thePage();
     std::printf("%s\n", p.liveFrames.summary().c_str());
     std::fflush(stdout);
 }
 
-// For a test (Module._gloamvale_game_frame()): how many frames the game has run, which stops
+// For a test or a curious player (Module._gv_memory()): the heap's peak and what is in use.
+extern "C" EMSCRIPTEN_KEEPALIVE void gv_memory() {
+    std::printf("%s\n", gv::memorySummary().c_str());
+    std::fflush(stdout);
+}
+
+// For a test (Module._gv_game_frame()): how many frames the game has run, which stops
 // while the page is out of sight.
-extern "C" EMSCRIPTEN_KEEPALIVE int gloamvale_game_frame() {
+extern "C" EMSCRIPTEN_KEEPALIVE int gv_game_frame() {
     gv::Page& p = gv::thePage();
     return p.engine != nullptr ? static_cast<int>(p.engine->frame()) : -1;
 }

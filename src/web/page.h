@@ -11,6 +11,7 @@
 #include "platform/engine.h"
 #include "platform/key_value_store.h"
 #include "platform/key_value_store_browser.h"
+#include "platform/product_names.h"
 #include "platform/renderer.h"
 #include "platform/settings.h"
 #include "web/frame_times.h"
@@ -21,6 +22,8 @@ namespace gv {
 // main has returned.
 struct Page {
     GameDefinition game = defineGame();
+    // The names of the game's save in the browser's storage, and of its overrides, from its id.
+    ProductNames names = productNames(game.productId);
     Settings settings;
     std::unique_ptr<ArtLibrary> art;
     std::optional<Window> window;
@@ -29,11 +32,12 @@ struct Page {
     std::unique_ptr<KeyValueStore> store;
     std::unique_ptr<Engine> engine;
     bool firstFrameTold = false;
+    std::string sceneShown;  // the scene the canvas shows, as last told
+    double tapFrameBegan = -1;  // when the last frame that took a tap began
     FrameTimes liveFrames;
 };
 
 inline constexpr const char* kPageAssets = "/assets";
-inline constexpr const char* kPageSaveKey = "gloamvale.save";
 
 // The page's one Page, made by startPage.
 Page& thePage();
@@ -50,6 +54,11 @@ int playGame(Page& page);
 
 // The services the engine is given, with the page's store, art and settings.
 EngineServices pageServices(Page& page, AudioBackend* audio, AdvertService* adverts);
+
+// The page's memory as one line: "MEMORY peak_heap=B in_use=B wasm=B", the most the heap ever took
+// from the wasm memory, what of it is allocated now, and the wasm memory's size (which starts at
+// the build's initial size and only grows).
+std::string memorySummary();
 
 // Work ahead of need, in small steps, while this frame (begun at `frameBegan`) has time left: the
 // next scene's preparation, a step of a rehearsal (when `rehearse`), the pictures coming next.

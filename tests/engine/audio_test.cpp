@@ -66,6 +66,13 @@ protected:
     }
     void TearDown() override { fs::remove_all(dir_); }
     std::string file(const std::string& name) const { return (dir_ / name).string(); }
+    // For a test that counts the one-shots playing: a clip far longer than any stall of a loaded
+    // machine between starting them and counting.
+    std::string longTone() const {
+        const std::string path = file("long.wav");
+        writeTone(path, 30.0);
+        return path;
+    }
 
     fs::path dir_;
     std::string tone_, garbage_, truncated_, ogg_, missing_;
@@ -180,7 +187,7 @@ TEST_F(AudioFiles, MixerPlaysMusicAndOverlappingOneShots) {
     EXPECT_EQ(countLogLines(before, "audio:"), 0u) << "the dummy driver opens without falling back";
 
     std::string error;
-    Clip tone{"tone.wav", audio->loadClip(tone_, error)};
+    Clip tone{"long.wav", audio->loadClip(longTone(), error)};
     ASSERT_TRUE(tone) << error;
 
     auto player = audio->createPlayer({tone_, true, true});
@@ -254,7 +261,7 @@ TEST_F(AudioFiles, LevelsSilenceAndScaleWhatIsHeard) {
     auto audio = createRecordedAudio(createMixerAudio(), &events);
     audio->awaitDevice();
     std::string error;
-    Clip tone{"tone.wav", audio->loadClip(tone_, error)};
+    Clip tone{"long.wav", audio->loadClip(longTone(), error)};
     ASSERT_TRUE(tone) << error;
     auto player = audio->createPlayer({tone_, true, true});
     ASSERT_EQ(Mix_PlayingMusic(), 1) << "the demo's backend is heard";

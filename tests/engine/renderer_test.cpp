@@ -1022,6 +1022,57 @@ TEST_F(Drawing, AComingScenesPicturesAreRasterisedOnTheWorkerAndAFailureEndsTheW
     EXPECT_EQ(renderer_.cacheStats().picturesMade, 3u);
 }
 
+// Where the look-ahead goes in steps, a scene's pictures are ready to draw only once each has its
+// texture: until then every call rasterises a band or more and nothing is drawn from scratch;
+// a hold gives up after its most frames, and with a thread of its own nothing is ever held.
+TEST_F(Drawing, InStepsASceneIsReadyToDrawOnlyOnceItsPicturesAreMade) {
+    folder_.write("view.svg", kTriangleSvg);
+    folder_.write("mark.svg", kLeftHalfBlueSvg);
+    Scene scene("shown", kCanvas);
+    scene.add(pictureNode("view", "view.svg", {0, 90}, {720, 900}));
+    scene.add(pictureNode("mark", "mark.svg", {-100, 0}, {200, 100}));
+    renderer_.lookAhead(true, true);
+    int calls = 1;
+    // As a window does after every frame: what the game expects next does not displace them.
+    while (!renderer_.picturesReady(scene, nullptr, 0) && calls < 100) {
+        renderer_.expect({});
+        ++calls;
+    }
+    EXPECT_GT(calls, 3) << "the tall view in one call, not a band at a time";
+    EXPECT_LT(calls, 100) << "never ready";
+    draw(scene);
+    const Renderer::CacheStats made = renderer_.cacheStats();
+    EXPECT_EQ(made.picturesMade, 2u);
+    EXPECT_EQ(made.picturesAhead, 2u) << "a picture was rasterised as it was drawn";
+    EXPECT_TRUE(renderer_.picturesReady(scene, nullptr, 0)) << "made, and nothing more to do";
+
+    scene.add(pictureNode("again", "view.svg", {0, 0}, {600, 1000}));
+    DrawingHold hold;
+    int held = 0;
+    while (!hold.drawNow(renderer_, &scene, nullptr, 0)) ++held;
+    EXPECT_EQ(held, DrawingHold::kMostFramesHeld) << "a band a frame: the hold gives up first";
+    EXPECT_EQ(hold.framesHeld(), 0);
+
+    // A scene that comes instead (a load) is not kept waiting by what was held for the one before,
+    // even when that would fill the look-ahead's budget.
+    Scene crowded("crowded", kCanvas);
+    for (int i = 0; i < 4; ++i) crowded.add(pictureNode("big" + std::to_string(i), "view.svg", {0, 0}, {700 - 10 * i, 1200}));
+    EXPECT_FALSE(renderer_.picturesReady(crowded, nullptr, 0));
+    Scene coming("coming", kCanvas);
+    coming.add(pictureNode("small", "mark.svg", {0, 0}, {310, 160}));
+    int comingCalls = 1;
+    while (!renderer_.makeAhead(coming, 0) && comingCalls < 100) {
+        renderer_.lookAheadFor(0);
+        ++comingCalls;
+    }
+    EXPECT_LT(comingCalls, 100) << "the coming scene waited for ever behind what was held";
+
+    Renderer onItsThread(target_.renderer(), art_);
+    onItsThread.lookAhead(true);
+    scene.add(pictureNode("other", "mark.svg", {0, 0}, {300, 150}));
+    EXPECT_TRUE(onItsThread.picturesReady(scene, nullptr, 0));
+}
+
 // Rasterising leaves freed scraps in the heaps of the threads that helped; the worker hands their
 // pages back when asked, and after its own rasters, but only once nothing else can be started,
 // and once for a run of rasters rather than after each.

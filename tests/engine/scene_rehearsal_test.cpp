@@ -126,14 +126,20 @@ protected:
         assets.write("scenes/main.yaml", kMain);
         assets.write("scenes/other.yaml", kOther);
     }
-    // An engine that rehearses (or not) with the two scripts registered and the main scene loaded.
-    std::unique_ptr<HeadlessEngine> loaded(bool rehearse) {
-        auto headless = std::make_unique<HeadlessEngine>(assets.path(), createMemoryStore(), testbed::kStage, false, rehearse);
+    // An engine that rehearses (or not) with the two scripts registered and the main scene loaded;
+    // in steps, as without threads, every step of its rehearsal taken.
+    std::unique_ptr<HeadlessEngine> loaded(bool rehearse, bool inSteps = false) {
+        auto headless = std::make_unique<HeadlessEngine>(assets.path(), createMemoryStore(), testbed::kStage, inSteps, rehearse);
         headless->engine().registerScript("opener", [] { return std::make_unique<Opener>(); });
         headless->engine().registerScript("arrival", [] { return std::make_unique<Arrival>(); });
         headless->engine().loadScene("main");
         headless->engine().awaitRehearsals();
+        takeEveryStep(headless->engine());
         return headless;
+    }
+    static void takeEveryStep(Engine& engine) {
+        while (engine.continuePreparation() || engine.continueRehearsal()) {
+        }
     }
     // The main scene loaded, "other" prepared (and rehearsed), then the door that leaves for it after a wait tapped.
     std::unique_ptr<HeadlessEngine> doorTappedWithTheNextScenePrepared() {
@@ -202,6 +208,63 @@ TEST_F(RehearsalFixture, AScenePreparedAndLoadedAfterAWaitIsBuiltDuringTheWait) 
     EXPECT_EQ(game->field<int>("starts"), 1);
     EXPECT_TRUE(game->node("hall").activeSelf());
     EXPECT_EQ(engine.sceneBuiltAhead(), nullptr);
+}
+
+// Without threads the scene is built during the wait a step at a time (the frames' spare time
+// takes them); a wait that ends first leaves the load to finish the same build, not start another.
+TEST_F(RehearsalFixture, InStepsTheSceneIsBuiltDuringTheWaitAStepAtATime) {
+    for (const bool stepsTakenInTime : {true, false}) {
+        SCOPED_TRACE(stepsTakenInTime ? "every step taken during the wait" : "one step taken, then the wait ends");
+        auto game = loaded(true, true);
+        Engine& engine = game->engine();
+        engine.prepareScene("other");
+        takeEveryStep(engine);
+        game->tapCentre("door");
+        EXPECT_EQ(engine.sceneBuiltAhead(), nullptr) << "built whole in the frame of the tap";
+        ASSERT_TRUE(engine.continuePreparation()) << "no build under way";
+        if (stepsTakenInTime) {
+            int steps = 1;
+            while (engine.continuePreparation()) ++steps;
+            EXPECT_GE(steps, 4) << "the file, its node, its script and the checks";
+            ASSERT_NE(engine.sceneBuiltAhead(), nullptr);
+            EXPECT_EQ(names(engine.picturesComing()), (std::vector<std::string>{"room", "lamp", "hall"}));
+        }
+        EXPECT_EQ(engine.sceneName(), "main");
+        const Scene* built = engine.sceneBuiltAhead();
+        game->frames(6);
+        EXPECT_EQ(engine.sceneName(), "other");
+        if (built != nullptr) EXPECT_EQ(engine.scene(), built);
+        EXPECT_EQ(game->field<int>("starts"), 1);
+        EXPECT_TRUE(game->node("hall").activeSelf());
+        EXPECT_FALSE(engine.continuePreparation()) << "a build left waiting after its load";
+    }
+}
+
+// Without threads the rehearsal of a scene prepared in steps waits for that preparation's parse
+// and builds from it; a preparation given up halfway by the load still lets it go on.
+TEST_F(RehearsalFixture, InStepsTheRehearsalOfAPreparedSceneWaitsForItsParse) {
+    for (const bool preparedWhole : {true, false}) {
+        SCOPED_TRACE(preparedWhole ? "prepared whole, then loaded" : "loaded after one step of its preparation");
+        auto game = std::make_unique<HeadlessEngine>(assets.path(), createMemoryStore(), testbed::kStage, true, true);
+        Engine& engine = game->engine();
+        engine.registerScript("opener", [] { return std::make_unique<Opener>(); });
+        // The main scene's nodes in a file of their own, so that its preparation takes steps.
+        const std::string mainNodes = kMain;
+        assets.write("scenes/split_nodes.yaml", mainNodes.substr(mainNodes.find("nodes:\n") + 7));
+        assets.write("scenes/split.yaml", "scene: split\ncontrollers:\n  - class: opener\nnodes:\n  - include: split_nodes.yaml\n");
+        engine.prepareScene("split");
+        EXPECT_FALSE(engine.continueRehearsal()) << "the rehearsal read the scene beside its preparation";
+        if (preparedWhole) {
+            while (engine.continuePreparation()) {
+            }
+        } else {
+            ASSERT_TRUE(engine.continuePreparation());
+        }
+        engine.loadScene("split");
+        takeEveryStep(engine);
+        // The panel is shown, and the sequence it starts shows the room and its lamp.
+        EXPECT_EQ(names(engine.picturesComing()), (std::vector<std::string>{"room", "lamp"}));
+    }
 }
 
 TEST_F(RehearsalFixture, ASceneBuiltAheadIsLetGoWhenAnotherLoadComesFirst) {

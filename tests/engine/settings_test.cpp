@@ -58,17 +58,22 @@ TEST_F(SettingsFile, NestedMapsBecomeDottedKeys) {
     EXPECT_EQ(s.text("adverts.missing", "none"), "none");
 }
 
+// Only the variables named with the game's own prefix override, and only once it is given.
 TEST_F(SettingsFile, EnvironmentOverridesFileAndSetAtLookupTime) {
     Settings s = Settings::load(write("adverts:\n  banner_unit: house-banner-1\n  house:\n    no_fill_rate: 0\n"));
     EXPECT_EQ(s.text("adverts.banner_unit"), "house-banner-1");
-    setEnv("GLOAMVALE_ADVERTS_BANNER_UNIT", "house-banner-9");
-    setEnv("GLOAMVALE_ADVERTS_HOUSE_NO_FILL_RATE", "1");
+    setEnv("SOMEGAME_ADVERTS_BANNER_UNIT", "house-banner-9");
+    setEnv("SOMEGAME_ADVERTS_HOUSE_NO_FILL_RATE", "1");
+    setEnv("OTHERGAME_ADVERTS_BANNER_UNIT", "house-banner-7");
+    setEnv("ADVERTS_BANNER_UNIT", "house-banner-8");
+    EXPECT_EQ(s.text("adverts.banner_unit"), "house-banner-1");
+    s.overrideFrom("SOMEGAME_");
     EXPECT_EQ(s.text("adverts.banner_unit"), "house-banner-9");
     EXPECT_DOUBLE_EQ(s.number("adverts.house.no_fill_rate", 0.5), 1.0);
     s.set("adverts.banner_unit", "from-code");
     EXPECT_EQ(s.text("adverts.banner_unit"), "house-banner-9");
     // Keys the file does not have can still be given from outside.
-    setEnv("GLOAMVALE_ONLY_OUTSIDE", "yes");
+    setEnv("SOMEGAME_ONLY_OUTSIDE", "yes");
     EXPECT_EQ(s.text("only.outside"), "yes");
 }
 
@@ -169,7 +174,8 @@ TEST_F(SettingsFile, NumbersMustFitTheTypeTheyBecome) {
             const std::string key = "n" + tag + "_" + std::to_string(i) + (fromEnvironment ? "e" : "f");
             Settings s;
             if (fromEnvironment) {
-                std::string name = "GLOAMVALE_" + key;
+                s.overrideFrom("SOMEGAME_");
+                std::string name = "SOMEGAME_" + key;
                 for (char& ch : name) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
                 setEnv(name, c.value);
             } else {

@@ -2,6 +2,7 @@
 // lays out, hit-tests and counts time once they are given.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -61,30 +62,32 @@ TEST(Stage, OneThatCannotBePlayedIsRefusedWithWhatIsWrong) {
 }
 
 // The program says what is wrong with the game's own definition before it opens or reads
-// anything, in one line, and exits 2.
+// anything, in one line that begins with the game's id (the name it was started by when the id is
+// what is wrong), and exits 2.
 TEST(Stage, AProgramWhoseDefinitionCannotBePlayedStopsAtOnceWithTheReason) {
     struct Case {
         Stage stage;
-        const char* saveFolder;
+        const char* productId;
+        const char* program;
         const char* says;
     };
     const Case cases[] = {
-        {{{720, 1280}, 0}, "a-game", "the game's clock must run 1 to 1000 frames a second, not 0"},
-        {{{720, 0}, 30}, "a-game", "the game's canvas must be wider and taller than 0 and at most 16384 layout units each way, not 720 x 0"},
-        {{{720, 1280}, 30}, "", "the game's save folder must be one plain folder name, not ''"},
-        {{{720, 1280}, 30}, "../saves", "the game's save folder must be one plain folder name, not '../saves'"},
-        {{{720, 1280}, 30}, "..", "the game's save folder must be one plain folder name, not '..'"},
+        {{{720, 1280}, 0}, "a-game", "a-game", "the game's clock must run 1 to 1000 frames a second, not 0"},
+        {{{720, 0}, 30}, "a-game", "a-game", "the game's canvas must be wider and taller than 0 and at most 16384 layout units each way, not 720 x 0"},
+        {{{720, 1280}, 30}, "", "started-as", "the game's id must be a word of lower-case letters and digits"},
+        {{{720, 1280}, 30}, "../saves", "started-as", "the game's id must be a word of lower-case letters and digits"},
     };
     for (const Case& c : cases) {
         GameDefinition game;
         game.stage = c.stage;
-        game.saveFolder = c.saveFolder;
-        const char* arguments[] = {"gloamvale", "--frames", "1", "--assets", "/no/such/folder"};
+        game.productId = c.productId;
+        const char* arguments[] = {"/usr/games/started-as", "--frames", "1", "--assets", "/no/such/folder"};
         ::testing::internal::CaptureStderr();
         const int status = runProgram(5, const_cast<char**>(arguments), game);
         const std::string said = ::testing::internal::GetCapturedStderr();
         EXPECT_EQ(status, 2) << c.says;
-        EXPECT_EQ(said, std::string("gloamvale: ") + c.says + "\n");
+        EXPECT_TRUE(said.starts_with(std::string(c.program) + ": " + c.says)) << said;
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
     }
 }
 

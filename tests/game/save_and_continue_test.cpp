@@ -295,8 +295,11 @@ TEST(Continue, ASaveThatCannotBeWrittenIsStillOfferedAndTheTitleSaysWhyOnce) {
             EXPECT_TRUE(game.shown(c.reason));
             EXPECT_NE(game.node(std::string(c.reason) + "mojien").text().find(c.english), std::string::npos);
             EXPECT_NE(game.node(std::string(c.reason) + "moji").text().find("セーブできません"), std::string::npos);
-            for (const char* other : {"savedekinaiippai", "savedekinaihokanokopi", "savedekinaikakikomenai", "savedekinaisonota"})
-                if (std::string(other) != c.reason) EXPECT_FALSE(game.shown(other)) << other;
+            for (const char* other : {"savedekinaiippai", "savedekinaihokanokopi", "savedekinaikakikomenai", "savedekinaisonota"}) {
+                if (std::string(other) != c.reason) {
+                    EXPECT_FALSE(game.shown(other)) << other;
+                }
+            }
             EXPECT_TRUE(game.reachableButtonsUnder(game.node("savedekinaiwaku")).empty()) << "it lies where no button is";
             game.frames(8 * 30 - 1);
             EXPECT_TRUE(game.shown("savedekinaituuti")) << "long enough to read";

@@ -8,7 +8,7 @@ GameDefinition defineGame() {
     GameDefinition game;
     game.windowTitle = "Gloamvale engine test bed";
     game.stage = testbed::kStage;
-    game.saveFolder = "gloamvale-testbed";  // never the game's own saves
+    game.productId = "gloamvale-testbed";  // never the game's own saves or overrides
     game.registerScripts = [](Engine& engine) {
         engine.registerScript("testbedcontroller", [] { return std::make_unique<testbed::TestbedController>(); });
         engine.registerScript("testtitlecontroller", [] { return std::make_unique<testbed::TestTitleController>(); });

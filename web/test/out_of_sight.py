@@ -25,7 +25,7 @@ def canvas_point(x, y, width=720, height=1280):
 
 
 def game_frame(b, session=None):
-    return evaluate(b, "Module._gloamvale_game_frame()", session)
+    return evaluate(b, "Module._gv_game_frame()", session)
 
 
 def heard(b, text, since, timeout=10):
@@ -131,7 +131,7 @@ def test_second_copy(game, new_game, web_locks=True):
     b.reload()
     b.wait_console("FIRST_FRAME", timeout=60, since=len(b.console))
     b.pump(3.0)
-    state = evaluate(b, "Module.gloamvaleSaveLock")
+    state = evaluate(b, "Module.saveLock")
     check("a reloaded page holds the save again" + how, state in ("held", "heartbeat"), state)
     check("no page errors with two copies" + how, not page_errors(b), page_errors(b)[:3])
     b.close()

@@ -182,7 +182,7 @@ def test_play(desktop, tap_kind):
     door = b.screenshot(os.path.join(OUT, f"{tap_kind}-door.png"))
     if tap_kind == "touch":
         since = len(b.console)
-        b.evaluate("Module._gloamvale_frame_times()")
+        b.evaluate("Module._gv_frame_times()")
         _, live = b.wait_console("FRAMES ", since=since, timeout=10)
         match = re.search(r"n=(\d+) worst=([\d.,]*) ms over33=(\d+)", live)
         figures["live_play_frames"] = {"frames": int(match.group(1)), "worst_five_ms": [float(v) for v in match.group(2).split(",") if v],

@@ -13,8 +13,7 @@ House::~House() = default;
 void House::bind(gv::Binder& binder) {
     state.bind(binder);
     sounds.bind(binder);
-    binder.node("uwagaki", uwagaki_);
-    binder.node("barmukou", barmukou_);
+    HOUSE_PICTURES(GV_BIND_NODE)
 }
 
 void Sounds::bind(gv::Binder& binder) {
@@ -36,17 +35,17 @@ std::vector<gv::Vec2> House::noticeSpots(gv::Vec2 size) {
 // whether anyone holds it.
 void House::holdOverlay(OverlayHolder holder) {
     overlayHolders_ |= bit(holder);
-    show(uwagaki_);
+    show(uwagaki);
     showBarsInactive();
 }
 
 void House::releaseOverlay(OverlayHolder holder) {
     overlayHolders_ &= ~bit(holder);
-    uwagaki_->setActive(overlayHeld());
+    uwagaki->setActive(overlayHeld());
     showBarsInactive();
 }
 
 // The bars look dead while they are: under anything but the curtain, which covers them itself.
-void House::showBarsInactive() { barmukou_->setActive((overlayHolders_ & ~bit(OverlayHolder::Curtain)) != 0); }
+void House::showBarsInactive() { barmukou->setActive((overlayHolders_ & ~bit(OverlayHolder::Curtain)) != 0); }
 
 }  // namespace gloamvale

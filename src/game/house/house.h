@@ -16,6 +16,9 @@
 #include "platform/audio.h"
 #include "platform/script.h"
 
+// The overlay every hold keeps up, and the cover that makes the menu and item bars look dead under it.
+#define HOUSE_PICTURES(X) X(uwagaki) X(barmukou)
+
 namespace gv {
 class KeyValueStore;
 class AdvertService;
@@ -103,7 +106,7 @@ public:
     void releaseOverlay(OverlayHolder holder);
     bool overlayHeld() const { return overlayHolders_ != 0; }
     // The overlay's picture, for the fades that change its opacity.
-    Node* overlayPicture() const { return uwagaki_; }
+    Node* overlayPicture() const { return uwagaki; }
 
     // The front door has opened on the ending: from then until the scene ends, nothing else starts
     // and nothing more is kept.
@@ -117,8 +120,7 @@ private:
 
     EngineVerbs& engine_;
     unsigned overlayHolders_ = 0;  // one bit per holder
-    Node* uwagaki_ = nullptr;
-    Node* barmukou_ = nullptr;
+    HOUSE_PICTURES(GV_NODE_MEMBER)
     bool endingBegun_ = false;
 };
 

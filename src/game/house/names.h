@@ -1,26 +1,28 @@
 #pragma once
 
 // How an area writes each of its scene names once. An area keeps its names in lists, one macro per
-// kind, in its <area>_names.h:
+// kind, in its <area>_names.h (room 4's, for one):
 //
-//     #define HEYA4_PICTURES(X) X(heya4doorgawadai) X(heya4doorgawa) ...
+//     #define HEYA4_VIEWS(X) X(heya4doorgawadai) X(heya4doorgawa) ...   (its pictures, in as many lists
+//     #define HEYA4_CLOSE_UPS(X) X(uekibatiup) X(tanukiup) ...           as reading them needs: views,
+//     #define HEYA4_DRAWERS(X) ...  HEYA4_MOVING(X) ...                  close-ups, drawers, what moves)
 //     #define HEYA4_HANDLERS(X) X(heya4doortap) X(uekibatitap) ...
-//     #define HEYA4_SEQUENCES(X) X(tanukihensin) ...          (bound, started by the scene only)
-//     #define HEYA4_STARTED_SEQUENCES(X) X(happakiru) ...     (bound, and started by this area)
+//     #define HEYA4_STARTED_SEQUENCES(X) X(happakiru) ...   (bound, and started by this area)
 //
 // and hands each list one of the macros below: in its class,
 //
-//     HEYA4_PICTURES(GV_NODE_MEMBER)  HEYA4_HANDLERS(GV_HANDLER_MEMBER)  HEYA4_SEQUENCES(GV_SEQUENCE_MEMBER)
+//     HEYA4_VIEWS(GV_NODE_MEMBER)  HEYA4_HANDLERS(GV_HANDLER_MEMBER)  HEYA4_STARTED_SEQUENCES(GV_SEQUENCE_MEMBER)
 //
 // in its bind(gv::Binder& binder),
 //
-//     HEYA4_PICTURES(GV_BIND_NODE)  HEYA4_HANDLERS(GV_BIND_HANDLER)  HEYA4_SEQUENCES(GV_BIND_SEQUENCE)
-//     HEYA4_STARTED_SEQUENCES(GV_BIND_STARTED_SEQUENCE)
+//     HEYA4_VIEWS(GV_BIND_NODE)  HEYA4_HANDLERS(GV_BIND_HANDLER)  HEYA4_STARTED_SEQUENCES(GV_BIND_STARTED_SEQUENCE)
 //
 // and for the constants its handlers start sequences by, `namespace started { HEYA4_STARTED_SEQUENCES(
 // GV_STARTED_CONSTANT) }`: a mistyped name does not compile, and the loader refuses a scene that starts
 // a sequence no script binds. Runs of names that follow a pattern (alfabet1a...alfabet3z) are listed
-// nowhere: bindNodeRun binds them into an array from the pattern.
+// nowhere: bindLetterRun, bindNodeRun and bindNumberedRun bind them into an array from the pattern. A
+// sequence only the scene starts has a list of its own, bound by GV_BIND_SEQUENCE (the title's
+// TITLE_SEQUENCES).
 //
 // The house's shared units (the item bar, the menu, saving...) keep their lists the same way at the
 // top of their own header, and so does the title's controller.

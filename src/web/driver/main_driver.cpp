@@ -9,6 +9,7 @@
 #include <emscripten.h>
 
 #include <cstdio>
+#include <exception>
 #include <functional>
 #include <string>
 #include <vector>
@@ -37,7 +38,7 @@ int playScript(gv::Page& p, const std::string& name, const std::string& storeKin
     std::vector<gv::SoundEvent> sounds;
     auto audio = gv::createRecordingAudio(&sounds);
     auto adverts = gv::createScriptedAdvertService();
-    p.store = storeKind == "browser" ? gv::openBrowserStore(gv::kPageSaveKey) : gv::createMemoryStore();
+    p.store = storeKind == "browser" ? gv::openBrowserStore(p.names.pageSaveKey, p.names.pageSaveFormat) : gv::createMemoryStore();
     p.engine = std::make_unique<gv::Engine>(gv::pageServices(p, audio.get(), adverts.get()), p.game.stage);
     if (p.game.registerScripts) p.game.registerScripts(*p.engine);
 
@@ -58,8 +59,17 @@ int playScript(gv::Page& p, const std::string& name, const std::string& storeKin
     context.sounds = &sounds;
     double frameBegan = emscripten_get_now();
     bool drawnYet = false;
+    // As in the game's page: a frame whose pictures are not all made yet is not drawn (the canvas
+    // keeps the last picture) for a few frames, each making some of them, rather than one frame
+    // rasterising them all.
+    gv::DrawingHold hold;
+    const double heldShareSeconds = gv::kMakingAheadShareOfFrame / p.game.stage.framesPerSecond;
+    bool presentedYet = false;
     auto draw = [&] {
         drawnYet = true;
+        // The very first drawing has no picture before it to keep showing.
+        if (presentedYet && !hold.drawNow(renderer, p.engine->scene(), adverts->overlay(), heldShareSeconds)) return;
+        presentedYet = true;
         renderer.beginFrame();
         if (const gv::Scene* scene = p.engine->scene()) renderer.drawScene(*scene);
         if (const gv::Scene* overlay = adverts->overlay()) renderer.drawScene(*overlay);
@@ -112,6 +122,7 @@ int playScript(gv::Page& p, const std::string& name, const std::string& storeKin
     });
     const int status = gv::runScript(std::string(kScripts) + "/" + name, context);
     std::printf("%s\n", times.summary().c_str());
+    std::printf("%s\n", gv::memorySummary().c_str());
     std::printf("SCRIPT_DONE status=%d\n", status);
     std::fflush(stdout);
     p.engine.reset();
@@ -121,9 +132,18 @@ int playScript(gv::Page& p, const std::string& name, const std::string& storeKin
 }  // namespace
 
 int main() {
-    const gv::PageAddress address = gv::PageAddress::current();
-    if (const int status = gv::startPage(); status != 0) return status;
-    const std::string script = address.parameter("script");
-    if (!script.empty()) return playScript(gv::thePage(), script, address.parameter("store"));
-    return gv::playGame(gv::thePage());
+    try {
+        const gv::PageAddress address = gv::PageAddress::current();
+        if (const int status = gv::startPage(); status != 0) return status;
+        const std::string script = address.parameter("script");
+        if (!script.empty()) return playScript(gv::thePage(), script, address.parameter("store"));
+        return gv::playGame(gv::thePage());
+    } catch (const std::exception& e) {
+        // Said on the console, where the test waiting for the script's end looks.
+        std::printf("the driver's page stopped with an error: %s\n", e.what());
+        return 2;
+    } catch (...) {
+        std::printf("the driver's page stopped with an error\n");
+        return 2;
+    }
 }

@@ -116,7 +116,7 @@ void Room5::hidarikanoketap() {
     show(hidarikanokenyuryoku);
 }
 
-// Red, Green, Purple, Yellow, Blue, Orange.
+// The buttons: Red, Green, Purple, Yellow, Blue, Orange.
 OrderedCode Room5::colourCode() {
     return {heya5::kColoursOrder, {&state.iroawase1kaime, &state.iroawase2kaime, &state.iroawase3kaime, &state.iroawase4kaime}, on(state.siyougomatti)};
 }

@@ -126,7 +126,7 @@ Sequence Kitchen::huuroumeugoku() {
     releaseOverlay(Action);
 }
 
-// Where the eyes look: Right, Up, Down, Left; once the owl has been watched.
+// The buttons, by where the eyes look: Right, Up, Down, Left; they count once the owl has been watched.
 OrderedCode Kitchen::owlCode() {
     return {kitchen::kOwlEyesOrder, {&state.hukuroume1kaime, &state.hukuroume2kaime, &state.hukuroume3kaime, &state.hukuroume4kaime}, state.hukuroumemita};
 }
