@@ -102,6 +102,10 @@ struct Window::Impl {
         quit = true;
     }
 
+    // Taps land only on what the player sees: none while the window still shows the picture
+    // before a changed scene that is held (a load's frames already take none).
+    bool tapsLand(const Engine* engine) const { return engine != nullptr && hold.showsTheSceneAsItIs(); }
+
     void handleEvents(Engine* engine, AdvertService& adverts) {
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
@@ -134,11 +138,11 @@ struct Window::Impl {
                     break;
                 case SDL_MOUSEBUTTONDOWN:
                     // Touches also arrive as synthetic mouse presses; take them once, as touches.
-                    if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID && engine != nullptr)
+                    if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID && tapsLand(engine))
                         engine->tap(toCanvas(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
                     break;
                 case SDL_FINGERDOWN: {
-                    if (engine == nullptr) break;
+                    if (!tapsLand(engine)) break;
                     int ww = 1, wh = 1;
                     SDL_GetWindowSize(window.get(), &ww, &wh);
                     engine->tap(toCanvas(event.tfinger.x * static_cast<float>(ww), event.tfinger.y * static_cast<float>(wh)));

@@ -156,6 +156,10 @@ public:
     static constexpr int kMostFramesHeld = 6;
     bool drawNow(Renderer& renderer, const Scene* scene, const Scene* overlay, double seconds);
     int framesHeld() const { return framesHeld_; }
+    // Whether what the player sees is the scene as it is now. While a changed scene is held the
+    // player still sees the one before, so a tap there is aimed at buttons that are gone (or at
+    // places where the held scene has buttons not yet shown): a player's tap is not passed on.
+    bool showsTheSceneAsItIs() const { return framesHeld_ == 0; }
 
 private:
     int framesHeld_ = 0;

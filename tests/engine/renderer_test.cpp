@@ -1048,10 +1048,16 @@ TEST_F(Drawing, InStepsASceneIsReadyToDrawOnlyOnceItsPicturesAreMade) {
 
     scene.add(pictureNode("again", "view.svg", {0, 0}, {600, 1000}));
     DrawingHold hold;
+    EXPECT_TRUE(hold.showsTheSceneAsItIs()) << "nothing held yet";
     int held = 0;
-    while (!hold.drawNow(renderer_, &scene, nullptr, 0)) ++held;
+    while (!hold.drawNow(renderer_, &scene, nullptr, 0)) {
+        ++held;
+        // The player still sees the picture before: a tap there must not reach the held scene.
+        EXPECT_FALSE(hold.showsTheSceneAsItIs()) << "held frame " << held;
+    }
     EXPECT_EQ(held, DrawingHold::kMostFramesHeld) << "a band a frame: the hold gives up first";
     EXPECT_EQ(hold.framesHeld(), 0);
+    EXPECT_TRUE(hold.showsTheSceneAsItIs()) << "drawn at last: taps land again";
 
     // A scene that comes instead (a load) is not kept waiting by what was held for the one before,
     // even when that would fill the look-ahead's budget.
