@@ -108,13 +108,15 @@ void Engine::buildAheadFor(std::string_view sequence) {
     if (rehearsed == nullptr || rehearsed->loads.empty()) return;
     // Only from files read ahead: reading them here would hold up this frame for longer than the
     // wait the build is meant to fill.
-    if (preparedScene_ != rehearsed->loads || preparationRunning() || preparingInSteps()) return;
-    awaitPreparation();
-    // Without threads it is built in steps, in the time the frames of the wait leave over.
+    if (preparedScene_ != rehearsed->loads) return;
+    // Without threads it is built in steps, in the time the frames of the wait leave over, after
+    // those of the preparation still to take (continuePreparation takes them first).
     if (buildsInSteps()) {
         startBuildingAhead(rehearsed->loads);
         return;
     }
+    if (preparationRunning()) return;
+    awaitPreparation();
     try {
         builtAhead_ = buildScene(rehearsed->loads);
         builtAheadName_ = rehearsed->loads;
