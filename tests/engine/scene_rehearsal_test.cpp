@@ -279,6 +279,22 @@ TEST_F(RehearsalFixture, InStepsTheRehearsalOfAPreparedSceneWaitsForItsParse) {
     }
 }
 
+// A rehearsal waiting for its preparation's parse holds up no other: the scene shown now is
+// rehearsed while the next one is still being read.
+TEST_F(RehearsalFixture, InStepsARehearsalWaitingForItsParseHoldsUpNoOther) {
+    auto game = std::make_unique<HeadlessEngine>(assets.path(), createMemoryStore(), testbed::kStage, true, true);
+    Engine& engine = game->engine();
+    engine.registerScript("opener", [] { return std::make_unique<Opener>(); });
+    engine.registerScript("arrival", [] { return std::make_unique<Arrival>(); });
+    engine.loadScene("main");
+    engine.prepareScene("other");
+    engine.awaitRehearsals();  // starts the main scene's, after the other's
+    while (engine.continueRehearsal()) {
+    }
+    EXPECT_EQ(names(engine.picturesComing()), (std::vector<std::string>{"room", "lamp"}));
+    EXPECT_TRUE(engine.continuePreparation()) << "the other scene's preparation was taken meanwhile";
+}
+
 TEST_F(RehearsalFixture, ASceneBuiltAheadIsLetGoWhenAnotherLoadComesFirst) {
     auto game = doorTappedWithTheNextScenePrepared();
     Engine& engine = game->engine();
