@@ -75,6 +75,7 @@ struct Window::Impl {
     const Engine* presentingLoadsOf = nullptr;
     Engine* watchingPageFor = nullptr;
     std::function<void()> awaitNextFrame;  // set: instead of the stage's clock
+    bool startForeseen = false;  // the scene being loaded was built ahead, its start foreseen
 
     Vec2 toCanvas(float windowX, float windowY) const {
         // Mouse positions come in window points; the renderer may have more pixels (high DPI).
@@ -188,7 +189,8 @@ struct Window::Impl {
         presentingLoadsOf = &engine;
         engine.whileLoadWaits([this, &engine, &adverts](const Scene* coming, const std::function<bool()>& ready) {
             // Built ahead, its pictures made meanwhile: nothing to wait for.
-            if (coming != nullptr && renderer->makeAhead(*coming, 0)) return;
+            startForeseen = coming != nullptr && renderer->makeAhead(*coming, 0);
+            if (startForeseen) return;
             auto showAgain = [&](const std::function<bool()>& stopEarly) {
                 redraw = true;
                 draw(engine, adverts);
@@ -199,10 +201,12 @@ struct Window::Impl {
             // their frame with the switch, which then draws only what is made.
             while (coming != nullptr && !renderer->makeAhead(*coming, kMakingAheadShareOfFrame / options.stage.framesPerSecond)) showAgain({});
         });
-        // What the new scene's start showed (a scene built ahead before its rehearsal was done
-        // does not know it) is made before its first drawing, the window still showing the
-        // scene before meanwhile: nothing when it was made during the wait.
+        // What the new scene's start showed is made before its first drawing, the window still
+        // showing the scene before meanwhile, unless the scene was built ahead: then its
+        // rehearsal foresaw the start, whose pictures were made during the wait, and the first
+        // present is not held up for any the wait was too short for.
         engine.beforeFirstFrame([this](const Scene& started) {
+            if (startForeseen) return true;
             if (renderer->makeAhead(started, kMakingAheadShareOfFrame / options.stage.framesPerSecond)) return true;
             pace(nullptr, nullptr);
             return false;

@@ -1,5 +1,6 @@
 // What the engine tells a front end about what comes next: the pictures its scene's sequences are
 // about to show, learned by rehearsing the scene, and a scene a sequence will load, built ahead.
+#include <algorithm>
 #include <future>
 #include <system_error>
 #include <thread>
@@ -81,15 +82,16 @@ void Engine::shareParseWithRehearsal() {
 }
 
 bool Engine::continueRehearsal() {
-    if (steppedRehearsals_.empty()) return false;
-    RehearsalRun& first = *steppedRehearsals_.front();
-    // Nothing to do until the preparation's parse is there to share.
-    if (first.waitsForParse()) return false;
-    if (first.step()) {
-        rehearsals_[first.name()].stepped = first.rehearsal();
-        steppedRehearsals_.erase(steppedRehearsals_.begin());
+    // The first that can go on: one waiting for its preparation's parse holds up no other (the
+    // title's own rehearsal comes after the game scene's, which waits while the title is shown).
+    auto next = std::find_if(steppedRehearsals_.begin(), steppedRehearsals_.end(), [](const auto& run) { return !run->waitsForParse(); });
+    if (next == steppedRehearsals_.end()) return false;
+    RehearsalRun& run = **next;
+    if (run.step()) {
+        rehearsals_[run.name()].stepped = run.rehearsal();
+        steppedRehearsals_.erase(next);
     }
-    return !steppedRehearsals_.empty();
+    return std::any_of(steppedRehearsals_.begin(), steppedRehearsals_.end(), [](const auto& waiting) { return !waiting->waitsForParse(); });
 }
 
 const Rehearsal* Engine::rehearsalOf(const std::string& name) const {
@@ -108,13 +110,15 @@ void Engine::buildAheadFor(std::string_view sequence) {
     if (rehearsed == nullptr || rehearsed->loads.empty()) return;
     // Only from files read ahead: reading them here would hold up this frame for longer than the
     // wait the build is meant to fill.
-    if (preparedScene_ != rehearsed->loads || preparationRunning() || preparingInSteps()) return;
-    awaitPreparation();
-    // Without threads it is built in steps, in the time the frames of the wait leave over.
+    if (preparedScene_ != rehearsed->loads) return;
+    // Without threads it is built in steps, in the time the frames of the wait leave over, after
+    // those of the preparation still to take (continuePreparation takes them first).
     if (buildsInSteps()) {
         startBuildingAhead(rehearsed->loads);
         return;
     }
+    if (preparationRunning()) return;
+    awaitPreparation();
     try {
         builtAhead_ = buildScene(rehearsed->loads);
         builtAheadName_ = rehearsed->loads;

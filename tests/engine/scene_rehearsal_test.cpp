@@ -211,18 +211,30 @@ TEST_F(RehearsalFixture, AScenePreparedAndLoadedAfterAWaitIsBuiltDuringTheWait) 
 }
 
 // Without threads the scene is built during the wait a step at a time (the frames' spare time
-// takes them); a wait that ends first leaves the load to finish the same build, not start another.
+// takes them), after whatever of its preparation is left; a wait that ends first leaves the load
+// to finish the same build, not start another.
 TEST_F(RehearsalFixture, InStepsTheSceneIsBuiltDuringTheWaitAStepAtATime) {
-    for (const bool stepsTakenInTime : {true, false}) {
-        SCOPED_TRACE(stepsTakenInTime ? "every step taken during the wait" : "one step taken, then the wait ends");
+    enum class Case { InTime, WaitEndsFirst, TappedWhilePreparing };
+    for (const Case c : {Case::InTime, Case::WaitEndsFirst, Case::TappedWhilePreparing}) {
+        SCOPED_TRACE(c == Case::InTime ? "every step taken during the wait"
+                     : c == Case::WaitEndsFirst ? "one step taken, then the wait ends" : "tapped before the preparation's steps");
         auto game = loaded(true, true);
         Engine& engine = game->engine();
         engine.prepareScene("other");
-        takeEveryStep(engine);
+        if (c != Case::TappedWhilePreparing) takeEveryStep(engine);
         game->tapCentre("door");
-        EXPECT_EQ(engine.sceneBuiltAhead(), nullptr) << "built whole in the frame of the tap";
-        ASSERT_TRUE(engine.continuePreparation()) << "no build under way";
-        if (stepsTakenInTime) {
+        if (c == Case::TappedWhilePreparing) {
+            while (engine.continuePreparation() || engine.continueRehearsal()) {
+                if (engine.sceneBuiltAhead() != nullptr) break;
+            }
+            takeEveryStep(engine);
+            ASSERT_NE(engine.sceneBuiltAhead(), nullptr) << "not built ahead once the preparation's steps were taken";
+        }
+        if (c != Case::TappedWhilePreparing) {
+            EXPECT_EQ(engine.sceneBuiltAhead(), nullptr) << "built whole in the frame of the tap";
+            ASSERT_TRUE(engine.continuePreparation()) << "no build under way";
+        }
+        if (c == Case::InTime) {
             int steps = 1;
             while (engine.continuePreparation()) ++steps;
             EXPECT_GE(steps, 4) << "the file, its node, its script and the checks";
@@ -265,6 +277,22 @@ TEST_F(RehearsalFixture, InStepsTheRehearsalOfAPreparedSceneWaitsForItsParse) {
         // The panel is shown, and the sequence it starts shows the room and its lamp.
         EXPECT_EQ(names(engine.picturesComing()), (std::vector<std::string>{"room", "lamp"}));
     }
+}
+
+// A rehearsal waiting for its preparation's parse holds up no other: the scene shown now is
+// rehearsed while the next one is still being read.
+TEST_F(RehearsalFixture, InStepsARehearsalWaitingForItsParseHoldsUpNoOther) {
+    auto game = std::make_unique<HeadlessEngine>(assets.path(), createMemoryStore(), testbed::kStage, true, true);
+    Engine& engine = game->engine();
+    engine.registerScript("opener", [] { return std::make_unique<Opener>(); });
+    engine.registerScript("arrival", [] { return std::make_unique<Arrival>(); });
+    engine.loadScene("main");
+    engine.prepareScene("other");
+    engine.awaitRehearsals();  // starts the main scene's, after the other's
+    while (engine.continueRehearsal()) {
+    }
+    EXPECT_EQ(names(engine.picturesComing()), (std::vector<std::string>{"room", "lamp"}));
+    EXPECT_TRUE(engine.continuePreparation()) << "the other scene's preparation was taken meanwhile";
 }
 
 TEST_F(RehearsalFixture, ASceneBuiltAheadIsLetGoWhenAnotherLoadComesFirst) {

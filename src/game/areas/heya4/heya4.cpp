@@ -190,31 +190,18 @@ void Room4::tvbar3tap() { colourBars_.tap(house, 2, on(state.siyougorimokon)); }
 // ---- The three drawers ----
 
 Sequence Room4::tvhikidasisitahiraku() {
-    co_await wait(0.5);
-    play(sounds.itemgetnado);
-    co_await wait(1.3);
-    containerOpens(house, tvhikidasisitanyuryoku, tvhikidasisitaopenitemari);
-    co_await wait(1.5);
-    itemTakenOut(house, tvhikidasisitaopenitemari, tvhikidasisitaopenitemnasi, state.hasamiget);
+    return containerOpensInSteps(house, {tvhikidasisitanyuryoku, tvhikidasisitaopenitemari, tvhikidasisitaopenitemnasi, state.hasamiget});
 }
 
 Sequence Room4::tvhikidasimannakahiraku() {
-    co_await wait(0.5);
-    play(sounds.itemgetnado);
-    co_await wait(1.3);
-    containerOpens(house, tvhikidasimannakanyuryoku, tvhikidasimannakaopenitemari);
-    co_await wait(1.5);
-    itemTakenOut(house, tvhikidasimannakaopenitemari, tvhikidasimannakaopenitemnasi, state.rimokonget);
+    return containerOpensInSteps(house,
+                                 {tvhikidasimannakanyuryoku, tvhikidasimannakaopenitemari, tvhikidasimannakaopenitemnasi, state.rimokonget});
 }
 
+// The TV's light lies over the upper drawer's panel and goes with it.
 Sequence Room4::tvhikidasiuehiraku() {
-    co_await wait(0.5);
-    play(sounds.itemgetnado);
-    co_await wait(1.3);
-    hide(tvhikidasiuenyuryokutvon);
-    containerOpens(house, tvhikidasiuenyuryoku, tvhikidasiueopenitemari);
-    co_await wait(1.5);
-    itemTakenOut(house, tvhikidasiueopenitemari, tvhikidasiueopenitemnasi, state.driverget);
+    return containerOpensInSteps(house, {tvhikidasiuenyuryoku, tvhikidasiueopenitemari, tvhikidasiueopenitemnasi, state.driverget,
+                                         tvhikidasiuenyuryokutvon});
 }
 
 // ---- The lanterns: a tongue slides out and back (heya4_motions.cpp) ----

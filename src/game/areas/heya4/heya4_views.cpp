@@ -41,9 +41,7 @@ void Room4::heya4gyakugawahe() {
 // Out through the door, into the upper corridor.
 void Room4::heya4doortap() {
     play(sounds.dooropen);
-    hide(heya4doorgawadai);
-    hide(heya4doorgawa);
-    hide(heya4doorgawahappakirigo);
+    leaveDoorSide();
     corridor_.enterDoorsSide();
 }
 
