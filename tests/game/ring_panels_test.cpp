@@ -30,6 +30,7 @@ struct RingLock {
     std::vector<std::string> clueShown;  // pictures on (items used) once the clue has been seen
     bool blankInRing = false;            // a dial goes back to blank after its last picture
     const char* itemPopup = nullptr;     // the pop-up of the item the opened container hands over
+    const char* openingSound = nullptr;  // the sound its container makes as it opens
 };
 
 // prefix + each suffix: ("darts1", {"koumori", ...}) gives darts1koumori, ...
@@ -73,13 +74,13 @@ const RingLock kLocks[] = {
       {"hitodamaugoki2tap", named("hitodamaugoki2", kWisp), "hitodamaugoki2migi45"},
       {"hitodamaugoki3tap", named("hitodamaugoki3", kWisp), "hitodamaugoki3tate"},
       {"hitodamaugoki4tap", named("hitodamaugoki4", kWisp), "hitodamaugoki4hidari45"}},
-     "heya1hikidasiuehiraku", {"hitodamaugokimita"}, {}, false, "kuropenget"},
+     "heya1hikidasiuehiraku", {"hitodamaugokimita"}, {}, false, "kuropenget", "hikidasioto"},
     {"Face", {"heya1hikidasisitanyuryoku"},
      {{"me1tap", named("me1", kFace), "me1batu"},
       {"me2tap", named("me2", kFace), "me2batu"},
       {"hanatap", named("hana", kFace), "hanasikaku"},
       {"kutitap", named("kuti", kFace), "kutisankaku"}},
-     "heya1hikidasisitahiraku", {}, {"siyougokuropen"}, false, "gosyokupenget"},
+     "heya1hikidasisitahiraku", {}, {"siyougokuropen"}, false, "gosyokupenget", "hikidasioto"},
     {"Hats", {"heya2madonyuryoku"},
      {{"bousium1tap", {"bousiumu1"}, "bousiumu1"}, {"bousium2tap", {"bousiumu2"}, "bousiumu2"},
       {"bousium3tap", {"bousiumu3"}, ""}, {"bousium4tap", {"bousiumu4"}, ""},
@@ -92,7 +93,7 @@ const RingLock kLocks[] = {
       {"dartse2tap", named("darts2", kDart), "darts2kanoke"},
       {"dartse3tap", named("darts3", kDart), "darts3koumori"},
       {"dartse4tap", named("darts4", kDart), "darts4obake"}},
-     "heya2hikidasisitahiraku", {"dartsbordmita"}, {"siyougozoukin"}, false, "kulackerget"},
+     "heya2hikidasisitahiraku", {"dartsbordmita"}, {"siyougozoukin"}, false, "kulackerget", "hikidasioto"},
     {"GhostBirds", {"heya2obakenyuryoku"},
      {{"toriugoki1tap", named("ao", kBirdPlace), "aomigisita"},
       {"toriugoki2tap", named("orenji", kBirdPlace), "orenjihidariue"},
@@ -103,7 +104,7 @@ const RingLock kLocks[] = {
       {"awasesuuji2tap", digits("awasesuuji2"), "awasesuuji29"},
       {"awasesuuji3tap", digits("awasesuuji3"), "awasesuuji36"},
       {"awasesuuji4tap", digits("awasesuuji4"), "awasesuuji48"}},
-     "konrositatodanahiraku", {}, {"tamagotobekonaikon"}, false, "flypanget"},
+     "konrositatodanahiraku", {}, {"tamagotobekonaikon"}, false, "flypanget", "todanaakeruoto"},
     {"GhostArrows", {"rouka2kaiobakenyuryoku"},
      {{"yajirusi1tap", named("yajirusi1", kArrow), "yajirusi1migi"},
       {"yajirusi2tap", named("yajirusi2", kArrow), "yajirusi2ue"},
@@ -115,17 +116,17 @@ const RingLock kLocks[] = {
      {{"alfabet1tap", letters("alfabet1"), "alfabet1j"},
       {"alfabet2tap", letters("alfabet2"), "alfabet2l"},
       {"alfabet3tap", letters("alfabet3"), "alfabet3u"}},
-     "tvhikidasisitahiraku", {}, {}, false, "hasamiget"},
+     "tvhikidasisitahiraku", {}, {}, false, "hasamiget", "hikidasioto"},
     {"LettersBackward", {"tvhikidasisitanyuryoku"},
      {{"alfabet1gyakutap", letters("alfabet1", true), "alfabet1j"},
       {"alfabet2gyakutap", letters("alfabet2", true), "alfabet2l"},
       {"alfabet3gyakutap", letters("alfabet3", true), "alfabet3u"}},
-     "tvhikidasisitahiraku", {}, {}, false, "hasamiget"},
+     "tvhikidasisitahiraku", {}, {}, false, "hasamiget", "hikidasioto"},
     {"TvBars", {"tvhikidasiuenyuryoku"},
      {{"tvbar1tap", named("tvbar1", kColour), "tvbar1kiiro"},
       {"tvbar2tap", named("tvbar2", kColour), "tvbar2pink"},
       {"tvbar3tap", named("tvbar3", kColour), "tvbar3siro"}},
-     "tvhikidasiuehiraku", {}, {"siyougorimokon"}, false, "driverget"},
+     "tvhikidasiuehiraku", {}, {"siyougorimokon"}, false, "driverget", "hikidasioto"},
 };
 
 void PrintTo(const RingLock& lock, std::ostream* out) { *out << lock.name; }
@@ -228,7 +229,7 @@ TEST_P(RingPanel, OneDialOffItsAnswerKeepsTheLockShut) {
 
 // Every answered lock opens in the house's steps: the chime, and 1.8 s after the answer its panel
 // goes with whatever lay over it; a container hands its item over 1.5 s later. Nothing of the panel
-// is left shown above what opened.
+// is left shown above what opened, and a container opens with its own sound.
 TEST_P(RingPanel, OpensInItsStepsAndLeavesNothingOfItsPanel) {
     const int fps = 30;
     auto anyPanelShown = [&] {
@@ -238,10 +239,18 @@ TEST_P(RingPanel, OpensInItsStepsAndLeavesNothingOfItsPanel) {
     begin();
     for (size_t d = 0; d < lock().dials.size(); ++d) ASSERT_NO_FATAL_FAILURE(toAnswer(d));
     ASSERT_TRUE(opened());
+    scene->sounds.clear();
+    auto openingSoundPlayed = [&] {
+        return std::any_of(scene->sounds.begin(), scene->sounds.end(), [&](const SoundEvent& e) {
+            return e.kind == SoundEvent::Kind::OneShot && e.clip == lock().openingSound;
+        });
+    };
     scene->frames(fps * 17 / 10);
     EXPECT_TRUE(anyPanelShown()) << "the panel went before 1.8 s";
+    if (lock().openingSound) EXPECT_FALSE(openingSoundPlayed()) << lock().openingSound << " before the opening";
     scene->frames(fps * 2 / 10);
     EXPECT_FALSE(anyPanelShown()) << "the panel is still there after 1.8 s";
+    if (lock().openingSound) EXPECT_TRUE(openingSoundPlayed()) << lock().openingSound << " not heard as it opened";
     if (lock().itemPopup) {
         scene->frames(fps * 13 / 10);  // 3.2 s after the answer
         EXPECT_FALSE(scene->shown(lock().itemPopup)) << "the item was handed over before 1.5 s";

@@ -148,29 +148,15 @@ void Kitchen::menokatati1tap() { codePanelTap(house, eyeShapeCode(), '1', starte
 void Kitchen::menokatati2tap() { codePanelTap(house, eyeShapeCode(), '2', started::reizoukositahiraku); }
 void Kitchen::menokatati3tap() { codePanelTap(house, eyeShapeCode(), '3', started::reizoukositahiraku); }
 
-// The fridge's doors open like every container: the item, then its pop-up.
-void Kitchen::fridgeDoorOpens(Node* panel, Node* openWithItem) {
-    play(sounds.reizoukoakeruoto);
-    hide(panel);
-    show(openWithItem);
-}
-
+// The fridge's doors open like every container, with the fridge's own sound.
 Sequence Kitchen::reizoukouehiraku() {
-    co_await wait(0.5);
-    play(sounds.itemgetnado);
-    co_await wait(1.3);
-    fridgeDoorOpens(reizoukouenyuryoku, reizoukoueopenitemari);
-    co_await wait(1.5);
-    itemTakenOut(house, reizoukoueopenitemari, reizoukoueopenitemnasi, state.tamagoget);
+    return containerOpensInSteps(house, {reizoukouenyuryoku, reizoukoueopenitemari, reizoukoueopenitemnasi, state.tamagoget},
+                                 sounds.reizoukoakeruoto);
 }
 
 Sequence Kitchen::reizoukositahiraku() {
-    co_await wait(0.5);
-    play(sounds.itemgetnado);
-    co_await wait(1.3);
-    fridgeDoorOpens(reizoukositanyuryoku, reizoukositaopenitemari);
-    co_await wait(1.5);
-    itemTakenOut(house, reizoukositaopenitemari, reizoukositaopenitemnasi, state.bekonget);
+    return containerOpensInSteps(house, {reizoukositanyuryoku, reizoukositaopenitemari, reizoukositaopenitemnasi, state.bekonget},
+                                 sounds.reizoukoakeruoto);
 }
 
 // ---- The lock under the stove: 2, 9, 6, 8, while holding the egg and bacon as one ----
@@ -181,14 +167,8 @@ void Kitchen::awasesuuji3tap() { lock_.tap(house, 2, on(state.tamagotobekonaikon
 void Kitchen::awasesuuji4tap() { lock_.tap(house, 3, on(state.tamagotobekonaikon)); }
 
 Sequence Kitchen::konrositatodanahiraku() {
-    co_await wait(0.5);
-    play(sounds.itemgetnado);
-    co_await wait(1.3);
-    play(sounds.todanaakeruoto);
-    hide(konrositatonyuryoku);
-    show(konrositatoopenitemari);
-    co_await wait(1.5);
-    itemTakenOut(house, konrositatoopenitemari, konrositatoopenitemnasi, state.flypanget);
+    return containerOpensInSteps(house, {konrositatonyuryoku, konrositatoopenitemari, konrositatoopenitemnasi, state.flypanget},
+                                 sounds.todanaakeruoto);
 }
 
 // ---- The stove ----

@@ -36,7 +36,6 @@ private:
     void enterSinkSide();
     OrderedCode owlCode();
     OrderedCode eyeShapeCode();
-    void fridgeDoorOpens(Node* panel, Node* openWithItem);
 
     Room2& room2_;
 
