@@ -7,8 +7,8 @@
 #include <ctime>
 #include <memory>
 
-#include "engine_fixture.h"
 #include "bench_clock.h"
+#include "engine_fixture.h"
 #include "platform/renderer.h"
 #include "synthetic_scene.h"
 
@@ -95,8 +95,7 @@ void stepAndDraw(benchmark::State& state, SDL_Renderer* target) {
     // The game's own thread; and the whole process, which also counts a software GL driver's
     // rasteriser threads (work a phone's GPU does).
     state.counters["game_thread_of_budget"] = (threadCpuSeconds() - threadBegin) / n / kFrameBudgetSeconds;
-    state.counters["process_of_budget"] =
-        static_cast<double>(std::clock() - processBegin) / CLOCKS_PER_SEC / n / kFrameBudgetSeconds;
+    state.counters["process_of_budget"] = static_cast<double>(std::clock() - processBegin) / CLOCKS_PER_SEC / n / kFrameBudgetSeconds;
 }
 
 // The game's own case: a window's accelerated renderer (under a virtual display in CI).

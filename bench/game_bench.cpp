@@ -69,8 +69,7 @@ void LoadTheGameScenePrepared(benchmark::State& state) {
     testing::GameScene g(createMemoryStore(), true);
     auto prepare = [&g] {
         g.engine().prepareScene("gamegamen");
-        while (g.engine().continuePreparation()) {
-        }
+        while (g.engine().continuePreparation()) {}
     };
     prepare();
     g.startNewGame();
@@ -108,8 +107,7 @@ void GameFrameStepAndDrawOffscreen(benchmark::State& state) {
     }
     const double n = static_cast<double>(state.iterations());
     state.counters["game_thread_of_budget"] = (threadCpuSeconds() - threadBegin) / n / kFrameBudgetSeconds;
-    state.counters["process_of_budget"] =
-        static_cast<double>(std::clock() - processBegin) / CLOCKS_PER_SEC / n / kFrameBudgetSeconds;
+    state.counters["process_of_budget"] = static_cast<double>(std::clock() - processBegin) / CLOCKS_PER_SEC / n / kFrameBudgetSeconds;
 }
 BENCHMARK(GameFrameStepAndDrawOffscreen)->Unit(benchmark::kMillisecond);
 

@@ -1,12 +1,12 @@
 #include "game_runs.h"
 
 #include <atomic>
-#include <cstdio>
 #include <cmath>
-#include <mutex>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <mutex>
 #include <sstream>
 
 #include "scratch_folder.h"
@@ -108,7 +108,8 @@ LookAheadMisses lookAheadMisses(const ChildRun& run) {
     std::istringstream report(run.errorOutput.substr(at + kReport.size()));
     std::string line;
     std::getline(report, line);
-    misses.reported = std::sscanf(line.c_str(), "%zu pictures rasterised in the frame that showed them, %zu waited for", &misses.rasterised, &misses.waitedFor) == 2;
+    misses.reported = std::sscanf(line.c_str(), "%zu pictures rasterised in the frame that showed them, %zu waited for", &misses.rasterised,
+                                  &misses.waitedFor) == 2;
     while (std::getline(report, line) && line.rfind("  ", 0) == 0) misses.pictures.push_back(line.substr(2));
     return misses;
 }

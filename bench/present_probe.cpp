@@ -19,12 +19,12 @@
 // have its sleep counted as frame work (and not skipped), which makes the figures worse, never better.
 #include <SDL.h>
 #include <dlfcn.h>
+#include <math.h>
+#include <unistd.h>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <math.h>
-#include <unistd.h>
 
 static const int kGrid = 4, kSamples = kGrid * kGrid;
 // A channel moving by more than this is a new picture, not a dither or a blend's rounding.
@@ -85,10 +85,10 @@ static struct {
     int wanted;
     float x, y, canvasWidth, canvasHeight, afterSeconds;
     int pushed;
-    long long pushedAt;           // when the press went into the queue
-    int samplesTaken;             // 0: the tap's own frame not sampled yet
-    Uint32 reference[kSamples];   // that frame's pixels
-    long long answeredAt;         // the return of the first present whose pixels differ
+    long long pushedAt;          // when the press went into the queue
+    int samplesTaken;            // 0: the tap's own frame not sampled yet
+    Uint32 reference[kSamples];  // that frame's pixels
+    long long answeredAt;        // the return of the first present whose pixels differ
 } tap;
 static SDL_Window* window;
 

@@ -14,7 +14,7 @@
 namespace gv::bench {
 namespace {
 
-constexpr double kTitleTarget = 1.5;  // the title's first present, times a bare window's
+constexpr double kTitleTarget = 1.5;       // the title's first present, times a bare window's
 constexpr double kTitleWaitSeconds = 0.2;  // the title's own wait between the tap and the load
 constexpr double kFrameSeconds = 1.0 / 30.0;
 const Pinning kTwoCores{"0-1", false};
@@ -27,9 +27,9 @@ void put(benchmark::State& state, const std::string& name, const Spread& spread)
 
 bool started(const ChildRun& run, benchmark::State& state, const char* what) {
     if (run.status == 0 && !run.presents.empty()) return true;
-    state.SkipWithError((std::string(what) + " did not present a frame (exit " + std::to_string(run.status) +
-                         "); is there a display? run under xvfb-run")
-                            .c_str());
+    state.SkipWithError(
+        (std::string(what) + " did not present a frame (exit " + std::to_string(run.status) + "); is there a display? run under xvfb-run")
+            .c_str());
     return false;
 }
 
@@ -61,9 +61,13 @@ void TitleFirstPresentAgainstBareWindow(benchmark::State& state, Audio audio) {
     state.counters["of_target"] = median(ratios) / kTitleTarget;
 }
 BENCHMARK_CAPTURE(TitleFirstPresentAgainstBareWindow, dummy_audio, Audio::Dummy)
-    ->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
+    ->UseManualTime()
+    ->Iterations(15)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(TitleFirstPresentAgainstBareWindow, default_audio, Audio::DefaultDevice)
-    ->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
+    ->UseManualTime()
+    ->Iterations(15)
+    ->Unit(benchmark::kMillisecond);
 
 // Two seconds on the title, as a player looks before tapping, then a real mouse press on new
 // game: from the moment its event is in the queue (the game takes it at the start of its next

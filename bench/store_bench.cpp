@@ -1,11 +1,11 @@
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
-#include <algorithm>
 
 #include "platform/debug_log.h"
 #include "platform/key_value_store.h"
@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 
 constexpr int kSaveKeys = 41;
 constexpr int kSaves = 50;
-constexpr double kSaveTargetSeconds = 0.005;       // a save's middle
+constexpr double kSaveTargetSeconds = 0.005;        // a save's middle
 constexpr double kSlowestTargetSeconds = 1.0 / 30;  // the slowest save: within a frame
 
 // Fifty saves as the game makes them: "saved0".."saved40" in one transaction, synced to disk before

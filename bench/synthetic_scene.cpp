@@ -16,8 +16,8 @@ namespace {
 std::string svg(int i) {
     std::ostringstream out;
     out << R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="200" viewBox="0 0 200 200">)"
-        << R"(<rect x="10" y="10" width="180" height="180" rx="20" fill="#)" << std::hex << (0x303040 + i * 997 % 0x8f8f8f)
-        << std::dec << R"(" stroke="#101018" stroke-width="6"/>)"
+        << R"(<rect x="10" y="10" width="180" height="180" rx="20" fill="#)" << std::hex << (0x303040 + i * 997 % 0x8f8f8f) << std::dec
+        << R"(" stroke="#101018" stroke-width="6"/>)"
         << R"(<circle cx="100" cy=")" << 60 + i % 80 << R"(" r="30" fill="#e0c060"/>)"
         << R"(<path d="M30 170 Q100 )" << 100 + i % 60 << R"( 170 170" stroke="#f0e6c8" stroke-width="8" fill="none"/>)"
         << "</svg>\n";
@@ -29,8 +29,7 @@ public:
     void bind(Binder& binder) override {
         for (int i = 0; i < kBoundNodes; ++i) binder.node(names_[i], nodes_[i]);
         for (int i = 0; i < kScalarFields; ++i) binder.number("value" + std::to_string(i), values_[i]);
-        for (int i = 0; i < views_ * kButtonsPerView; ++i)
-            binder.handler("tap" + std::to_string(i), [this] { ++taps_; });
+        for (int i = 0; i < views_ * kButtonsPerView; ++i) binder.handler("tap" + std::to_string(i), [this] { ++taps_; });
     }
     void update() override {
         // A handful of moving pictures a frame, like the game's per-frame motions.
@@ -73,17 +72,16 @@ std::string writeSyntheticAssets(int views) {
               << "    shape: {kind: rect, fill: \"#1a1626\"}\n    active: " << (v < 3 ? "true" : "false") << "\n    children:\n";
         for (int p = 0; p < kPicturesPerView; ++p, ++picture) {
             std::ofstream(folder / "art" / ("pic" + std::to_string(picture) + ".svg")) << svg(picture);
-            scene << "      - name: node" << node++ << "\n        kind: picture\n        art: pic" << picture
-                  << ".svg\n        size: [" << 120 + p * 20 << ", " << 120 + p * 20 << "]\n        position: ["
-                  << -250 + p * 100 << ", " << -300 + p * 110 << "]\n";
+            scene << "      - name: node" << node++ << "\n        kind: picture\n        art: pic" << picture << ".svg\n        size: ["
+                  << 120 + p * 20 << ", " << 120 + p * 20 << "]\n        position: [" << -250 + p * 100 << ", " << -300 + p * 110 << "]\n";
         }
         for (int b = 0; b < kButtonsPerView; ++b, ++button)
             scene << "      - name: node" << node++ << "\n        kind: button\n        handler: tap" << button
                   << "\n        size: [96, 96]\n        position: [" << -300 + b * 200 << ", -420]\n";
         for (int t = 0; t < kTextsPerView; ++t)
             scene << "      - name: node" << node++ << "\n        kind: text\n        text: \"View " << v << " · ヒント " << t
-                  << "\"\n        font: gothic\n        font_size: 36\n        size: [600, 60]\n        position: [0, "
-                  << 420 - t * 70 << "]\n";
+                  << "\"\n        font: gothic\n        font_size: 36\n        size: [600, 60]\n        position: [0, " << 420 - t * 70
+                  << "]\n";
         for (int s = 0; s < kShapesPerView; ++s)
             scene << "      - name: node" << node++ << "\n        kind: picture\n        shape: {kind: ellipse, fill: \"#80c0ff80\"}"
                   << "\n        size: [60, 60]\n        position: [" << -200 + s * 200 << ", 300]\n";

@@ -9,7 +9,7 @@
 
 namespace gv::bench {
 
-constexpr int kViews = 50;  // the default size
+constexpr int kViews = 50;           // the default size
 constexpr int kPicturesPerView = 6;  // 300 SVG pictures
 constexpr int kButtonsPerView = 4;   // 200 buttons
 constexpr int kTextsPerView = 2;     // 100 texts

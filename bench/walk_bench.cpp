@@ -19,15 +19,15 @@ namespace {
 
 constexpr double kFrameBudgetSeconds = 1.0 / 30.0;
 constexpr int kPacedRuns = 3;
-constexpr double kRssHeadroomMegabytes = 60;      // above a bare SDL window's
+constexpr double kRssHeadroomMegabytes = 60;         // above a bare SDL window's
 constexpr double kLongSessionGrowthMegabytes = 0.2;  // end of the third walk against the first
-constexpr double kHeadlessSpeedTarget = 2000;     // times real time
+constexpr double kHeadlessSpeedTarget = 2000;        // times real time
 
 bool walked(const ChildRun& run, benchmark::State& state) {
     if (run.status == 0 && !run.presents.empty()) return true;
     std::fputs(run.errorOutput.c_str(), stderr);
-    state.SkipWithError(("the walkthrough did not finish with every check passed in a window (exit " +
-                         std::to_string(run.status) + "); is there a display? run under xvfb-run")
+    state.SkipWithError(("the walkthrough did not finish with every check passed in a window (exit " + std::to_string(run.status) +
+                         "); is there a display? run under xvfb-run")
                             .c_str());
     return false;
 }
@@ -69,7 +69,9 @@ void WholeGameWalkAtTheGamesPace(benchmark::State& state) {
         if (apart) {
             std::vector<std::future<ChildRun>> going;
             for (const std::string& set : sets)
-                going.push_back(std::async(std::launch::async, [set] { return runScriptInWindow("walk", wholeGameWalks(1), false, {set, true}); }));
+                going.push_back(std::async(std::launch::async, [set] {
+                    return runScriptInWindow("walk", wholeGameWalks(1), false, {set, true});
+                }));
             for (auto& run : going) runs.push_back(run.get());
         } else {
             for (const std::string& set : sets) runs.push_back(runScriptInWindow("walk", wholeGameWalks(1), false, {set, true}));
@@ -80,10 +82,12 @@ void WholeGameWalkAtTheGamesPace(benchmark::State& state) {
             if (!walked(run, state)) return;
             wall = std::max(wall, run.wallSeconds);
             std::vector<ProbedPresent> shown(run.presents.begin() + 1, run.presents.end());
-            std::sort(shown.begin(), shown.end(), [](const ProbedPresent& a, const ProbedPresent& b) { return a.frameSeconds > b.frameSeconds; });
+            std::sort(shown.begin(), shown.end(),
+                      [](const ProbedPresent& a, const ProbedPresent& b) { return a.frameSeconds > b.frameSeconds; });
             std::vector<double> presentTimes;
             for (const ProbedPresent& p : shown) presentTimes.push_back(p.presentSeconds);
-            over.push_back(static_cast<double>(std::count_if(shown.begin(), shown.end(), [](const ProbedPresent& p) { return p.frameSeconds > kFrameBudgetSeconds; })));
+            over.push_back(static_cast<double>(
+                std::count_if(shown.begin(), shown.end(), [](const ProbedPresent& p) { return p.frameSeconds > kFrameBudgetSeconds; })));
             worst.push_back(ms(shown.at(0).frameSeconds));
             secondWorst.push_back(ms(shown.at(1).frameSeconds));
             p99.push_back(ms(shown.at(shown.size() / 100).frameSeconds));
@@ -92,7 +96,8 @@ void WholeGameWalkAtTheGamesPace(benchmark::State& state) {
             // Where the slowest frames fell, for whoever tunes them: seconds into the run.
             std::fprintf(stderr, "walk on CPUs %s: %zu frames, %g over 33.3 ms; slowest:", sets[r].c_str(), shown.size(), over.back());
             for (size_t i = 0; i < 5 && i < shown.size(); ++i)
-                std::fprintf(stderr, " %.1f ms at %.1f s (present %.1f)", ms(shown[i].frameSeconds), shown[i].atSeconds, ms(shown[i].presentSeconds));
+                std::fprintf(stderr, " %.1f ms at %.1f s (present %.1f)", ms(shown[i].frameSeconds), shown[i].atSeconds,
+                             ms(shown[i].presentSeconds));
             std::fprintf(stderr, "\n");
             const LookAheadMisses misses = lookAheadMisses(run);
             if (!misses.reported) {
@@ -101,15 +106,15 @@ void WholeGameWalkAtTheGamesPace(benchmark::State& state) {
             }
             rasterised.push_back(static_cast<double>(misses.rasterised));
             waitedFor.push_back(static_cast<double>(misses.waitedFor));
-            std::fprintf(stderr, "  %zu pictures rasterised in the frame that showed them, %zu waited for\n", misses.rasterised, misses.waitedFor);
+            std::fprintf(stderr, "  %zu pictures rasterised in the frame that showed them, %zu waited for\n", misses.rasterised,
+                         misses.waitedFor);
             // The window's Nth drawing is its Nth present: when each was, to set beside the slowest.
             for (const std::string& picture : misses.pictures) {
                 const size_t at = picture.rfind("(frame ");
                 const size_t frame = at != std::string::npos ? std::stoul(picture.substr(at + 7)) : 0;
                 if (frame >= 1 && frame <= run.presents.size())
                     std::fprintf(stderr, "    %s at %.1f s\n", picture.c_str(), run.presents[frame - 1].atSeconds);
-                else
-                    std::fprintf(stderr, "    %s\n", picture.c_str());
+                else std::fprintf(stderr, "    %s\n", picture.c_str());
             }
         }
         state.SetIterationTime(wall);

@@ -158,8 +158,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         try {
             engine.loadScene(name);
             draw(*engine.scene());
-        } catch (const gv::SceneError&) {
-        }
+        } catch (const gv::SceneError&) {}
     }
     if (!artName.empty()) {
         drawArt(artName);

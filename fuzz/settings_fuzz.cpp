@@ -46,9 +46,13 @@ struct Overrides {
 
 // Keys the game reads, whether or not the file gives them.
 const char* const kGameKeys[] = {
-    "adverts.house.latency_seconds", "adverts.house.no_fill_rate", "adverts.house.random_seed",
-    "adverts.house.interstitial_close_after_seconds", "adverts.house.rewarded_seconds",
-    "adverts.house.cards.layout.card.width", "adverts.banner_unit",
+    "adverts.house.latency_seconds",
+    "adverts.house.no_fill_rate",
+    "adverts.house.random_seed",
+    "adverts.house.interstitial_close_after_seconds",
+    "adverts.house.rewarded_seconds",
+    "adverts.house.cards.layout.card.width",
+    "adverts.banner_unit",
 };
 
 }  // namespace
@@ -83,7 +87,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const auto service = gv::createHouseAdvertService(settings, GLOAMVALE_ASSETS "/art", gv::Stage{{720, 1280}, 30});
         auto banner = service->createBanner(settings.text("adverts.banner_unit"), gv::AdSize{320, 50}, gv::AdPosition::Bottom);
         banner->load({});
-    } catch (const std::runtime_error&) {
-    }
+    } catch (const std::runtime_error&) {}
     return 0;
 }

@@ -53,7 +53,7 @@ struct Frame {
     double ms = 0;
     const std::string* place = nullptr;  // into the set of places seen
     int round = 0;
-    bool sceneSwitch = false;  // the frame a new scene was loaded in: the load path, reported apart
+    bool sceneSwitch = false;                    // the frame a new scene was loaded in: the load path, reported apart
     size_t made = 0, madeAhead = 0, hidden = 0;  // picture textures made in it, of them rasterised ahead; nodes not drawn
 };
 
@@ -61,7 +61,8 @@ struct Frame {
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: frame-walk SCRIPT [--size WxH] [--rounds N] [--unpaced] [--no-look-ahead] [--cache-mb N] [--assets DIR]\n");
+        std::fprintf(stderr,
+                     "usage: frame-walk SCRIPT [--size WxH] [--rounds N] [--unpaced] [--no-look-ahead] [--cache-mb N] [--assets DIR]\n");
         return 2;
     }
     const std::string script = argv[1];
@@ -84,7 +85,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     const long bareKb = statusKilobytes("VmHWM:");
-    SDL_Window* window = SDL_CreateWindow("frame-walk", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Window* window =
+        SDL_CreateWindow("frame-walk", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, SDL_WINDOW_ALLOW_HIGHDPI);
     SDL_Renderer* sdl = window != nullptr ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
     if (sdl == nullptr) {
         std::fprintf(stderr, "frame-walk: cannot open a window (%s)\n", SDL_GetError());
@@ -139,8 +141,7 @@ int main(int argc, char** argv) {
         // (less once `ready`), as the game's window does.
         auto presentFrame = [&](const std::function<bool()>& ready) {
             SDL_Event event;
-            while (SDL_PollEvent(&event)) {
-            }
+            while (SDL_PollEvent(&event)) {}
             const gv::Renderer::CacheStats before = renderer->cacheStats();
             renderer->beginFrame();
             if (const gv::Scene* scene = engine.scene()) renderer->drawScene(*scene);
@@ -148,9 +149,9 @@ int main(int argc, char** argv) {
             renderer->present();
             const Clock::time_point end = Clock::now();
             const gv::Renderer::CacheStats after = renderer->cacheStats();
-            frames.push_back({std::chrono::duration<double, std::milli>(end - frameStart).count(), place, round, engine.scene() != lastScene,
-                              after.picturesMade - before.picturesMade, after.picturesAhead - before.picturesAhead,
-                              after.nodesHidden - before.nodesHidden});
+            frames.push_back({std::chrono::duration<double, std::milli>(end - frameStart).count(), place, round,
+                              engine.scene() != lastScene, after.picturesMade - before.picturesMade,
+                              after.picturesAhead - before.picturesAhead, after.nodesHidden - before.nodesHidden});
             lastScene = engine.scene();
             if (paced) {
                 if (end > nextFrame + step * 4) nextFrame = end;
@@ -177,8 +178,9 @@ int main(int argc, char** argv) {
         }
         const gv::Renderer::CacheStats stats = renderer->cacheStats();
         std::printf("cache: %zu pictures, %zu texts, %.1f of %.1f MB; %zu pictures (%zu ahead) and %zu texts made; %zu nodes hidden\n",
-                    stats.pictures, stats.texts, static_cast<double>(stats.bytes) / 1048576.0, static_cast<double>(stats.budget) / 1048576.0,
-                    stats.picturesMade, stats.picturesAhead, stats.textsMade, stats.nodesHidden);
+                    stats.pictures, stats.texts, static_cast<double>(stats.bytes) / 1048576.0,
+                    static_cast<double>(stats.budget) / 1048576.0, stats.picturesMade, stats.picturesAhead, stats.textsMade,
+                    stats.nodesHidden);
     }
 
     std::vector<Frame> sorted, switches;

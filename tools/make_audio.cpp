@@ -148,18 +148,15 @@ public:
         phase_ += dt;
         if (phase_ >= 1.0) phase_ -= 1.0;
         switch (wave_) {
-            case Wave::Sine:
-                return std::sin(kTwoPi * p);
-            case Wave::Triangle:
-                return p < 0.25 ? 4.0 * p : (p < 0.75 ? 2.0 - 4.0 * p : 4.0 * p - 4.0);
+            case Wave::Sine: return std::sin(kTwoPi * p);
+            case Wave::Triangle: return p < 0.25 ? 4.0 * p : (p < 0.75 ? 2.0 - 4.0 * p : 4.0 * p - 4.0);
             case Wave::Square: {
                 double v = p < 0.5 ? 1.0 : -1.0;
                 v += polyBlep(p, dt);
                 v -= polyBlep(std::fmod(p + 0.5, 1.0), dt);
                 return v;
             }
-            case Wave::Saw:
-                return 2.0 * p - 1.0 - polyBlep(p, dt);
+            case Wave::Saw: return 2.0 * p - 1.0 - polyBlep(p, dt);
         }
         return 0.0;
     }
@@ -189,12 +186,9 @@ public:
         ic1_ = 2.0 * v1 - ic1_;
         ic2_ = 2.0 * v2 - ic2_;
         switch (pass) {
-            case Pass::Low:
-                return v2;
-            case Pass::Band:
-                return k_ * v1;  // unity gain at the centre
-            case Pass::High:
-                return x - k_ * v1 - v2;
+            case Pass::Low: return v2;
+            case Pass::Band: return k_ * v1;  // unity gain at the centre
+            case Pass::High: return x - k_ * v1 - v2;
         }
         return 0.0;
     }
@@ -301,11 +295,9 @@ struct Mode {
 // Modes of the things we strike. The bar and plate ratios follow the physics of free bars and
 // plates; wood and plastic die within milliseconds, metal rings on.
 constexpr std::array<Mode, 3> kWood{{{1.0, 1.0, 0.030}, {2.76, 0.45, 0.012}, {5.40, 0.20, 0.006}}};
-constexpr std::array<Mode, 4> kGlass{
-    {{1.0, 1.0, 0.060}, {2.32, 0.45, 0.040}, {4.25, 0.22, 0.020}, {6.63, 0.10, 0.012}}};
+constexpr std::array<Mode, 4> kGlass{{{1.0, 1.0, 0.060}, {2.32, 0.45, 0.040}, {4.25, 0.22, 0.020}, {6.63, 0.10, 0.012}}};
 constexpr std::array<Mode, 3> kPlastic{{{1.0, 1.0, 0.008}, {1.73, 0.6, 0.006}, {2.90, 0.4, 0.004}}};
-constexpr std::array<Mode, 4> kMetalBar{
-    {{1.0, 1.0, 0.50}, {2.756, 0.6, 0.35}, {5.404, 0.4, 0.20}, {8.933, 0.25, 0.12}}};
+constexpr std::array<Mode, 4> kMetalBar{{{1.0, 1.0, 0.50}, {2.756, 0.6, 0.35}, {5.404, 0.4, 0.20}, {8.933, 0.25, 0.12}}};
 constexpr std::array<Mode, 7> kPlate{{{1.0, 1.0, 0.60},
                                       {1.47, 0.55, 0.50},
                                       {2.09, 0.70, 0.45},
@@ -315,12 +307,8 @@ constexpr std::array<Mode, 7> kPlate{{{1.0, 1.0, 0.60},
                                       {5.13, 0.20, 0.15}}};
 constexpr std::array<Mode, 4> kChime{{{1.0, 1.0, 0.60}, {2.0, 0.30, 0.35}, {3.0, 0.10, 0.20}, {4.2, 0.10, 0.10}}};
 // A music-box tine with a little celesta: near-harmonic body, a short inharmonic ping on top.
-constexpr std::array<Mode, 6> kMusicBox{{{1.0, 1.0, 0.90},
-                                         {1.0015, 0.35, 0.70},
-                                         {2.0, 0.22, 0.40},
-                                         {3.0, 0.05, 0.25},
-                                         {4.0, 0.07, 0.15},
-                                         {6.27, 0.10, 0.035}}};
+constexpr std::array<Mode, 6> kMusicBox{
+    {{1.0, 1.0, 0.90}, {1.0015, 0.35, 0.70}, {2.0, 0.22, 0.40}, {3.0, 0.05, 0.25}, {4.0, 0.07, 0.15}, {6.27, 0.10, 0.035}}};
 
 Signal modal(double hz, std::span<const Mode> modes, double decayScale, double seconds) {
     Signal s(samplesFor(seconds), 0.0);
@@ -542,11 +530,8 @@ Signal thud(double weight, Rng& rng) {
                          .pitch = Curve{{0.0, 95.0 + 40.0 * (1.0 - weight)}, {0.12, 48.0}},
                          .env = struck(0.002, 0.06 + 0.06 * weight, 0.05),
                          .gate = seconds - 0.05});
-    Signal puff = shapedNoise({.seconds = 0.12,
-                               .env = struck(0.001, 0.025, 0.04),
-                               .pass = Pass::Low,
-                               .cutoff = Curve{{0.0, 900.0}, {0.08, 150.0}}},
-                              rng);
+    Signal puff = shapedNoise(
+        {.seconds = 0.12, .env = struck(0.001, 0.025, 0.04), .pass = Pass::Low, .cutoff = Curve{{0.0, 900.0}, {0.08, 150.0}}}, rng);
     Signal wood = modal(170.0 + 60.0 * (1.0 - weight), kWood, 2.5, seconds);
     return mixed({{&body, 1.0}, {&puff, 0.8 * weight + 0.3}, {&wood, 0.5}});
 }
@@ -554,9 +539,7 @@ Signal thud(double weight, Rng& rng) {
 Signal chimeNote(double hz, double decayScale, double seconds) { return modal(hz, kChime, decayScale, seconds); }
 
 // Higher notes ring shorter, as on a real comb.
-Signal musicBoxNote(double hz, double seconds) {
-    return modal(hz, kMusicBox, std::clamp(std::sqrt(700.0 / hz), 0.5, 1.6), seconds);
-}
+Signal musicBoxNote(double hz, double seconds) { return modal(hz, kMusicBox, std::clamp(std::sqrt(700.0 / hz), 0.5, 1.6), seconds); }
 
 // A faint scattering of very high glints.
 Signal twinkles(double seconds, double perSecond, Rng& rng) {
@@ -586,8 +569,7 @@ Signal boing(double seconds, Curve pitch, double wobbleHz, double wobbleDepth, W
 Signal selecton(Rng& rng) {
     Signal glass = modal(1900.0, kGlass, 0.35, 0.09);
     Signal wood = modal(950.0, kWood, 0.6, 0.09);
-    Signal tap = shapedNoise(
-        {.seconds = 0.006, .env = struck(0.0005, 0.0015, 0.002), .pass = Pass::High, .cutoff = 3000.0}, rng);
+    Signal tap = shapedNoise({.seconds = 0.006, .env = struck(0.0005, 0.0015, 0.002), .pass = Pass::High, .cutoff = 3000.0}, rng);
     return mixed({{&glass, 1.0}, {&wood, 0.5}, {&tap, 0.25}});
 }
 
@@ -602,8 +584,7 @@ Signal itemgetnado(Rng& rng) {
     Signal s;
     constexpr std::array<int, 6> kRise{84, 88, 91, 96, 100, 103};  // C major, climbing
     for (size_t i = 0; i < kRise.size(); ++i)
-        mixAt(s, chimeNote(midiToHz(kRise[i]), 0.5, 0.5), 0.055 * static_cast<double>(i),
-              0.6 + 0.08 * static_cast<double>(i));
+        mixAt(s, chimeNote(midiToHz(kRise[i]), 0.5, 0.5), 0.055 * static_cast<double>(i), 0.6 + 0.08 * static_cast<double>(i));
     mixAt(s, twinkles(0.7, 14.0, rng), 0.2, 0.25);
     return reverb(std::move(s), 0.5, 0.25, 0.2);
 }
@@ -627,8 +608,7 @@ Signal doorclose(Rng& rng) {
 
 Signal karuimonookuoto(Rng& rng) {
     Signal knock = modal(300.0, kWood, 1.6, 0.22);
-    Signal puff =
-        shapedNoise({.seconds = 0.03, .env = struck(0.001, 0.008, 0.01), .pass = Pass::Low, .cutoff = 1200.0}, rng);
+    Signal puff = shapedNoise({.seconds = 0.03, .env = struck(0.001, 0.008, 0.01), .pass = Pass::Low, .cutoff = 1200.0}, rng);
     Signal one = mixed({{&knock, 1.0}, {&puff, 0.6}});
     Signal s;
     mixAt(s, one, 0.0, 1.0);
@@ -647,12 +627,10 @@ Signal kirakirakaidan(Rng& rng) {
     // Up a bright pentatonic stair, then a few glints drifting back down.
     constexpr std::array<int, 11> kUp{76, 78, 81, 83, 85, 88, 90, 93, 95, 97, 100};
     for (size_t i = 0; i < kUp.size(); ++i)
-        mixAt(s, chimeNote(midiToHz(kUp[i]), 0.7, 0.6), 0.07 * static_cast<double>(i),
-              0.55 + 0.04 * static_cast<double>(i));
+        mixAt(s, chimeNote(midiToHz(kUp[i]), 0.7, 0.6), 0.07 * static_cast<double>(i), 0.55 + 0.04 * static_cast<double>(i));
     constexpr std::array<int, 5> kDown{97, 93, 90, 85, 81};
     for (size_t i = 0; i < kDown.size(); ++i)
-        mixAt(s, chimeNote(midiToHz(kDown[i]), 0.5, 0.45), 0.82 + 0.09 * static_cast<double>(i),
-              0.35 - 0.04 * static_cast<double>(i));
+        mixAt(s, chimeNote(midiToHz(kDown[i]), 0.5, 0.45), 0.82 + 0.09 * static_cast<double>(i), 0.35 - 0.04 * static_cast<double>(i));
     mixAt(s, twinkles(1.2, 10.0, rng), 0.1, 0.2);
     return reverb(std::move(s), 0.6, 0.3, 0.2);
 }
@@ -661,8 +639,7 @@ Signal kagiakeruoto(Rng& rng) {
     Signal s;
     auto metalTick = [&](double hz, double decay, double noiseGain) {
         Signal ring = modal(hz, kMetalBar, decay, 0.08);
-        Signal snap = shapedNoise(
-            {.seconds = 0.006, .env = struck(0.0005, 0.0015, 0.003), .pass = Pass::High, .cutoff = 4000.0}, rng);
+        Signal snap = shapedNoise({.seconds = 0.006, .env = struck(0.0005, 0.0015, 0.003), .pass = Pass::High, .cutoff = 4000.0}, rng);
         return mixed({{&ring, 1.0}, {&snap, noiseGain}});
     };
     mixAt(s, metalTick(3200.0, 0.04, 0.4), 0.0, 0.8);   // click: the pins give
@@ -680,8 +657,7 @@ Signal hikidasioto(Rng& rng) {
                                 .grainHz = 60.0,
                                 .grainDepth = 0.6},
                                rng);
-    Signal rumble =
-        shapedNoise({.seconds = 0.45, .env = {0.05, 0.2, 0.8, 0.08}, .pass = Pass::Low, .cutoff = 220.0}, rng);
+    Signal rumble = shapedNoise({.seconds = 0.45, .env = {0.05, 0.2, 0.8, 0.08}, .pass = Pass::Low, .cutoff = 220.0}, rng);
     Signal s = filtered(mixed({{&slide, 1.0}, {&rumble, 0.8}}), Pass::Low, 2200.0);  // wood, not hiss
     mixAt(s, modal(250.0, kWood, 1.2, 0.12), 0.44, 0.5);                             // it stops against the runner
     return s;
@@ -702,19 +678,15 @@ Signal todanaakeruoto(Rng& rng) {
 
 Signal kati(Rng& rng) {
     Signal click = modal(3400.0, kPlastic, 0.7, 0.05);
-    Signal snap =
-        shapedNoise({.seconds = 0.004, .env = struck(0.0003, 0.001, 0.002), .pass = Pass::High, .cutoff = 4000.0}, rng);
+    Signal snap = shapedNoise({.seconds = 0.004, .env = struck(0.0003, 0.001, 0.002), .pass = Pass::High, .cutoff = 4000.0}, rng);
     return mixed({{&click, 1.0}, {&snap, 0.4}});
 }
 
 Signal reizoukoakeruoto(Rng& rng) {
     Signal pop = voice({.pitch = Curve{{0.0, 300.0}, {0.05, 70.0}}, .env = struck(0.001, 0.03, 0.03), .gate = 0.06});
-    Signal suck =
-        shapedNoise({.seconds = 0.1, .env = struck(0.002, 0.03, 0.05), .pass = Pass::Low, .cutoff = 900.0}, rng);
-    Signal hum = filtered(voice({.wave = Wave::Saw, .pitch = 120.0, .env = {0.15, 0.1, 1.0, 0.3}, .gate = 0.75}),
-                          Pass::Low, 1100.0);
-    Signal air =
-        shapedNoise({.seconds = 1.0, .env = {0.2, 0.1, 1.0, 0.4}, .pass = Pass::Band, .cutoff = 2500.0, .q = 0.8}, rng);
+    Signal suck = shapedNoise({.seconds = 0.1, .env = struck(0.002, 0.03, 0.05), .pass = Pass::Low, .cutoff = 900.0}, rng);
+    Signal hum = filtered(voice({.wave = Wave::Saw, .pitch = 120.0, .env = {0.15, 0.1, 1.0, 0.3}, .gate = 0.75}), Pass::Low, 1100.0);
+    Signal air = shapedNoise({.seconds = 1.0, .env = {0.2, 0.1, 1.0, 0.4}, .pass = Pass::Band, .cutoff = 2500.0, .q = 0.8}, rng);
     Signal s = mixed({{&pop, 1.0}, {&suck, 0.7}});
     mixAt(s, hum, 0.15, 0.35);
     mixAt(s, air, 0.1, 0.05);
@@ -723,14 +695,12 @@ Signal reizoukoakeruoto(Rng& rng) {
 
 Signal kinzokuon(Rng& rng) {
     Signal ring = modal(520.0, kPlate, 0.8, 1.2);
-    Signal hit =
-        shapedNoise({.seconds = 0.01, .env = struck(0.0005, 0.003, 0.005), .pass = Pass::High, .cutoff = 2000.0}, rng);
+    Signal hit = shapedNoise({.seconds = 0.01, .env = struck(0.0005, 0.003, 0.005), .pass = Pass::High, .cutoff = 2000.0}, rng);
     return reverb(mixed({{&ring, 1.0}, {&hit, 0.5}}), 0.4, 0.12, 0.1);
 }
 
 Signal kamihirakuoto(Rng& rng) {
-    Signal s = shapedNoise(
-        {.seconds = 0.55, .env = {0.1, 0.2, 0.7, 0.2}, .pass = Pass::Band, .cutoff = 1500.0, .q = 0.7}, rng);
+    Signal s = shapedNoise({.seconds = 0.55, .env = {0.1, 0.2, 0.7, 0.2}, .pass = Pass::Band, .cutoff = 1500.0, .q = 0.7}, rng);
     s = scaled(std::move(s), 0.3);
     for (int i = 0; i < 7; ++i) {
         const double len = rng.range(0.04, 0.11);
@@ -749,17 +719,16 @@ Signal kamihirakuoto(Rng& rng) {
 }
 
 Signal onisakebigoe(Rng& rng) {
-    Signal roar = growl({.seconds = 1.3,
-                         .pitch = Curve{{0.0, 150.0}, {0.25, 135.0}, {1.3, 72.0}},
-                         .formants = {Curve{{0.0, 750.0}, {1.3, 480.0}}, Curve{{0.0, 1200.0}, {1.3, 820.0}},
-                                      Curve{{0.0, 2600.0}, {1.3, 2400.0}}},
-                         .env = {0.06, 0.4, 0.75, 0.4},
-                         .rasp = 0.6,
-                         .breath = 0.35},
-                        rng);
-    Signal chest = filtered(
-        voice({.wave = Wave::Saw, .pitch = Curve{{0.0, 75.0}, {1.3, 36.0}}, .env = {0.08, 0.4, 0.7, 0.4}, .gate = 0.9}),
-        Pass::Low, 300.0);
+    Signal roar =
+        growl({.seconds = 1.3,
+               .pitch = Curve{{0.0, 150.0}, {0.25, 135.0}, {1.3, 72.0}},
+               .formants = {Curve{{0.0, 750.0}, {1.3, 480.0}}, Curve{{0.0, 1200.0}, {1.3, 820.0}}, Curve{{0.0, 2600.0}, {1.3, 2400.0}}},
+               .env = {0.06, 0.4, 0.75, 0.4},
+               .rasp = 0.6,
+               .breath = 0.35},
+              rng);
+    Signal chest = filtered(voice({.wave = Wave::Saw, .pitch = Curve{{0.0, 75.0}, {1.3, 36.0}}, .env = {0.08, 0.4, 0.7, 0.4}, .gate = 0.9}),
+                            Pass::Low, 300.0);
     return reverb(mixed({{&roar, 1.0}, {&chest, 0.4}}), 0.5, 0.2, 0.1);
 }
 
@@ -818,11 +787,9 @@ Signal yuureinooto(Rng&) {
 }
 
 Signal haretuon(Rng& rng) {
-    Signal crack =
-        shapedNoise({.seconds = 0.02, .env = struck(0.0005, 0.006, 0.01), .pass = Pass::High, .cutoff = 1500.0}, rng);
+    Signal crack = shapedNoise({.seconds = 0.02, .env = struck(0.0005, 0.006, 0.01), .pass = Pass::High, .cutoff = 1500.0}, rng);
     Signal thump = voice({.pitch = Curve{{0.0, 180.0}, {0.06, 60.0}}, .env = struck(0.001, 0.03, 0.03), .gate = 0.06});
-    Signal snap = shapedNoise(
-        {.seconds = 0.05, .env = struck(0.001, 0.012, 0.02), .pass = Pass::Band, .cutoff = 2500.0, .q = 1.0}, rng);
+    Signal snap = shapedNoise({.seconds = 0.05, .env = struck(0.001, 0.012, 0.02), .pass = Pass::Band, .cutoff = 2500.0, .q = 1.0}, rng);
     Signal s = mixed({{&crack, 1.0}, {&thump, 0.8}, {&snap, 0.6}});
     mixAt(s,
           crackle({.seconds = 0.8,
@@ -834,13 +801,9 @@ Signal haretuon(Rng& rng) {
                   rng),
           0.04, 0.35);
     mixAt(s,
-          shapedNoise({.seconds = 0.5,
-                       .env = {0.05, 0.2, 0.5, 0.25},
-                       .pass = Pass::Band,
-                       .cutoff = 3500.0,
-                       .grainHz = 120.0,
-                       .grainDepth = 0.8},
-                      rng),
+          shapedNoise(
+              {.seconds = 0.5, .env = {0.05, 0.2, 0.5, 0.25}, .pass = Pass::Band, .cutoff = 3500.0, .grainHz = 120.0, .grainDepth = 0.8},
+              rng),
           0.05, 0.12);  // paper streamers
     return reverb(std::move(s), 0.35, 0.15, 0.1);
 }
@@ -859,12 +822,9 @@ Signal torihabatakioto(Rng& rng) {
         for (int flap = 0; t < 1.2; ++flap, t += beat * rng.range(0.9, 1.1)) {
             const double away = std::exp(-t / 0.45);  // flying off
             mixAt(s,
-                  shapedNoise({.seconds = 0.05,
-                               .env = struck(0.006, 0.012, 0.02),
-                               .pass = Pass::Band,
-                               .cutoff = 700.0 + 900.0 * away,
-                               .q = 0.7},
-                              rng),
+                  shapedNoise(
+                      {.seconds = 0.05, .env = struck(0.006, 0.012, 0.02), .pass = Pass::Band, .cutoff = 700.0 + 900.0 * away, .q = 0.7},
+                      rng),
                   t, away * rng.range(0.7, 1.0) * (flap % 2 == 0 ? 1.0 : 0.6));
         }
     }
@@ -874,14 +834,11 @@ Signal torihabatakioto(Rng& rng) {
 
 Signal hukurounakigoe(Rng& rng) {
     auto hoo = [&](double hz, double len) {
-        Signal tone = voice({.pitch = Curve{{0.0, hz * 1.04}, {0.06, hz}, {len, hz * 0.93}},
-                             .env = {0.07, 0.2, 0.8, 0.15},
-                             .gate = len});
-        Signal over = voice({.pitch = Curve{{0.0, hz * 2.08}, {0.06, hz * 2.0}, {len, hz * 1.86}},
-                             .env = {0.07, 0.2, 0.8, 0.15},
-                             .gate = len});
-        Signal breath = shapedNoise(
-            {.seconds = len + 0.15, .env = {0.07, 0.2, 0.8, 0.15}, .pass = Pass::Band, .cutoff = hz, .q = 3.0}, rng);
+        Signal tone = voice({.pitch = Curve{{0.0, hz * 1.04}, {0.06, hz}, {len, hz * 0.93}}, .env = {0.07, 0.2, 0.8, 0.15}, .gate = len});
+        Signal over =
+            voice({.pitch = Curve{{0.0, hz * 2.08}, {0.06, hz * 2.0}, {len, hz * 1.86}}, .env = {0.07, 0.2, 0.8, 0.15}, .gate = len});
+        Signal breath =
+            shapedNoise({.seconds = len + 0.15, .env = {0.07, 0.2, 0.8, 0.15}, .pass = Pass::Band, .cutoff = hz, .q = 3.0}, rng);
         return mixed({{&tone, 1.0}, {&over, 0.12}, {&breath, 0.25}});
     };
     Signal s;
@@ -891,13 +848,8 @@ Signal hukurounakigoe(Rng& rng) {
 }
 
 Signal tamagoyakuoto(Rng& rng) {
-    Signal hiss = shapedNoise({.seconds = 1.3,
-                               .env = {0.1, 0.2, 1.0, 0.3},
-                               .pass = Pass::High,
-                               .cutoff = 3000.0,
-                               .grainHz = 25.0,
-                               .grainDepth = 0.5},
-                              rng);
+    Signal hiss = shapedNoise(
+        {.seconds = 1.3, .env = {0.1, 0.2, 1.0, 0.3}, .pass = Pass::High, .cutoff = 3000.0, .grainHz = 25.0, .grainDepth = 0.5}, rng);
     Signal pops = crackle({.seconds = 1.3,
                            .rate = 90.0,
                            .lowHz = 2000.0,
@@ -909,17 +861,14 @@ Signal tamagoyakuoto(Rng& rng) {
 }
 
 Signal jumpon(Rng&) {
-    Signal blip = voice({.wave = Wave::Square,
-                         .pitch = Curve{{0.0, 260.0}, {0.12, 1000.0}},
-                         .env = {0.003, 0.15, 0.4, 0.06},
-                         .gate = 0.13});
+    Signal blip =
+        voice({.wave = Wave::Square, .pitch = Curve{{0.0, 260.0}, {0.12, 1000.0}}, .env = {0.003, 0.15, 0.4, 0.06}, .gate = 0.13});
     return filtered(std::move(blip), Pass::Low, 3000.0);
 }
 
 Signal karuibakuhatuon(Rng& rng) {
-    Signal puff = shapedNoise(
-        {.seconds = 0.7, .env = {0.01, 0.5, 0.0, 0.2}, .pass = Pass::Low, .cutoff = Curve{{0.0, 2500.0}, {0.3, 250.0}}},
-        rng);
+    Signal puff =
+        shapedNoise({.seconds = 0.7, .env = {0.01, 0.5, 0.0, 0.2}, .pass = Pass::Low, .cutoff = Curve{{0.0, 2500.0}, {0.3, 250.0}}}, rng);
     Signal thump = voice({.pitch = Curve{{0.0, 90.0}, {0.2, 50.0}}, .env = struck(0.005, 0.1, 0.1), .gate = 0.3});
     Signal s = mixed({{&puff, 1.0}, {&thump, 0.6}});
     mixAt(s, twinkles(0.6, 8.0, rng), 0.1, 0.15);  // a little magic in the smoke
@@ -929,16 +878,11 @@ Signal karuibakuhatuon(Rng& rng) {
 Signal hasamioto(Rng& rng) {
     Signal s;
     for (double at : {0.0, 0.17}) {
-        mixAt(s,
-              shapedNoise(
-                  {.seconds = 0.03, .env = {0.02, 0.01, 1.0, 0.005}, .pass = Pass::Band, .cutoff = 5000.0, .q = 1.5},
-                  rng),
-              at, 0.3);
+        mixAt(s, shapedNoise({.seconds = 0.03, .env = {0.02, 0.01, 1.0, 0.005}, .pass = Pass::Band, .cutoff = 5000.0, .q = 1.5}, rng), at,
+              0.3);
         mixAt(s, modal(4200.0, kMetalBar, 0.03, 0.06), at + 0.03, 1.0);
-        mixAt(s,
-              shapedNoise({.seconds = 0.012, .env = struck(0.0005, 0.003, 0.005), .pass = Pass::High, .cutoff = 3000.0},
-                          rng),
-              at + 0.03, 0.6);
+        mixAt(s, shapedNoise({.seconds = 0.012, .env = struck(0.0005, 0.003, 0.005), .pass = Pass::High, .cutoff = 3000.0}, rng), at + 0.03,
+              0.6);
     }
     return s;
 }
@@ -983,13 +927,9 @@ Signal kamiotiruoto(Rng& rng) {
 
 Signal hanabioto(Rng& rng) {
     Signal thump = voice({.pitch = Curve{{0.0, 70.0}, {0.3, 40.0}}, .env = struck(0.002, 0.15, 0.1), .gate = 0.5});
-    Signal boom = shapedNoise({.seconds = 0.5,
-                               .env = struck(0.001, 0.12, 0.1),
-                               .pass = Pass::Low,
-                               .cutoff = Curve{{0.0, 1500.0}, {0.3, 200.0}}},
-                              rng);
-    Signal crack =
-        shapedNoise({.seconds = 0.015, .env = struck(0.0005, 0.004, 0.008), .pass = Pass::High, .cutoff = 2000.0}, rng);
+    Signal boom = shapedNoise(
+        {.seconds = 0.5, .env = struck(0.001, 0.12, 0.1), .pass = Pass::Low, .cutoff = Curve{{0.0, 1500.0}, {0.3, 200.0}}}, rng);
+    Signal crack = shapedNoise({.seconds = 0.015, .env = struck(0.0005, 0.004, 0.008), .pass = Pass::High, .cutoff = 2000.0}, rng);
     Signal s = reverb(mixed({{&thump, 1.0}, {&boom, 0.9}, {&crack, 0.6}}), 0.7, 0.35, 0.0);
     mixAt(s,
           crackle({.seconds = 1.15,
@@ -1023,21 +963,16 @@ Signal higatukuoto(Rng& rng) {
                       rng),
           0.08, 0.9);
     mixAt(s,
-          crackle({.seconds = 0.6,
-                   .rate = 12.0,
-                   .lowHz = 2000.0,
-                   .highHz = 5000.0,
-                   .tickDecay = 0.003,
-                   .level = Curve{{0.0, 1.0}, {0.6, 0.3}}},
-                  rng),
+          crackle(
+              {.seconds = 0.6, .rate = 12.0, .lowHz = 2000.0, .highHz = 5000.0, .tickDecay = 0.003, .level = Curve{{0.0, 1.0}, {0.6, 0.3}}},
+              rng),
           0.1, 0.3);
     return s;
 }
 
 Signal botanoto(Rng& rng) {
     Signal click = modal(1100.0, kPlastic, 1.5, 0.07);
-    Signal touch = shapedNoise(
-        {.seconds = 0.005, .env = struck(0.0005, 0.0015, 0.003), .pass = Pass::Band, .cutoff = 2000.0}, rng);
+    Signal touch = shapedNoise({.seconds = 0.005, .env = struck(0.0005, 0.0015, 0.003), .pass = Pass::Band, .cutoff = 2000.0}, rng);
     return filtered(mixed({{&click, 1.0}, {&touch, 0.2}}), Pass::Low, 3000.0);
 }
 
@@ -1076,8 +1011,8 @@ std::vector<Note> parseTune(const std::string& text, int beatsPerBar, int bars) 
     double beat = 0.0, barStart = 0.0;
     auto closeBar = [&] {
         if (std::fabs(beat - barStart - beatsPerBar) > 1e-9)
-            throw std::invalid_argument("a bar of the tune holds " + std::to_string(beat - barStart) +
-                                        " beats near beat " + std::to_string(barStart));
+            throw std::invalid_argument("a bar of the tune holds " + std::to_string(beat - barStart) + " beats near beat " +
+                                        std::to_string(barStart));
         barStart = beat;
     };
     while (in >> token) {
@@ -1093,8 +1028,7 @@ std::vector<Note> parseTune(const std::string& text, int beatsPerBar, int bars) 
         beat += len;
     }
     closeBar();
-    if (std::fabs(beat - beatsPerBar * bars) > 1e-9)
-        throw std::invalid_argument("the tune does not fill the chords' bars");
+    if (std::fabs(beat - beatsPerBar * bars) > 1e-9) throw std::invalid_argument("the tune does not fill the chords' bars");
     return notes;
 }
 
@@ -1110,8 +1044,7 @@ struct Song {
 Signal padNote(double hz, double gate) {
     Signal s;
     for (double detune : {0.996, 1.0, 1.004})
-        mixAt(s, voice({.wave = Wave::Triangle, .pitch = hz * detune, .env = {0.5, 1.0, 0.8, 0.8}, .gate = gate}), 0.0,
-              1.0 / 3.0);
+        mixAt(s, voice({.wave = Wave::Triangle, .pitch = hz * detune, .env = {0.5, 1.0, 0.8, 0.8}, .gate = gate}), 0.0, 1.0 / 3.0);
     return filtered(std::move(s), Pass::Low, 1100.0);
 }
 
@@ -1168,12 +1101,10 @@ Signal renderSong(const Song& song) {
         if (song.rippling) {
             // the chord climbing a note a beat, an octave up but still under the tune
             for (int k = 0; k < kBeatsPerBar; ++k)
-                mixAt(accompaniment, musicBoxNote(midiToHz(chord.triad[static_cast<size_t>(k)] + 12), 2.0),
-                      start + k * beat, 0.3);
+                mixAt(accompaniment, musicBoxNote(midiToHz(chord.triad[static_cast<size_t>(k)] + 12), 2.0), start + k * beat, 0.3);
         } else {
             for (int k = 1; k < kBeatsPerBar; ++k)
-                for (int m : chord.triad)
-                    mixAt(accompaniment, musicBoxNote(midiToHz(m + 12), 1.0), start + k * beat, 0.12);
+                for (int m : chord.triad) mixAt(accompaniment, musicBoxNote(midiToHz(m + 12), 1.0), start + k * beat, 0.12);
         }
     }
     tune = echo(std::move(tune), 1.5 * beat, 0.35, 0.4, 6.0, 2500.0);
@@ -1214,8 +1145,7 @@ const Song kTitleSong{
 
 std::vector<std::int16_t> toPcm(const Signal& s) {
     std::vector<std::int16_t> pcm(s.size());
-    for (size_t i = 0; i < s.size(); ++i)
-        pcm[i] = static_cast<std::int16_t>(std::lround(std::clamp(s[i], -1.0, 1.0) * 32767.0));
+    for (size_t i = 0; i < s.size(); ++i) pcm[i] = static_cast<std::int16_t>(std::lround(std::clamp(s[i], -1.0, 1.0) * 32767.0));
     return pcm;
 }
 
@@ -1260,8 +1190,7 @@ void tamePeaks(Signal& s, double depthDb) {
     // Recover over about 30 ms, then round off the corners (the average never lifts a peak:
     // everything within half the reach of it was held at least as low).
     const double recover = 1.0 - std::exp(-1.0 / (0.03 * kRate));
-    for (size_t i = 0; i < n; ++i)
-        held[i] = i == 0 ? held[0] : std::min(held[i], held[i - 1] + (1.0 - held[i - 1]) * recover);
+    for (size_t i = 0; i < n; ++i) held[i] = i == 0 ? held[0] : std::min(held[i], held[i - 1] + (1.0 - held[i - 1]) * recover);
     const size_t half = reach / 2;
     for (size_t i = 0; i < n; ++i) {
         double sum = 0.0;
@@ -1379,8 +1308,8 @@ void report(const std::string& name, const std::vector<std::int16_t>& pcm) {
         power += (v / 32768.0) * (v / 32768.0);
     }
     std::printf("%-20s %7.3f s  peak %6.2f dBFS  rms %6.2f dBFS  %7zu bytes\n", (name + ".wav").c_str(),
-                static_cast<double>(pcm.size()) / kRate, gainToDb(peak),
-                gainToDb(std::sqrt(power / std::max<size_t>(1, pcm.size()))), 44 + 2 * pcm.size());
+                static_cast<double>(pcm.size()) / kRate, gainToDb(peak), gainToDb(std::sqrt(power / std::max<size_t>(1, pcm.size()))),
+                44 + 2 * pcm.size());
 }
 
 }  // namespace

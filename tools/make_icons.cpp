@@ -27,15 +27,14 @@ constexpr const char* kNight = "#14111c";
 struct Icon {
     const char* file;
     int size;
-    bool onGround;   // on the night colour, corner to corner
+    bool onGround;       // on the night colour, corner to corner
     double emblemShare;  // of the icon's width
 };
 
 // A launcher keeps at least the middle circle of 80% of a maskable icon: the emblem stays in it.
 constexpr Icon kIcons[] = {
-    {"icon-192.png", 192, false, 1.0},       {"icon-512.png", 512, false, 1.0},
-    {"maskable-512.png", 512, true, 0.78},   {"maskable-192.png", 192, true, 0.78},
-    {"apple-touch-icon.png", 180, true, 0.86}, {"favicon-32.png", 32, false, 1.0},
+    {"icon-192.png", 192, false, 1.0},     {"icon-512.png", 512, false, 1.0},         {"maskable-512.png", 512, true, 0.78},
+    {"maskable-192.png", 192, true, 0.78}, {"apple-touch-icon.png", 180, true, 0.86}, {"favicon-32.png", 32, false, 1.0},
     {"favicon-48.png", 48, false, 1.0},
 };
 
@@ -54,8 +53,7 @@ std::string emblemDrawing(const std::string& svg) {
     const size_t close = svg.rfind("</svg>");
     if (open == std::string::npos || close == std::string::npos || close < open)
         throw std::runtime_error("the emblem is not an SVG document");
-    if (svg.find("viewBox=\"0 0 100 100\"") == std::string::npos)
-        throw std::runtime_error("the emblem's viewBox is no longer 0 0 100 100");
+    if (svg.find("viewBox=\"0 0 100 100\"") == std::string::npos) throw std::runtime_error("the emblem's viewBox is no longer 0 0 100 100");
     return svg.substr(open + 1, close - open - 1);
 }
 
@@ -64,8 +62,7 @@ std::string iconDocument(const std::string& drawing, const Icon& icon) {
     doc << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << icon.size << "\" height=\"" << icon.size
         << "\" viewBox=\"0 0 100 100\">";
     if (icon.onGround) doc << "<rect x=\"0\" y=\"0\" width=\"100\" height=\"100\" fill=\"" << kNight << "\"/>";
-    doc << "<g transform=\"translate(50 50) scale(" << icon.emblemShare << ") translate(-50 -50)\">" << drawing
-        << "</g></svg>";
+    doc << "<g transform=\"translate(50 50) scale(" << icon.emblemShare << ") translate(-50 -50)\">" << drawing << "</g></svg>";
     return doc.str();
 }
 
@@ -81,8 +78,8 @@ void writePng(const std::string& document, const Icon& icon, const std::filesyst
                   icon.size * 4);
     nsvgDeleteRasterizer(rasterizer);
     nsvgDelete(image);
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), icon.size, icon.size, 32, icon.size * 4,
-                                                              SDL_PIXELFORMAT_ABGR8888);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), icon.size, icon.size, 32, icon.size * 4, SDL_PIXELFORMAT_ABGR8888);
     if (surface == nullptr) throw std::runtime_error(SDL_GetError());
     const int saved = IMG_SavePNG(surface, path.string().c_str());
     SDL_FreeSurface(surface);

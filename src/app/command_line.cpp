@@ -8,14 +8,23 @@
 namespace gv {
 
 std::string usageText(const std::string& program, const std::string& saveFolder) {
-    return "usage: " + program + " [--store PATH] [--assets DIR] [--frames N]\n"
-           "       " + program + " [--headless] --script FILE [--store PATH] [--assets DIR] [--frames N]\n"
-           "       " + program + " --headless --frames N [--store PATH] [--assets DIR]\n"
-           "       " + program + " [--headless] --demo [--assets DIR] [--frames N]\n"
+    return "usage: " + program +
+           " [--store PATH] [--assets DIR] [--frames N]\n"
+           "       " +
+           program +
+           " [--headless] --script FILE [--store PATH] [--assets DIR] [--frames N]\n"
+           "       " +
+           program +
+           " --headless --frames N [--store PATH] [--assets DIR]\n"
+           "       " +
+           program +
+           " [--headless] --demo [--assets DIR] [--frames N]\n"
            "  --headless      run without a display (with --script, --demo or --frames)\n"
            "  --script FILE   play a script of driver commands and report each check: in a\n"
            "                  window at the game's pace, or headless as fast as it goes\n"
-           "  --store PATH    the save file (default: $XDG_DATA_HOME/" + saveFolder + "/save.db;\n"
+           "  --store PATH    the save file (default: $XDG_DATA_HOME/" +
+           saveFolder +
+           "/save.db;\n"
            "                  scripts use a fresh in-memory store unless given one)\n"
            "  --assets DIR    the folder with scenes/, art/, audio/ and settings.yaml\n"
            "  --frames N      quit after N presented frames\n"

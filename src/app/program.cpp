@@ -66,9 +66,7 @@ bool checkStorePath(const std::string& path, std::string& error) {
 
 struct MediaLibraries {
     bool ok = false;
-    MediaLibraries() {
-        ok = SDL_Init(0) == 0 && (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0 && TTF_Init() == 0;
-    }
+    MediaLibraries() { ok = SDL_Init(0) == 0 && (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0 && TTF_Init() == 0; }
     ~MediaLibraries() {
         TTF_Quit();
         IMG_Quit();
@@ -80,8 +78,9 @@ struct MediaLibraries {
 // had not made it, for whoever tunes the look-ahead (the walk benchmark reads it).
 void reportPicturesRasterisedWhenShown(const Renderer& renderer) {
     const Renderer::CacheStats stats = renderer.cacheStats();
-    std::string line = "look-ahead: " + std::to_string(stats.picturesRasterisedWhenShown) + " pictures rasterised in the frame that showed them, " +
-                       std::to_string(stats.picturesWaitedFor) + " waited for, of " + std::to_string(stats.picturesMade) + " made";
+    std::string line = "look-ahead: " + std::to_string(stats.picturesRasterisedWhenShown) +
+                       " pictures rasterised in the frame that showed them, " + std::to_string(stats.picturesWaitedFor) +
+                       " waited for, of " + std::to_string(stats.picturesMade) + " made";
     for (const std::string& picture : renderer.rasterisedWhenShown()) line += "\n  " + picture;
     debugLog(line);
 }

@@ -136,7 +136,8 @@ private:
             if (c_.atCheckpoint) c_.atCheckpoint(path_ + ":" + std::to_string(line_));
             if (failed_ == failedBefore) continue;
             failed_ += static_cast<int>(times - i);
-            const std::string which = i == times ? "tap " + std::to_string(i) : "taps " + std::to_string(i) + " to " + std::to_string(times);
+            const std::string which =
+                i == times ? "tap " + std::to_string(i) : "taps " + std::to_string(i) + " to " + std::to_string(times);
             report(heldFailure_ + " (" + which + " of " + std::to_string(times) + ")");
             return;
         }
@@ -146,8 +147,7 @@ private:
     // taken from the folder of the script that names it, so a walkthrough can be cut into parts.
     void include(const std::string& name) {
         if (includeDepth_ >= kMaxIncludeDepth)
-            throw ScriptError{"includes nest deeper than " + std::to_string(kMaxIncludeDepth) +
-                              ": does a script include itself?"};
+            throw ScriptError{"includes nest deeper than " + std::to_string(kMaxIncludeDepth) + ": does a script include itself?"};
         std::filesystem::path target(name);
         if (target.is_relative()) target = std::filesystem::path(path_).parent_path() / target;
         std::vector<ScriptLine> lines;
@@ -263,11 +263,13 @@ public:
             {"hide NODE", "switch its own flag off", [](Driver& d, const Words& w, const std::string&) { d.showOrHide(w); }},
             {"advert KIND loaded|failed|closed|reward", "the scripted advert service answers",
              [](Driver& d, const Words& w, const std::string&) { d.advert(w); }},
-            {"screenshot FILE.png", "save the current frame", [](Driver& d, const Words& w, const std::string& text) { d.screenshot(w, text); }},
+            {"screenshot FILE.png", "save the current frame",
+             [](Driver& d, const Words& w, const std::string& text) { d.screenshot(w, text); }},
             {"dump", "print the shown tree", [](Driver& d, const Words& w, const std::string&) { d.dump(w); }},
             {"include FILE", "run another script in place, its path taken from this one's folder",
              [](Driver& d, const Words& w, const std::string&) { d.includeCommand(w); }},
-            {"repeat N tap HANDLER|@NODE", "the tap N times, each a check", [](Driver& d, const Words& w, const std::string&) { d.repeat(w); }},
+            {"repeat N tap HANDLER|@NODE", "the tap N times, each a check",
+             [](Driver& d, const Words& w, const std::string&) { d.repeat(w); }},
             {"repeat N tapat X Y", "the same for a point of the canvas", nullptr},
         };
         return table;
@@ -363,8 +365,9 @@ private:
                      static_cast<float>(numberIn(w[2], "y", -kLargestTapCoordinate, kLargestTapCoordinate))};
         const Stage& stage = engine().stage();
         const bool inside = stage.onCanvas(p);
-        check(inside, "a point on the canvas (" + formatNumber(-stage.canvas.x / 2) + ".." + formatNumber(stage.canvas.x / 2) + ", " +
-                          formatNumber(-stage.canvas.y / 2) + ".." + formatNumber(stage.canvas.y / 2) + ")",
+        check(inside,
+              "a point on the canvas (" + formatNumber(-stage.canvas.x / 2) + ".." + formatNumber(stage.canvas.x / 2) + ", " +
+                  formatNumber(-stage.canvas.y / 2) + ".." + formatNumber(stage.canvas.y / 2) + ")",
               formatPoint(p));
         if (inside) tapPoint(p);
     }
@@ -441,7 +444,8 @@ private:
         }
         if (what == "scene") {
             needWords(w, 3, "expect scene NAME");
-            check(engine().sceneName() == w[2], "scene " + w[2], engine().sceneName().empty() ? "no scene" : "scene " + engine().sceneName());
+            check(engine().sceneName() == w[2], "scene " + w[2],
+                  engine().sceneName().empty() ? "no scene" : "scene " + engine().sceneName());
             return;
         }
         if (what == "log") {
@@ -453,7 +457,8 @@ private:
             bool seen = false;
             for (const std::string& line : debugLogLines())
                 if (line.find(wanted) != std::string::npos) seen = true;
-            check(seen, "a log line containing '" + wanted + "'", debugLogLines().empty() ? "no log lines" : "last line '" + debugLogLines().back() + "'");
+            check(seen, "a log line containing '" + wanted + "'",
+                  debugLogLines().empty() ? "no log lines" : "last line '" + debugLogLines().back() + "'");
             return;
         }
         if (what == "requests") {
@@ -494,9 +499,11 @@ private:
         }
         const double wanted = parseFieldNumber(ref, want);
         double got = 0;
-        std::visit([&](auto* p) {
-            if constexpr (!std::is_same_v<decltype(p), std::string*>) got = static_cast<double>(*p);
-        }, ref);
+        std::visit(
+            [&](auto* p) {
+                if constexpr (!std::is_same_v<decltype(p), std::string*>) got = static_cast<double>(*p);
+            },
+            ref);
         const bool ok = std::holds_alternative<float*>(ref) ? std::fabs(got - wanted) <= 1e-4 : got == wanted;
         check(ok, w[2] + " = " + want, formatNumber(got));
     }
@@ -520,12 +527,14 @@ private:
             return;
         }
         const double v = parseFieldNumber(ref, w[2]);
-        std::visit([&](auto* p) {
-            using T = std::remove_pointer_t<decltype(p)>;
-            if constexpr (std::is_same_v<T, bool>) *p = v != 0;
-            else if constexpr (std::is_same_v<T, int>) *p = static_cast<int>(v);
-            else if constexpr (std::is_same_v<T, float>) *p = static_cast<float>(v);
-        }, ref);
+        std::visit(
+            [&](auto* p) {
+                using T = std::remove_pointer_t<decltype(p)>;
+                if constexpr (std::is_same_v<T, bool>) *p = v != 0;
+                else if constexpr (std::is_same_v<T, int>) *p = static_cast<int>(v);
+                else if constexpr (std::is_same_v<T, float>) *p = static_cast<float>(v);
+            },
+            ref);
     }
 
     void advert(const std::vector<std::string>& w) {

@@ -4,9 +4,9 @@
 
 #include <cctype>
 #include <cerrno>
-#include <cstdlib>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -106,7 +106,8 @@ double numberIn(const std::string& word, std::string_view what, double lowest, d
     const bool parsed = !word.empty() && end == word.c_str() + word.size() && errno != ERANGE && std::isfinite(v);
     if (!parsed) throw ScriptError{std::string(what) + " must be a number, found '" + word + "'"};
     if (v < lowest || v > highest)
-        throw ScriptError{std::string(what) + " must be from " + formatLimit(lowest) + " to " + formatLimit(highest) + ", found '" + word + "'"};
+        throw ScriptError{std::string(what) + " must be from " + formatLimit(lowest) + " to " + formatLimit(highest) + ", found '" + word +
+                          "'"};
     return v;
 }
 

@@ -47,8 +47,7 @@ SDL_Point largestWindowOfShape(Vec2 canvas) {
     float scale = 0;
     if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0)
         scale = std::min(static_cast<float>(usable.w) / canvas.x, static_cast<float>(usable.h) / canvas.y);
-    else
-        scale = 800.0f / std::max(canvas.x, canvas.y);
+    else scale = 800.0f / std::max(canvas.x, canvas.y);
     return {std::max(1, static_cast<int>(canvas.x * scale)), std::max(1, static_cast<int>(canvas.y * scale))};
 }
 
@@ -75,14 +74,15 @@ struct Window::Impl {
     const Engine* presentingLoadsOf = nullptr;
     Engine* watchingPageFor = nullptr;
     std::function<void()> awaitNextFrame;  // set: instead of the stage's clock
-    bool startForeseen = false;  // the scene being loaded was built ahead, its start foreseen
+    bool startForeseen = false;            // the scene being loaded was built ahead, its start foreseen
 
     Vec2 toCanvas(float windowX, float windowY) const {
         // Mouse positions come in window points; the renderer may have more pixels (high DPI).
         int ww = 1, wh = 1, pw = 1, ph = 1;
         SDL_GetWindowSize(window.get(), &ww, &wh);
         SDL_GetRendererOutputSize(sdl.get(), &pw, &ph);
-        const Vec2 pixel{windowX * static_cast<float>(pw) / static_cast<float>(ww), windowY * static_cast<float>(ph) / static_cast<float>(wh)};
+        const Vec2 pixel{windowX * static_cast<float>(pw) / static_cast<float>(ww),
+                         windowY * static_cast<float>(ph) / static_cast<float>(wh)};
         return renderer->letterbox().toCanvas(pixel);
     }
 
@@ -162,7 +162,8 @@ struct Window::Impl {
         // A still scene is not drawn again: the window keeps showing the last picture.
         if (!redraw && scene == lastScene && revision == lastRevision && overlayRevision == lastOverlayRevision) return;
         // The very first drawing has no picture before it to keep showing.
-        if (lastScene != nullptr && !hold.drawNow(*renderer, scene, overlay, kHeldFrameShareOfFrame / options.stage.framesPerSecond)) return;
+        if (lastScene != nullptr && !hold.drawNow(*renderer, scene, overlay, kHeldFrameShareOfFrame / options.stage.framesPerSecond))
+            return;
         redraw = false;
         lastScene = scene;
         shownName = scene != nullptr ? scene->name() : std::string();
@@ -178,7 +179,8 @@ struct Window::Impl {
     // scene built ahead has a share of the frame's time for its pictures.
     void expectWhatComes(const Engine& engine) {
         renderer->expect(engine.picturesComing());
-        if (const Scene* coming = engine.sceneBuiltAhead()) renderer->makeAhead(*coming, kBuiltAheadShareOfFrame / options.stage.framesPerSecond);
+        if (const Scene* coming = engine.sceneBuiltAhead())
+            renderer->makeAhead(*coming, kBuiltAheadShareOfFrame / options.stage.framesPerSecond);
     }
 
     // A load keeps the window showing the scene it replaces, a frame at a time: while it waits
@@ -199,7 +201,8 @@ struct Window::Impl {
             showAgain(ready);
             // Whole frames between, for the worker to rasterise in. The last textures made share
             // their frame with the switch, which then draws only what is made.
-            while (coming != nullptr && !renderer->makeAhead(*coming, kMakingAheadShareOfFrame / options.stage.framesPerSecond)) showAgain({});
+            while (coming != nullptr && !renderer->makeAhead(*coming, kMakingAheadShareOfFrame / options.stage.framesPerSecond))
+                showAgain({});
         });
         // What the new scene's start showed is made before its first drawing, the window still
         // showing the scene before meanwhile, unless the scene was built ahead: then its
@@ -241,9 +244,7 @@ struct Window::Impl {
     }
 
     // Out of sight nothing is drawn or run: sleep until the system says something.
-    void sleepOutOfSight() {
-        SDL_WaitEventTimeout(nullptr, 1000);
-    }
+    void sleepOutOfSight() { SDL_WaitEventTimeout(nullptr, 1000); }
 
     bool frameDone() {
         ++presented;

@@ -17,8 +17,6 @@ void idougokierukurikaesiScript::bind(gv::Binder& binder) {
 // Read on every showing, not once: whoever showed the picture may have put it back at its start.
 void idougokierukurikaesiScript::onShown() { motion::readPosition(*node(), x, y); }
 
-void idougokierukurikaesiScript::update() {
-    motion::driftOrVanish(*node(), hidariniiku ? x > xkagen : x < xjyougen, x, y, xspeed, yspeed);
-}
+void idougokierukurikaesiScript::update() { motion::driftOrVanish(*node(), hidariniiku ? x > xkagen : x < xjyougen, x, y, xspeed, yspeed); }
 
 }  // namespace gloamvale

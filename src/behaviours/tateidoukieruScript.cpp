@@ -17,8 +17,6 @@ void tateidoukieruScript::bind(gv::Binder& binder) {
 void tateidoukieruScript::start() { motion::readPosition(*node(), x, y); }
 
 // The speeds carry their own signs; the flag only says which bound ends the drift.
-void tateidoukieruScript::update() {
-    motion::driftOrVanish(*node(), ueniiku ? y < yjyougen : y > ykagen, x, y, xspeed, yspeed);
-}
+void tateidoukieruScript::update() { motion::driftOrVanish(*node(), ueniiku ? y < yjyougen : y > ykagen, x, y, xspeed, yspeed); }
 
 }  // namespace gloamvale

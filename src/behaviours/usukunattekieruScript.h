@@ -15,10 +15,10 @@ public:
 private:
     gv::Sequence kiehajimekaisi();
 
-    bool kiehajimeru = false;      // the fade has begun
+    bool kiehajimeru = false;  // the fade has begun
     float alfa = 0;
-    float kiehajimerujikan = 0;    // delay before the fade, seconds
-    float usukunaruspeed = 0;      // alpha lost per frame
+    float kiehajimerujikan = 0;  // delay before the fade, seconds
+    float usukunaruspeed = 0;    // alpha lost per frame
 };
 
 }  // namespace gloamvale

@@ -19,14 +19,11 @@ gloamvalehomescript::~gloamvalehomescript() = default;
 
 // Each unit binds its own names; none binds another's.
 void gloamvalehomescript::bind(gv::Binder& binder) {
-    inOrder([&](auto& unit) { unit.bind(binder); }, house_, overlay_, itemBar_, gameMenu_, hints_, saving_, ending_,
-            entranceHall_, lowerCorridor_, room1_, room2_, kitchen_, upperCorridor_, room3_, room4_, room5_,
-            firstVisit_, soundSettings_);
+    inOrder([&](auto& unit) { unit.bind(binder); }, house_, overlay_, itemBar_, gameMenu_, hints_, saving_, ending_, entranceHall_,
+            lowerCorridor_, room1_, room2_, kitchen_, upperCorridor_, room3_, room4_, room5_, firstVisit_, soundSettings_);
 }
 
-void gloamvalehomescript::awake() {
-    setTargetFrameRate(30);
-}
+void gloamvalehomescript::awake() { setTargetFrameRate(30); }
 
 // Before the first frame, in this order: adverts, the title's choice, the overlay's opacity, the
 // start values of the moving pictures, the saved game (or the resume point, through the same
@@ -35,8 +32,7 @@ void gloamvalehomescript::start() {
     sceneAdverts_.requestAdverts();
     const bool continuing = saved_game::continuing;
     overlay_.startCurtain();
-    inOrder([](auto& area) { area.recordMovingPictures(); }, room2_, entranceHall_, room3_, room4_, room5_,
-            upperCorridor_);
+    inOrder([](auto& area) { area.recordMovingPictures(); }, room2_, entranceHall_, room3_, room4_, room5_, upperCorridor_);
     saving_.readSaveSlots();
     if (continuing) {
         if (saved_game::resuming) house_.resumePoint.readIntoMirrors();

@@ -5,8 +5,6 @@
 // them all under their own names, and runs their steps in a fixed order.
 #include <string_view>
 
-#include "game/house/house.h"
-#include "game/house/controller_adverts.h"
 #include "game/areas/genkan/genkan.h"
 #include "game/areas/heya1/heya1.h"
 #include "game/areas/heya2/heya2.h"
@@ -16,12 +14,14 @@
 #include "game/areas/kitchen/kitchen.h"
 #include "game/areas/rouka1kai/rouka1kai.h"
 #include "game/areas/rouka2kai/rouka2kai.h"
+#include "game/house/controller_adverts.h"
+#include "game/house/ending.h"
 #include "game/house/first_visit.h"
 #include "game/house/game_menu.h"
-#include "game/house/overlay.h"
-#include "game/house/ending.h"
 #include "game/house/hints.h"
+#include "game/house/house.h"
 #include "game/house/item_bar.h"
+#include "game/house/overlay.h"
 #include "game/house/saving.h"
 #include "game/house/sound_settings.h"
 #include "platform/script.h"

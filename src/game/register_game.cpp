@@ -1,11 +1,11 @@
 #include "game/register_game.h"
 
 #include "behaviours/register_behaviours.h"
-#include "game/house/adaptivebaner.h"
 #include "game/game_controller.h"
+#include "game/house/adaptivebaner.h"
 #include "game/saved_game.h"
-#include "platform/engine.h"
 #include "game/title/startscript.h"
+#include "platform/engine.h"
 
 namespace gloamvale {
 

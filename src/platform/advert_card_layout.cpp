@@ -64,9 +64,8 @@ public:
             ++partsMissing_;
         }
         if (std::isfinite(part.at.x + part.at.y + part.size.x + part.size.y) && !fitsCanvas(part))
-            problems_.push_back(key + " (" + number(part.size.x) + " x " + number(part.size.y) + " at " + number(part.at.x) +
-                                ", " + number(part.at.y) + ") reaches past the " + number(canvas_.x) + " x " +
-                                number(canvas_.y) + " canvas");
+            problems_.push_back(key + " (" + number(part.size.x) + " x " + number(part.size.y) + " at " + number(part.at.x) + ", " +
+                                number(part.at.y) + ") reaches past the " + number(canvas_.x) + " x " + number(canvas_.y) + " canvas");
         return part;
     }
 
@@ -95,9 +94,7 @@ private:
         if (read <= 0) problems_.push_back(key + "." + field + " must be more than 0, not " + number(read));
         return read;
     }
-    static size_t fieldCount(unsigned gives) {
-        return 2 + ((gives & kWidth) != 0) + ((gives & kHeight) != 0) + ((gives & kWords) != 0);
-    }
+    static size_t fieldCount(unsigned gives) { return 2 + ((gives & kWidth) != 0) + ((gives & kHeight) != 0) + ((gives & kWords) != 0); }
     bool fitsCanvas(const CardPart& part) const {
         return std::fabs(part.at.x) + part.size.x / 2 <= canvas_.x / 2 && std::fabs(part.at.y) + part.size.y / 2 <= canvas_.y / 2;
     }
@@ -105,7 +102,7 @@ private:
     const Settings& settings_;
     Vec2 canvas_;
     std::vector<std::string> problems_;
-    size_t missing_ = 0;       // of the part being read
+    size_t missing_ = 0;  // of the part being read
     size_t partsMissing_ = 0;
 };
 

@@ -33,8 +33,7 @@ NodeDef shape(std::string name, Vec2 size, Vec2 at, ShapeDef::Kind kind, Colour 
     return d;
 }
 
-NodeDef text(std::string name, std::string words, const std::string& font, Vec2 at, float size, Colour colour,
-             float wrap = 0) {
+NodeDef text(std::string name, std::string words, const std::string& font, Vec2 at, float size, Colour colour, float wrap = 0) {
     NodeDef d;
     d.name = std::move(name);
     d.kind = NodeKind::Text;
@@ -65,8 +64,7 @@ public:
             d.shape.kind = ShapeDef::Kind::None;
         } else if (!path.empty() && !warned_) {  // no path at all is reported with the look's other gaps
             warned_ = true;
-            debugLog("house adverts: art '" + path + "' not found in '" + artDir_ +
-                     "'; drawing plain shapes instead");
+            debugLog("house adverts: art '" + path + "' not found in '" + artDir_ + "'; drawing plain shapes instead");
         }
         return add(d, parent);
     }
@@ -79,8 +77,8 @@ public:
     // A button with its label; at least 64 units each way so a thumb finds it.
     Node& button(const std::string& name, std::string label, const CardPart& part, bool loud, Node* parent) {
         const Vec2 size = part.size;
-        NodeDef d = shape(name, {std::max(size.x, 64.0f), std::max(size.y, 64.0f)}, part.at,
-                          ShapeDef::Kind::RoundRect, loud ? look_.palette.accent : look_.palette.quietButton, size.y / 2);
+        NodeDef d = shape(name, {std::max(size.x, 64.0f), std::max(size.y, 64.0f)}, part.at, ShapeDef::Kind::RoundRect,
+                          loud ? look_.palette.accent : look_.palette.quietButton, size.y / 2);
         d.kind = NodeKind::Button;
         d.handler = name;  // never run by the engine: the service takes the tap first
         if (!loud) {
@@ -96,8 +94,7 @@ public:
     Node& cardFrame(const std::string& prefix, const HouseCardLayout& layout, const std::string& label, const std::string& body) {
         const HouseCardLook::Palette& colours = look_.palette;
         Node& root = add(group(prefix, canvas_), nullptr);
-        NodeDef backdrop = shape(prefix + "_backdrop", canvas_, {0, 0},
-                                 ShapeDef::Kind::Rect, colours.backdrop);
+        NodeDef backdrop = shape(prefix + "_backdrop", canvas_, {0, 0}, ShapeDef::Kind::Rect, colours.backdrop);
         backdrop.blocks = true;
         add(backdrop, &root);
         NodeDef card = shape(prefix + "_card", layout.card.size, layout.card.at, ShapeDef::Kind::RoundRect, colours.card, 36);
@@ -292,8 +289,7 @@ bool HouseCards::closeAt(Vec2 canvasPoint) const {
         case Card::None: return false;
         case Card::Interstitial: return nodeContains(*scene_.find(kInterstitialClose), canvasPoint);
         case Card::Rewarded:
-            return nodeContains(*scene_.find(kRewardedSkip), canvasPoint) ||
-                   nodeContains(*scene_.find(kRewardedClose), canvasPoint);
+            return nodeContains(*scene_.find(kRewardedSkip), canvasPoint) || nodeContains(*scene_.find(kRewardedClose), canvasPoint);
     }
     return false;
 }
@@ -328,8 +324,6 @@ void HouseCards::hideBanner() {
     bannerShown_ = false;
 }
 
-bool HouseCards::bannerContains(Vec2 canvasPoint) const {
-    return bannerShown_ && nodeContains(*scene_.find(kBannerStrip), canvasPoint);
-}
+bool HouseCards::bannerContains(Vec2 canvasPoint) const { return bannerShown_ && nodeContains(*scene_.find(kBannerStrip), canvasPoint); }
 
 }  // namespace gv

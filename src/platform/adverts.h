@@ -38,8 +38,7 @@ enum class AdPosition { Bottom };
 // One advert object of any kind. Notifications are delivered on the main thread between frames.
 class Advert {
 public:
-    Advert(AdvertKind kind, std::string unitId, Reward reward = {})
-        : kind_(kind), unitId_(std::move(unitId)), reward_(std::move(reward)) {}
+    Advert(AdvertKind kind, std::string unitId, Reward reward = {}) : kind_(kind), unitId_(std::move(unitId)), reward_(std::move(reward)) {}
     virtual ~Advert() = default;
 
     AdvertKind kind() const { return kind_; }
@@ -120,8 +119,7 @@ struct Stage;
 // Our own offline house adverts, drawn by the engine over the stage's canvas and timed on its
 // clock. Latency, no-fill rate and the cards' words, colours, pictures and layout come from
 // settings; a layout that cannot be used throws std::runtime_error naming every fault.
-std::unique_ptr<AdvertService> createHouseAdvertService(const Settings& settings, const std::string& artDir,
-                                                        const Stage& stage);
+std::unique_ptr<AdvertService> createHouseAdvertService(const Settings& settings, const std::string& artDir, const Stage& stage);
 
 // Answers only when told to: for the script driver and tests.
 class ScriptedAdvertService : public AdvertService {

@@ -26,8 +26,7 @@ int framesFor(const Settings& settings, const char* key, double fallbackSeconds,
     double seconds = settings.number(key, fallbackSeconds);
     if (seconds < 0 || seconds > 3600) {
         const double fixed = std::clamp(seconds, 0.0, 3600.0);
-        debugLog("house adverts: '" + std::string(key) + "' is " + std::to_string(seconds) + "; using " +
-                 std::to_string(fixed));
+        debugLog("house adverts: '" + std::string(key) + "' is " + std::to_string(seconds) + "; using " + std::to_string(fixed));
         seconds = fixed;
     }
     return static_cast<int>(std::lround(seconds * framesPerSecond));
@@ -41,8 +40,7 @@ HouseConfig readConfig(const Settings& settings, int framesPerSecond) {
     const double rate = settings.number("adverts.house.no_fill_rate", 0.0);
     c.noFillRate = std::clamp(rate, 0.0, 1.0);
     if (c.noFillRate != rate)
-        debugLog("house adverts: 'adverts.house.no_fill_rate' is " + std::to_string(rate) + "; using " +
-                 std::to_string(c.noFillRate));
+        debugLog("house adverts: 'adverts.house.no_fill_rate' is " + std::to_string(rate) + "; using " + std::to_string(c.noFillRate));
     c.seed = static_cast<std::uint32_t>(settings.wholeNumber("adverts.house.random_seed", 1, 0, 0xffffffff));
     return c;
 }
@@ -140,8 +138,7 @@ public:
 
     void showCard(HouseAdvert& advert) {
         if (cards_.card() != HouseCards::Card::None) {
-            debugLog(std::string("house adverts: show() of a ") + advertKindName(advert.kind()) +
-                     " while another card is up; ignored");
+            debugLog(std::string("house adverts: show() of a ") + advertKindName(advert.kind()) + " while another card is up; ignored");
             return;
         }
         advert.loaded_ = false;  // one showing per load
@@ -182,8 +179,7 @@ private:
         advert.pendingFrames = -1;
         std::string reason;
         if (advert.unitId().empty()) reason = "no advert unit id was given";
-        else if (draw() < config_.noFillRate)
-            reason = "no fill: the house has no advert for unit '" + advert.unitId() + "' right now";
+        else if (draw() < config_.noFillRate) reason = "no fill: the house has no advert for unit '" + advert.unitId() + "' right now";
         std::weak_ptr<Advert> target = advert.weak_from_this();
         if (reason.empty()) {
             queue_.push(target, [this](Advert& a) {
@@ -227,7 +223,7 @@ private:
     std::mt19937 random_;
     HouseCards cards_;
     std::vector<std::weak_ptr<HouseAdvert>> adverts_;
-    HouseAdvert* cardOwner_ = nullptr;    // cleared by the advert when it is destroyed or freed
+    HouseAdvert* cardOwner_ = nullptr;       // cleared by the advert when it is destroyed or freed
     std::shared_ptr<HouseAdvert> cardHold_;  // keeps the advert of the card on screen alive
     HouseAdvert* bannerOwner_ = nullptr;
     Vec2 canvas_;
@@ -280,8 +276,7 @@ float HouseAdvert::widthInPixels() const {
 
 }  // namespace
 
-std::unique_ptr<AdvertService> createHouseAdvertService(const Settings& settings, const std::string& artDir,
-                                                        const Stage& stage) {
+std::unique_ptr<AdvertService> createHouseAdvertService(const Settings& settings, const std::string& artDir, const Stage& stage) {
     requirePlayableStage(stage);
     return std::make_unique<HouseService>(settings, artDir, stage);
 }

@@ -94,9 +94,7 @@ public:
                 queue_.push(target, [hold = advert](Advert& a) { a.closed.emit(); });
                 std::erase(onScreen_, advert);
                 break;
-            case Word::Reward:
-                queue_.push(target, [](Advert& a) { a.earnedReward.emit(a.reward()); });
-                break;
+            case Word::Reward: queue_.push(target, [](Advert& a) { a.earnedReward.emit(a.reward()); }); break;
         }
         return true;
     }

@@ -3,8 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -22,8 +22,9 @@ namespace {
 
 bool endsWithIgnoringCase(std::string_view text, std::string_view suffix) {
     if (text.size() < suffix.size()) return false;
-    return std::equal(suffix.begin(), suffix.end(), text.end() - static_cast<long>(suffix.size()),
-                      [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b)); });
+    return std::equal(suffix.begin(), suffix.end(), text.end() - static_cast<long>(suffix.size()), [](char a, char b) {
+        return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+    });
 }
 
 std::string svgNumber(double v) {
@@ -48,8 +49,8 @@ std::optional<float> measureEdge(const std::string& cleanDocument, bool horizont
                                          : "M0 " + std::to_string(at) + " L0 " + std::to_string(at + 1);
     // The other axis is pinned to one pixel; on this one the rasteriser sizes the picture itself.
     const std::string size = horizontal ? "width=\"0\" height=\"1\"" : "width=\"1\" height=\"0\"";
-    const std::string document = "<path d=\"" + point + "\" fill=\"none\" stroke=\"none\"/>" +
-                                 withRootSize(cleanDocument, size + " viewBox=\"0 0 0 0\"");
+    const std::string document =
+        "<path d=\"" + point + "\" fill=\"none\" stroke=\"none\"/>" + withRootSize(cleanDocument, size + " viewBox=\"0 0 0 0\"");
     const int strip = 2 * reach + 2;
     const SurfaceHandle surface = horizontal ? rasterise(document, strip, 1) : rasterise(document, 1, strip);
     if (surface == nullptr) return std::nullopt;
@@ -112,8 +113,7 @@ bool sizeSvg(const std::string& path, const std::string& document, Vec2& natural
     }
     std::string box;
     float declared[4];
-    if (natural.x > 0 && readSvgViewBox(document, declared))
-        box = viewBoxAttribute(declared);
+    if (natural.x > 0 && readSvgViewBox(document, declared)) box = viewBoxAttribute(declared);
     if (natural.x <= 0) {
         float drawn[4];
         if (!measureDrawing(document, drawn, why)) {
@@ -229,7 +229,8 @@ SurfaceHandle ArtLibrary::Impl::decode(const std::string& relativePath, int widt
         error = picture.error;
         return nullptr;
     }
-    return SurfaceHandle(rasterPicture({fullPath(relativePath), picture.svg, width, height, largestSide, picture.natural, picture.frame}, error));
+    return SurfaceHandle(
+        rasterPicture({fullPath(relativePath), picture.svg, width, height, largestSide, picture.natural, picture.frame}, error));
 }
 
 Vec2 svgRasterSize(Vec2 natural, int width, int height, int largestSide) {

@@ -8,10 +8,10 @@
 #include <string>
 #include <string_view>
 
+#include "platform/hit_mask.h"
 #include "platform/renderer.h"
 #include "platform/sdl_handles.h"
 #include "platform/string_map.h"
-#include "platform/hit_mask.h"
 #include "platform/svg_raster.h"
 
 namespace gv {

@@ -91,7 +91,7 @@ public:
             Mix_ResumeMusic();  // nothing, for a track that was stopped
         }
     }
-    MixerPlayer* musicOwner = nullptr;  // the player whose track SDL_mixer is playing
+    MixerPlayer* musicOwner = nullptr;   // the player whose track SDL_mixer is playing
     MixerPlayer* musicWanted = nullptr;  // the player whose track should play, device or not
 
 private:
@@ -214,8 +214,8 @@ void MixerDevice::openOnThisThread() {
                      "' driver, which makes no sound");
         } else {
             closeAudio();
-            debugLog("audio: no sound device (" + firstError + ") and the '" + fallbackDriver_ + "' driver failed too (" +
-                     secondError + "); running silent");
+            debugLog("audio: no sound device (" + firstError + ") and the '" + fallbackDriver_ + "' driver failed too (" + secondError +
+                     "); running silent");
         }
     }
     if (opened) Mix_AllocateChannels(kOneShotChannels);
@@ -276,13 +276,9 @@ public:
         return std::make_shared<MixerClip>(device_, path);
     }
 
-    bool checkMusic(const std::string& path, std::string& error) override {
-        return checkSoundFile(path, "music", error);
-    }
+    bool checkMusic(const std::string& path, std::string& error) override { return checkSoundFile(path, "music", error); }
 
-    std::unique_ptr<SoundPlayer> createPlayer(const MusicDef& music) override {
-        return std::make_unique<MixerPlayer>(device_, music);
-    }
+    std::unique_ptr<SoundPlayer> createPlayer(const MusicDef& music) override { return std::make_unique<MixerPlayer>(device_, music); }
 
     void awaitDevice() override { device_->awaitOpen(); }
     void setPaused(bool paused) override {

@@ -71,12 +71,9 @@ private:
 
 class RecordedAudio : public AudioBackend {
 public:
-    RecordedAudio(std::unique_ptr<AudioBackend> heard, std::vector<SoundEvent>* sink)
-        : heard_(std::move(heard)), sink_(sink) {}
+    RecordedAudio(std::unique_ptr<AudioBackend> heard, std::vector<SoundEvent>* sink) : heard_(std::move(heard)), sink_(sink) {}
 
-    std::shared_ptr<ClipData> loadClip(const std::string& path, std::string& error) override {
-        return heard_->loadClip(path, error);
-    }
+    std::shared_ptr<ClipData> loadClip(const std::string& path, std::string& error) override { return heard_->loadClip(path, error); }
     bool checkMusic(const std::string& path, std::string& error) override { return heard_->checkMusic(path, error); }
     std::unique_ptr<SoundPlayer> createPlayer(const MusicDef& music) override {
         return std::make_unique<RecordedPlayer>(heard_->createPlayer(music), sink_, music);
@@ -101,12 +98,8 @@ public:
         if (!checkSoundFile(path, "sound clip", error)) return nullptr;
         return std::make_shared<RecordedClip>();
     }
-    bool checkMusic(const std::string& path, std::string& error) override {
-        return checkSoundFile(path, "music", error);
-    }
-    std::unique_ptr<SoundPlayer> createPlayer(const MusicDef& music) override {
-        return std::make_unique<RecordingPlayer>(sink_, music);
-    }
+    bool checkMusic(const std::string& path, std::string& error) override { return checkSoundFile(path, "music", error); }
+    std::unique_ptr<SoundPlayer> createPlayer(const MusicDef& music) override { return std::make_unique<RecordingPlayer>(sink_, music); }
 
 private:
     std::vector<SoundEvent> unread_;
@@ -115,9 +108,7 @@ private:
 
 }  // namespace
 
-std::unique_ptr<AudioBackend> createRecordingAudio(std::vector<SoundEvent>* sink) {
-    return std::make_unique<RecordingAudio>(sink);
-}
+std::unique_ptr<AudioBackend> createRecordingAudio(std::vector<SoundEvent>* sink) { return std::make_unique<RecordingAudio>(sink); }
 
 std::unique_ptr<AudioBackend> createRecordedAudio(std::unique_ptr<AudioBackend> heard, std::vector<SoundEvent>* sink) {
     return std::make_unique<RecordedAudio>(std::move(heard), sink);

@@ -44,9 +44,7 @@ Engine::~Engine() {
         if (slot.onItsThread.valid()) slot.onItsThread.wait();
 }
 
-void Engine::registerScript(std::string className, ScriptFactory factory) {
-    factories_[std::move(className)] = std::move(factory);
-}
+void Engine::registerScript(std::string className, ScriptFactory factory) { factories_[std::move(className)] = std::move(factory); }
 
 bool Engine::knowsScript(std::string_view className) const { return factories_.contains(className); }
 
@@ -165,8 +163,7 @@ void Engine::awaitPreparationPresenting() {
 void Engine::takePreparationSteps() {
     const auto share = std::chrono::duration<double>(0.5 / stage_.framesPerSecond);
     const auto began = std::chrono::steady_clock::now();
-    while (continuePreparation() && std::chrono::steady_clock::now() - began < share) {
-    }
+    while (continuePreparation() && std::chrono::steady_clock::now() - began < share) {}
 }
 
 void Engine::continuePreparationPresenting() {
@@ -203,7 +200,6 @@ void Engine::presentBeforeSwitching(const Scene& coming) {
     if (whileLoadWaits_) whileLoadWaits_(&coming, [] { return true; });
 }
 
-
 void Engine::loadScene(std::string_view name) {
     // A load asked for now overtakes one under way over frames.
     frameLoad_.reset();
@@ -218,15 +214,13 @@ void Engine::loadScene(std::string_view name) {
     presentBeforeSwitching(*next->scene);
     switchTo(std::move(next));
     if (beforeFirstFrame_ && !sceneRequested())
-        while (!beforeFirstFrame_(*current_->scene)) {
-        }
+        while (!beforeFirstFrame_(*current_->scene)) {}
     applyPendingScene();
 }
 
 std::unique_ptr<LoadedScene> Engine::buildScene(std::string_view name) {
     std::unique_ptr<SceneBuild> build = beginBuild(name);
-    while (!build->step()) {
-    }
+    while (!build->step()) {}
     endBuild();
     return build->take();
 }
@@ -234,10 +228,9 @@ std::unique_ptr<LoadedScene> Engine::buildScene(std::string_view name) {
 std::unique_ptr<SceneBuild> Engine::beginBuild(std::string_view name) {
     // What the frames since the last load have not let go of yet goes now, so loads one after
     // another with no frame between them never hold more than one load's files.
-    while (files_->freeOneRetired()) {
-    }
-    return std::make_unique<SceneBuild>(std::string(name), SceneSources{services_.sceneDir, services_.audioDir, &factories_, services_.audio,
-                                                                       services_.art, files_.get(), stage_});
+    while (files_->freeOneRetired()) {}
+    return std::make_unique<SceneBuild>(std::string(name), SceneSources{services_.sceneDir, services_.audioDir, &factories_,
+                                                                        services_.audio, services_.art, files_.get(), stage_});
 }
 
 void Engine::endBuild() {
@@ -253,8 +246,7 @@ void Engine::advanceFrameLoad() {
     // A step whose work was done ahead (a scene built during a wait, its pictures made) lets the
     // next follow in the same frame while the frame is young: such a load ends within a frame or
     // two of its request instead of a step a frame.
-    while (takeFrameLoadStep() && frameLoad_ != nullptr && frameIsYoung()) {
-    }
+    while (takeFrameLoadStep() && frameLoad_ != nullptr && frameIsYoung()) {}
 }
 
 bool Engine::takeFrameLoadStep() {
@@ -294,7 +286,8 @@ bool Engine::takeFrameLoadStep() {
             frameLoad_.reset();
             switchTo(std::move(next));
             // The frames until what the start showed is made are still the load's.
-            if (beforeFirstFrame_ && !sceneRequested()) frameLoad_ = std::make_unique<FrameLoad>(FrameLoad{FrameLoad::Step::AfterStart, "", nullptr});
+            if (beforeFirstFrame_ && !sceneRequested())
+                frameLoad_ = std::make_unique<FrameLoad>(FrameLoad{FrameLoad::Step::AfterStart, "", nullptr});
             applyPendingScene();
             return true;
         }
@@ -417,9 +410,8 @@ void Engine::runFrame() {
     deliverAdvertNotifications();
     ++frame_;
     current_->scene->agePress();
-    current_->scene->ageOutlines([this](const Scene::Outline& outline) {
-        return outline.button->shownInScene() && handlerNodeAt(outline.point) == outline.button;
-    });
+    current_->scene->ageOutlines(
+        [this](const Scene::Outline& outline) { return outline.button->shownInScene() && handlerNodeAt(outline.point) == outline.button; });
     if (services_.adverts != nullptr) services_.adverts->update();
     runUpdates();
     if (!sceneRequested()) current_->sequences.runDue(frame_, [this] { return !sceneRequested(); });
@@ -458,8 +450,7 @@ void Engine::startSequence(Script& owner, std::string_view name) {
     ScriptSlot* slot = current_ ? current_->slotOf(owner) : nullptr;
     if (slot == nullptr) throw std::logic_error("a script outside the current scene started " + std::string(name));
     auto it = slot->sequences.find(name);
-    if (it == slot->sequences.end())
-        throw std::logic_error(slot->className + " has no timed sequence named " + std::string(name));
+    if (it == slot->sequences.end()) throw std::logic_error(slot->className + " has no timed sequence named " + std::string(name));
     if (rehearsalStarts_ != nullptr) {
         rehearsalStarts_->push_back(std::string(name));
         return;
@@ -496,8 +487,7 @@ FieldRef* Engine::field(std::string_view name) const {
 // wait it counts, so it is stopped at once rather than left to run at the wrong pace.
 void Engine::requireFrameRate(int framesPerSecond) const {
     if (framesPerSecond != stage_.framesPerSecond)
-        throw std::logic_error("a script asked for " + std::to_string(framesPerSecond) +
-                               " frames a second, but the game's clock runs at " +
+        throw std::logic_error("a script asked for " + std::to_string(framesPerSecond) + " frames a second, but the game's clock runs at " +
                                std::to_string(stage_.framesPerSecond));
 }
 

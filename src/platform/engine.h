@@ -50,8 +50,8 @@ struct EngineServices {
     AdvertService* adverts = nullptr;
     const Settings* settings = nullptr;
     ArtLibrary* art = nullptr;
-    std::string sceneDir;   // where "<name>.yaml" scene files live
-    std::string audioDir;   // clip and music files named by scenes
+    std::string sceneDir;  // where "<name>.yaml" scene files live
+    std::string audioDir;  // clip and music files named by scenes
     // Prepare scenes a step at a time on the caller's thread, as a build without threads must
     // (that build does so whatever this says).
     bool prepareInSteps = false;
@@ -236,7 +236,9 @@ private:
     bool buildsInSteps() const;
     void startBuildingAhead(std::string name);
     void continueBuildingAhead();
-    bool buildingAhead(std::string_view name) const { return (buildingAhead_ != nullptr || builtAhead_ != nullptr) && builtAheadName_ == name; }
+    bool buildingAhead(std::string_view name) const {
+        return (buildingAhead_ != nullptr || builtAhead_ != nullptr) && builtAheadName_ == name;
+    }
     friend class Script;
     void startSequence(Script& owner, std::string_view name);
     void stopSequence(Script& owner, std::string_view name);
@@ -258,7 +260,9 @@ private:
     void takePreparationSteps();
     bool preparingInSteps() const { return stepwise_ != nullptr || !scriptsToWarm_.empty() || buildingAhead_ != nullptr; }
     // A preparation on another thread that has not finished yet.
-    bool preparationRunning() const { return preparation_.valid() && preparation_.wait_for(std::chrono::seconds(0)) != std::future_status::ready; }
+    bool preparationRunning() const {
+        return preparation_.valid() && preparation_.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+    }
     void endCurrentScene();
     void runUpdates();
     void awaitPreparation();

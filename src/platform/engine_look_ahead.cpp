@@ -22,8 +22,7 @@ namespace {
 // The rest of a rehearsal, on the thread that runs it, below the game's priority.
 std::shared_ptr<const Rehearsal> finish(std::unique_ptr<RehearsalRun> run) {
     yieldToTheGame();
-    while (!run->step()) {
-    }
+    while (!run->step()) {}
     std::shared_ptr<const Rehearsal> found = run->rehearsal();
     run.reset();
     // Its whole scene (parsed files, nodes, scripts) was freed in this thread's heap, which would
@@ -43,17 +42,19 @@ void Engine::startRehearsal(const std::string& name, bool prepared) {
         return;
     }
     try {
-        rehearsals_[name].onItsThread = std::async(std::launch::async, [services = services_, stage = stage_, factories = factories_, name] {
-                                            return finish(std::make_unique<RehearsalRun>(name, services, stage, factories, RehearsalFiles::AtItsBuild));
-                                        }).share();
+        rehearsals_[name].onItsThread =
+            std::async(std::launch::async, [services = services_, stage = stage_, factories = factories_, name] {
+                return finish(std::make_unique<RehearsalRun>(name, services, stage, factories, RehearsalFiles::AtItsBuild));
+            }).share();
     } catch (const std::system_error&) {
         // No thread to be had: nothing is made ahead, and everything plays the same.
         rehearsals_.erase(name);
     }
 }
 
-void Engine::rehearseFromParse(const std::string& name, const EngineServices& services, const Stage& stage, const StringMap<ScriptFactory>& factories,
-                               const SceneFileCache& parsed, const std::shared_ptr<std::promise<std::shared_ptr<const Rehearsal>>>& rehearsed) {
+void Engine::rehearseFromParse(const std::string& name, const EngineServices& services, const Stage& stage,
+                               const StringMap<ScriptFactory>& factories, const SceneFileCache& parsed,
+                               const std::shared_ptr<std::promise<std::shared_ptr<const Rehearsal>>>& rehearsed) {
     std::unique_ptr<RehearsalRun> run;
     try {
         run = std::make_unique<RehearsalRun>(name, services, stage, factories, RehearsalFiles::Shared, &parsed);

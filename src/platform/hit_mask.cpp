@@ -21,8 +21,7 @@ HitMask HitMask::of(SDL_Surface* source) {
     for (int y = 0; y < surface->h; ++y) {
         const auto* row = static_cast<const Uint8*>(surface->pixels) + static_cast<ptrdiff_t>(y) * surface->pitch;
         for (int x = 0; x < surface->w; ++x)
-            mask.drawn[static_cast<size_t>(y) * static_cast<size_t>(mask.width) + static_cast<size_t>(x)] =
-                row[x * 4 + 3] >= kHitAlpha;
+            mask.drawn[static_cast<size_t>(y) * static_cast<size_t>(mask.width) + static_cast<size_t>(x)] = row[x * 4 + 3] >= kHitAlpha;
     }
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
     return mask;

@@ -2,10 +2,10 @@
 #include <cmath>
 
 #include "platform/adverts.h"
-#include "platform/hit_mask.h"
-#include "platform/renderer.h"
 #include "platform/engine.h"
+#include "platform/hit_mask.h"
 #include "platform/loaded_scene.h"
+#include "platform/renderer.h"
 #include "platform/scene.h"
 
 namespace gv {
@@ -25,8 +25,7 @@ std::optional<Vec2> localInside(const Node& node, const Affine& world, Vec2 canv
 
 bool drawsSomething(const Node& node) {
     if (node.kind() == NodeKind::Text) return !node.text().empty();
-    return !node.art().empty() || node.shape().kind != ShapeDef::Kind::None ||
-           (node.kind() == NodeKind::Toggle && !node.artOn().empty());
+    return !node.art().empty() || node.shape().kind != ShapeDef::Kind::None || (node.kind() == NodeKind::Toggle && !node.artOn().empty());
 }
 
 // The topmost shown node under the point that passes `accept` and, at the point in its own
@@ -149,10 +148,13 @@ std::vector<ReachedButton> Engine::reachableButtons() const {
         // A grid of 8 a side is finer than a finger on any button of the game, and keeps a look
         // over a close-up (whose view's buttons are all covered) to a millisecond: a button hidden
         // but for a sliver is no button to show the player.
-        const auto point = findPoint(stage_, node, [&](Vec2 p) {
-            if (adverts != nullptr && adverts->covers(p)) return false;
-            return handlerNodeAt(p) == &node;
-        }, 8);
+        const auto point = findPoint(
+            stage_, node,
+            [&](Vec2 p) {
+                if (adverts != nullptr && adverts->covers(p)) return false;
+                return handlerNodeAt(p) == &node;
+            },
+            8);
         if (point) reached.push_back({&node, *point});
     });
     return reached;

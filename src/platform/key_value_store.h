@@ -9,11 +9,11 @@ namespace gv {
 
 // Why what is written cannot outlive this run, in the terms a player can be told.
 enum class NoSaveReason {
-    None,          // it persists
-    StorageFull,   // no room left on the device
-    AnotherCopy,   // another copy of the game (or another program) holds the save
-    CannotWrite,   // the save file or its folder cannot be written
-    Unknown,       // anything else: a device error, no storage at all
+    None,         // it persists
+    StorageFull,  // no room left on the device
+    AnotherCopy,  // another copy of the game (or another program) holds the save
+    CannotWrite,  // the save file or its folder cannot be written
+    Unknown,      // anything else: a device error, no storage at all
 };
 
 // Persistent integers under text keys. A key that was never written reads as `fallback`.

@@ -21,7 +21,7 @@ EM_JS(char*, browser_storage_read, (const char* key), {
     } catch (e) {
         text = '!' + e;
     }
-    if (text === null) return 0;
+    if (text == = null) return 0;
     var size = lengthBytesUTF8(text) + 1;
     var copy = _malloc(size);
     stringToUTF8(text, copy, size);
@@ -59,7 +59,7 @@ EM_JS(char*, browser_storage_write, (const char* key, const char* text), {
 EM_JS(void, browser_save_lock_request, (const char* key), {
     Module.saveLock = 'asking';
     var save = UTF8ToString(key);
-    var told = function () {
+    var told = function() {
         Module.saveLock = 'elsewhere';
         console.log('save: another copy of the game has the save open; saves will not persist this run');
     };
@@ -67,31 +67,42 @@ EM_JS(void, browser_save_lock_request, (const char* key), {
         // Queued, not refused at once: a page reloaded asks while the page it replaces may not
         // have let go yet. Still held after a while, it is another copy's.
         var giveUp = new AbortController();
-        var waiting = setTimeout(function () { giveUp.abort(); }, 2500);
-        navigator.locks.request(save + '.lock', {signal: giveUp.signal}, function (lock) {
-            clearTimeout(waiting);
-            Module.saveLock = 'held';
-            return new Promise(function () {});
-        }).catch(function (e) {
-            if (e && e.name === 'AbortError') told();
-            else Module.saveLock = 'unsupported';
-        });
+        var waiting = setTimeout(
+            function() { giveUp.abort(); }, 2500);
+        navigator.locks
+            .request(
+                save + '.lock', {signal : giveUp.signal},
+                function(lock) {
+                    clearTimeout(waiting);
+                    Module.saveLock = 'held';
+                    return new Promise(function(){});
+                })
+            .catch(function(e) {
+                if (e&& e.name == = 'AbortError') told();
+                else Module.saveLock = 'unsupported';
+            });
         return;
     }
     var ownerKey = save + '.owner';
     var me = Math.random().toString(36).slice(2) + '-' + Date.now().toString(36);
     var freshMs = 8000;
-    var owner = function () {
-        try { return JSON.parse(localStorage.getItem(ownerKey) || 'null'); } catch (e) { return null; }
+    var owner = function() {
+        try {
+            return JSON.parse(localStorage.getItem(ownerKey) || 'null');
+        } catch (e) {
+            return null;
+        }
     };
-    var beat = function () {
-        try { localStorage.setItem(ownerKey, JSON.stringify({id: me, at: Date.now()})); } catch (e) {}
+    var beat = function() {
+        try {
+            localStorage.setItem(ownerKey, JSON.stringify({id : me, at : Date.now()}));
+        } catch (e) {}
     };
     // True once another copy's fresh heartbeat is seen: from then on this page saves nothing.
-    Module.saveTakenElsewhere = function () {
-        if (Module.saveLock === 'elsewhere') return true;
+    Module.saveTakenElsewhere = function() {
+        if (Module.saveLock == = 'elsewhere') return true;
         var o = owner();
-        if (o && o.id !== me && Date.now() - o.at < freshMs) {
+        if (o&& o.id != = me && Date.now() - o.at < freshMs) {
             told();
             return true;
         }
@@ -100,18 +111,25 @@ EM_JS(void, browser_save_lock_request, (const char* key), {
     if (Module.saveTakenElsewhere()) return;
     beat();
     Module.saveLock = 'heartbeat';
-    setInterval(function () { if (!Module.saveTakenElsewhere()) beat(); }, 2000);
-    window.addEventListener('pagehide', function () {
-        var o = owner();
-        if (o && o.id === me) {
-            try { localStorage.removeItem(ownerKey); } catch (e) {}
-        }
-    });
+    setInterval(
+        function() {
+            if (!Module.saveTakenElsewhere()) beat();
+        },
+        2000);
+    window.addEventListener(
+        'pagehide', function() {
+            var o = owner();
+            if (o&& o.id == = me) {
+                try {
+                    localStorage.removeItem(ownerKey);
+                } catch (e) {}
+            }
+        });
 });
 
 EM_JS(int, browser_save_lock_elsewhere, (), {
-    if (Module.saveLock === 'heartbeat') return Module.saveTakenElsewhere() ? 1 : 0;
-    return Module.saveLock === 'elsewhere' ? 1 : 0;
+    if (Module.saveLock == = 'heartbeat') return Module.saveTakenElsewhere() ? 1 : 0;
+    return Module.saveLock == = 'elsewhere' ? 1 : 0;
 });
 
 gv::NoSaveReason lockedByAnotherCopy() {

@@ -18,8 +18,13 @@ public:
     // A store with a note stands in for a save file it could not use, so it does not persist.
     MemoryStore(std::string note, std::string keptAsideAs, Slots initial = {}, KeepSlots keep = {},
                 NoSaveReason why = NoSaveReason::Unknown, SavesBlocked blocked = {})
-        : note_(std::move(note)), error_(note_), keptAsideAs_(std::move(keptAsideAs)), slots_(std::move(initial)),
-          keep_(std::move(keep)), why_(note_.empty() ? NoSaveReason::None : why), blocked_(std::move(blocked)) {}
+        : note_(std::move(note)),
+          error_(note_),
+          keptAsideAs_(std::move(keptAsideAs)),
+          slots_(std::move(initial)),
+          keep_(std::move(keep)),
+          why_(note_.empty() ? NoSaveReason::None : why),
+          blocked_(std::move(blocked)) {}
 
     int getInt(std::string_view key, int fallback) override {
         if (inTransaction_) {
@@ -128,14 +133,12 @@ private:
 
 std::unique_ptr<KeyValueStore> createMemoryStore() { return std::make_unique<MemoryStore>("", ""); }
 
-std::unique_ptr<KeyValueStore> createKeptMemoryStore(StoredSlots initial, KeepSlots keep, std::string keptAsideAs,
-                                                     SavesBlocked blocked) {
-    return std::make_unique<MemoryStore>("", std::move(keptAsideAs), std::move(initial), std::move(keep),
-                                         NoSaveReason::None, std::move(blocked));
+std::unique_ptr<KeyValueStore> createKeptMemoryStore(StoredSlots initial, KeepSlots keep, std::string keptAsideAs, SavesBlocked blocked) {
+    return std::make_unique<MemoryStore>("", std::move(keptAsideAs), std::move(initial), std::move(keep), NoSaveReason::None,
+                                         std::move(blocked));
 }
 
-std::unique_ptr<KeyValueStore> createFallbackMemoryStore(std::string reason, std::string keptAsideAs,
-                                                         NoSaveReason why) {
+std::unique_ptr<KeyValueStore> createFallbackMemoryStore(std::string reason, std::string keptAsideAs, NoSaveReason why) {
     if (reason.empty()) reason = "saves will not persist this run";
     if (why == NoSaveReason::None) why = NoSaveReason::Unknown;
     return std::make_unique<MemoryStore>(std::move(reason), std::move(keptAsideAs), Slots{}, KeepSlots{}, why);

@@ -74,11 +74,10 @@ enum class OpenMode { ReadWrite, ReadOnly, Immutable };
 // What the player can be told about a failure to open or write the file.
 NoSaveReason reasonOf(int rc, int sys) {
     const int primary = rc & 0xff;
-    if (primary == SQLITE_FULL || rc == SQLITE_IOERR_SHMSIZE || sys == ENOSPC || sys == EDQUOT)
-        return NoSaveReason::StorageFull;
+    if (primary == SQLITE_FULL || rc == SQLITE_IOERR_SHMSIZE || sys == ENOSPC || sys == EDQUOT) return NoSaveReason::StorageFull;
     if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) return NoSaveReason::AnotherCopy;
-    if (primary == SQLITE_READONLY || primary == SQLITE_PERM || primary == SQLITE_CANTOPEN ||
-        rc == SQLITE_IOERR_SHMOPEN || sys == EACCES || sys == EPERM || sys == EROFS)
+    if (primary == SQLITE_READONLY || primary == SQLITE_PERM || primary == SQLITE_CANTOPEN || rc == SQLITE_IOERR_SHMOPEN || sys == EACCES ||
+        sys == EPERM || sys == EROFS)
         return NoSaveReason::CannotWrite;
     return NoSaveReason::Unknown;
 }
@@ -198,8 +197,8 @@ OpenAttempt tryOpen(const std::string& path, OpenMode mode = OpenMode::ReadWrite
     }
 
     const std::string name = mode == OpenMode::Immutable ? fileUri(path, "immutable=1") : path;
-    const int flags = writing ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE
-                              : SQLITE_OPEN_READONLY | (mode == OpenMode::Immutable ? SQLITE_OPEN_URI : 0);
+    const int flags =
+        writing ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY | (mode == OpenMode::Immutable ? SQLITE_OPEN_URI : 0);
     int rc = sqlite3_open_v2(name.c_str(), &attempt.db, flags, nullptr);
     if (rc != SQLITE_OK) {
         std::string why = describe(attempt.db, rc);
@@ -213,23 +212,20 @@ OpenAttempt tryOpen(const std::string& path, OpenMode mode = OpenMode::ReadWrite
     std::optional<std::string> check = queryText(db, "PRAGMA integrity_check", rc);
     if (!check) {
         std::string why = describe(db, rc);
-        return failAttempt(std::move(attempt), isBadFileCode(rc) ? OpenProblem::BadFile : OpenProblem::Unavailable,
-                           why, rc);
+        return failAttempt(std::move(attempt), isBadFileCode(rc) ? OpenProblem::BadFile : OpenProblem::Unavailable, why, rc);
     }
     if (*check != "ok") return failAttempt(std::move(attempt), OpenProblem::BadFile, "integrity check: " + *check);
 
     TableShape shape = inspectSlotsTable(db, rc);
     if (rc != SQLITE_OK) {
         std::string why = describe(db, rc);
-        return failAttempt(std::move(attempt), isBadFileCode(rc) ? OpenProblem::BadFile : OpenProblem::Unavailable,
-                           why, rc);
+        return failAttempt(std::move(attempt), isBadFileCode(rc) ? OpenProblem::BadFile : OpenProblem::Unavailable, why, rc);
     }
     if (shape == TableShape::Wrong) {
         return failAttempt(std::move(attempt), OpenProblem::BadFile, "the slots table has the wrong columns");
     }
     if (!writing) {
-        if (shape == TableShape::Missing)
-            return failAttempt(std::move(attempt), OpenProblem::Unavailable, "the file holds no save yet");
+        if (shape == TableShape::Missing) return failAttempt(std::move(attempt), OpenProblem::Unavailable, "the file holds no save yet");
         return attempt;
     }
 
@@ -245,12 +241,10 @@ OpenAttempt tryOpen(const std::string& path, OpenMode mode = OpenMode::ReadWrite
     queryText(db, "PRAGMA synchronous=FULL", rc);
 
     if (shape == TableShape::Missing) {
-        rc = sqlite3_exec(db, "CREATE TABLE IF NOT EXISTS slots(key TEXT PRIMARY KEY, value INTEGER)", nullptr,
-                          nullptr, nullptr);
+        rc = sqlite3_exec(db, "CREATE TABLE IF NOT EXISTS slots(key TEXT PRIMARY KEY, value INTEGER)", nullptr, nullptr, nullptr);
         if (rc != SQLITE_OK) {
             std::string why = describe(db, rc);
-            return failAttempt(std::move(attempt), OpenProblem::Unavailable, "cannot create the slots table: " + why,
-                               rc);
+            return failAttempt(std::move(attempt), OpenProblem::Unavailable, "cannot create the slots table: " + why, rc);
         }
     }
     return attempt;
@@ -266,9 +260,9 @@ public:
     explicit CopyLock(const std::string& savePath) {
         fd_ = ::open((savePath + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
         if (fd_ < 0) {
-            why_ = errno == ENOSPC || errno == EDQUOT ? NoSaveReason::StorageFull
+            why_ = errno == ENOSPC || errno == EDQUOT                    ? NoSaveReason::StorageFull
                    : errno == EACCES || errno == EPERM || errno == EROFS ? NoSaveReason::CannotWrite
-                                                                          : NoSaveReason::Unknown;
+                                                                         : NoSaveReason::Unknown;
             error_ = std::string("cannot make its lock file: ") + std::strerror(errno);
             state_ = State::CannotMake;
             return;
@@ -318,8 +312,11 @@ struct ReadOnlyBecause {
 class SqliteStore final : public KeyValueStore {
 public:
     SqliteStore(sqlite3* db, std::string keptAsideAs, std::unique_ptr<CopyLock> lock, const ReadOnlyBecause& readOnly)
-        : db_(db), persists_(sqlite3_db_readonly(db, "main") == 0), keptAsideAs_(std::move(keptAsideAs)),
-          lock_(std::move(lock)), why_(persists_ ? NoSaveReason::None : readOnly.why),
+        : db_(db),
+          persists_(sqlite3_db_readonly(db, "main") == 0),
+          keptAsideAs_(std::move(keptAsideAs)),
+          lock_(std::move(lock)),
+          why_(persists_ ? NoSaveReason::None : readOnly.why),
           readOnlyError_(readOnly.text + "; saves will not persist this run") {}
     ~SqliteStore() override {
         finalizeAll();
@@ -334,8 +331,9 @@ public:
             const char* sql;
         } const all[] = {
             {&select_, "SELECT value FROM slots WHERE key = ?1"},
-            {&upsert_, "INSERT INTO slots(key, value) VALUES(?1, ?2) "
-                       "ON CONFLICT(key) DO UPDATE SET value = excluded.value"},
+            {&upsert_,
+             "INSERT INTO slots(key, value) VALUES(?1, ?2) "
+             "ON CONFLICT(key) DO UPDATE SET value = excluded.value"},
             {&begin_, "BEGIN IMMEDIATE"},
             {&commit_, "COMMIT"},
             {&rollback_, "ROLLBACK"},
@@ -539,8 +537,7 @@ std::unique_ptr<KeyValueStore> makeStore(OpenAttempt& attempt, const std::string
     return store;
 }
 
-std::unique_ptr<KeyValueStore> fallBackToMemory(const std::string& path, const std::string& why,
-                                                const std::string& keptAsideAs = {},
+std::unique_ptr<KeyValueStore> fallBackToMemory(const std::string& path, const std::string& why, const std::string& keptAsideAs = {},
                                                 NoSaveReason reason = NoSaveReason::Unknown) {
     std::string line = "cannot use a save file at " + path + " (" + why + "); saves will not persist this run";
     debugLog("save: " + line);
@@ -551,8 +548,7 @@ std::unique_ptr<KeyValueStore> fallBackToMemory(const std::string& path, const s
 // read, never moved aside, whatever is found: a run that cannot write has no business judging
 // the file, and the next run that can will. A plain reader first, which sees another copy's
 // latest save through its write-ahead log; immutable when a reader cannot start either.
-std::unique_ptr<KeyValueStore> openForReading(const std::string& path, ReadOnlyBecause because,
-                                              const std::string& keptAsideAs = {}) {
+std::unique_ptr<KeyValueStore> openForReading(const std::string& path, ReadOnlyBecause because, const std::string& keptAsideAs = {}) {
     std::string why;
     for (OpenMode mode : {OpenMode::ReadOnly, OpenMode::Immutable}) {
         OpenAttempt attempt = tryOpen(path, mode);
@@ -572,8 +568,7 @@ std::unique_ptr<KeyValueStore> openForReading(const std::string& path, ReadOnlyB
 }
 
 // A fresh save file where a damaged one was just kept aside as `aside`.
-std::unique_ptr<KeyValueStore> openFresh(const std::string& path, const std::string& aside,
-                                         std::unique_ptr<CopyLock> lock) {
+std::unique_ptr<KeyValueStore> openFresh(const std::string& path, const std::string& aside, std::unique_ptr<CopyLock> lock) {
     std::string why;
     OpenAttempt fresh = tryOpen(path);
     if (fresh.problem != OpenProblem::None) return fallBackToMemory(path, fresh.reason, aside, fresh.why);
@@ -588,8 +583,7 @@ std::unique_ptr<KeyValueStore> openOrFallBack(const std::string& path) {
 
     // Not a file at all: nothing here is ours to read or lock.
     const fs::file_status target = fs::status(path, ec);
-    if (fs::exists(target) && !fs::is_regular_file(target))
-        return fallBackToMemory(path, "it is not a regular file");
+    if (fs::exists(target) && !fs::is_regular_file(target)) return fallBackToMemory(path, "it is not a regular file");
 
     auto lock = std::make_unique<CopyLock>(path);
     if (lock->state() != CopyLock::State::Held) return openForReading(path, {lock->why(), lock->error()});
@@ -612,10 +606,8 @@ std::unique_ptr<KeyValueStore> openOrFallBack(const std::string& path) {
     if (first.problem == OpenProblem::Unavailable) return openForReading(path, {first.why, first.reason});
 
     const std::string aside = keepAside(path, why);
-    if (aside.empty())
-        return fallBackToMemory(path, first.reason + "; could not move it aside: " + why, {}, NoSaveReason::CannotWrite);
-    debugLog("save: " + path + " was unusable (" + first.reason + "); kept it as " + aside +
-             " and started a fresh save file");
+    if (aside.empty()) return fallBackToMemory(path, first.reason + "; could not move it aside: " + why, {}, NoSaveReason::CannotWrite);
+    debugLog("save: " + path + " was unusable (" + first.reason + "); kept it as " + aside + " and started a fresh save file");
     return openFresh(path, aside, std::move(lock));
 }
 

@@ -35,7 +35,7 @@ struct LoadedScene {
     std::vector<ScriptSlot> controllers;  // file order
     std::vector<ScriptSlot> behaviours;   // draw order of their nodes
     StringMap<std::function<void()>> handlers;
-    StringMap<FieldRef> fields;           // controllers' scalar fields
+    StringMap<FieldRef> fields;  // controllers' scalar fields
     std::unique_ptr<SoundPlayer> soundPlayer;
     SequenceRunner sequences;
 

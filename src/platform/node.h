@@ -28,7 +28,7 @@ struct TextStyle {
     std::string font = "sans";  // "sans" (Latin) or "gothic" (Japanese-capable)
     float size = 32.0f;         // layout units
     Colour colour{1, 1, 1, 1};
-    float wrapWidth = 0.0f;     // 0: the node's width, or no wrapping when the node has none
+    float wrapWidth = 0.0f;  // 0: the node's width, or no wrapping when the node has none
     enum class Align { Left, Centre, Right } align = Align::Centre;
 };
 
@@ -37,23 +37,23 @@ struct NodeDef {
     std::string name;
     NodeKind kind = NodeKind::Group;
     bool active = true;
-    Vec2 position;               // from the parent's anchor point, layout units, y up
-    Vec2 anchor;                 // where in the parent the origin lies: -0.5..0.5 of its size, 0 = centre
-    Vec2 size;                   // layout units; the node's rectangle is centred on its origin
+    Vec2 position;  // from the parent's anchor point, layout units, y up
+    Vec2 anchor;    // where in the parent the origin lies: -0.5..0.5 of its size, 0 = centre
+    Vec2 size;      // layout units; the node's rectangle is centred on its origin
     Vec2 scale{1, 1};
-    float rotation = 0.0f;       // degrees, counter-clockwise positive
-    Colour colour;               // tints the picture
-    std::string art;             // path below the art folder (SVG or PNG)
-    std::string artOn;           // toggles: drawn instead of `art` while on
+    float rotation = 0.0f;  // degrees, counter-clockwise positive
+    Colour colour;          // tints the picture
+    std::string art;        // path below the art folder (SVG or PNG)
+    std::string artOn;      // toggles: drawn instead of `art` while on
     ShapeDef shape;
     std::string text;
     TextStyle textStyle;
-    std::string handler;         // buttons and toggles: the handler a tap runs
-    bool blocks = false;         // takes taps (swallows them) though it draws nothing
-    bool passthrough = false;    // a picture that lets taps through to what lies beneath it
-    std::string toggleGroup;     // toggles: the group of which only one is on at a time, named by the scene
+    std::string handler;       // buttons and toggles: the handler a tap runs
+    bool blocks = false;       // takes taps (swallows them) though it draws nothing
+    bool passthrough = false;  // a picture that lets taps through to what lies beneath it
+    std::string toggleGroup;   // toggles: the group of which only one is on at a time, named by the scene
     bool toggleOn = false;
-    std::string sourceFile;      // where the node was declared, for messages
+    std::string sourceFile;  // where the node was declared, for messages
     int sourceLine = 0;
 };
 

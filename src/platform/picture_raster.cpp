@@ -10,9 +10,9 @@
 
 #include "platform/art_library_impl.h"
 #include "platform/svg_document.h"
-#include "platform/threads.h"
 #include "platform/svg_raster.h"
 #include "platform/svg_size.h"
+#include "platform/threads.h"
 #include "platform/whole_file.h"
 
 namespace gv {
@@ -137,8 +137,7 @@ bool BandedRaster::step() {
 }
 
 SurfaceHandle BandedRaster::take(std::string& error) {
-    while (!step()) {
-    }
+    while (!step()) {}
     error = error_;
     return std::move(surface_);
 }
@@ -146,14 +145,15 @@ SurfaceHandle BandedRaster::take(std::string& error) {
 bool everyPixelOpaque(SDL_Surface* surface) {
     if (surface == nullptr || surface->w <= 0 || surface->h <= 0) return false;
     const SDL_PixelFormat* format = surface->format;
-    if (SDL_HasColorKey(surface)) return false;                  // a colour drawn as transparent
+    if (SDL_HasColorKey(surface)) return false;                 // a colour drawn as transparent
     if (format->Amask == 0) return format->palette == nullptr;  // no alpha channel: opaque throughout
-    if (format->BytesPerPixel != 4) return false;                // rare formats: never assumed opaque
+    if (format->BytesPerPixel != 4) return false;               // rare formats: never assumed opaque
     if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
     bool opaque = true;
     const Uint32 alpha = format->Amask;
     for (int y = 0; y < surface->h && opaque; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + static_cast<ptrdiff_t>(y) * surface->pitch);
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + static_cast<ptrdiff_t>(y) * surface->pitch);
         for (int x = 0; x < surface->w; ++x)
             if ((row[x] & alpha) != alpha) {
                 opaque = false;

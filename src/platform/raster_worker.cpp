@@ -220,8 +220,7 @@ void RasterWorker::setBudget(size_t bytes) {
 
 void RasterWorker::waitUntilIdle() {
     if (making_ == Making::InSteps) {
-        while (step()) {
-        }
+        while (step()) {}
         return;
     }
     std::unique_lock lock(mutex_);

@@ -3,8 +3,8 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstddef>
-#include <memory>
 #include <deque>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -84,13 +84,12 @@ private:
     bool canStart();
     void drop(const std::string& key);
 
-
     mutable std::mutex mutex_;
     std::condition_variable changed_;
     std::deque<Job> pending_;
     std::unordered_set<std::string> wanted_;
-    std::vector<Job> jobsWanted_;                    // as last wanted, once each, most wanted first
-    std::unordered_map<std::string, size_t> rank_;   // each wanted key's place in jobsWanted_
+    std::vector<Job> jobsWanted_;                   // as last wanted, once each, most wanted first
+    std::unordered_map<std::string, size_t> rank_;  // each wanted key's place in jobsWanted_
     std::unordered_map<std::string, Raster> finished_;
     std::string inProgress_;
     bool claimed_ = false;  // the raster in progress is waited for: keep it whatever is wanted

@@ -5,14 +5,14 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
-#include <initializer_list>
-#include <chrono>
 #include <cerrno>
+#include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <cmath>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <stdexcept>
 #include <system_error>
 #include <unordered_set>
@@ -45,13 +45,9 @@ Letterbox Letterbox::fit(Vec2 canvas, int windowWidth, int windowHeight) {
     return box;
 }
 
-Vec2 Letterbox::toPixels(Vec2 p) const {
-    return {offsetX + (p.x + canvas.x * 0.5f) * scale, offsetY + (canvas.y * 0.5f - p.y) * scale};
-}
+Vec2 Letterbox::toPixels(Vec2 p) const { return {offsetX + (p.x + canvas.x * 0.5f) * scale, offsetY + (canvas.y * 0.5f - p.y) * scale}; }
 
-Vec2 Letterbox::toCanvas(Vec2 p) const {
-    return {(p.x - offsetX) / scale - canvas.x * 0.5f, canvas.y * 0.5f - (p.y - offsetY) / scale};
-}
+Vec2 Letterbox::toCanvas(Vec2 p) const { return {(p.x - offsetX) / scale - canvas.x * 0.5f, canvas.y * 0.5f - (p.y - offsetY) / scale}; }
 
 namespace {
 
@@ -172,17 +168,17 @@ struct Renderer::Impl {
     FontLibrary fonts;
     TextureCache cache{0};
     bool budgetFollowsTarget = true;
-    std::unique_ptr<RasterWorker> worker;  // while looking ahead
-    std::vector<RasterWorker::Job> ahead;  // what this frame's pictures lead to, most likely first
-    std::vector<RasterWorker::Job> expected;  // what the game says the player sees next: before all else
-    std::vector<RasterWorker::Job> heldFor;   // but what a frame held for its pictures still needs
-    std::vector<RasterWorker::Job> lastAhead;  // what the last frame drawn led to
-    std::vector<std::string> aheadSent;    // the keys last handed to the worker
-    bool makingAhead = false;              // the worker is making a coming scene's pictures
+    std::unique_ptr<RasterWorker> worker;            // while looking ahead
+    std::vector<RasterWorker::Job> ahead;            // what this frame's pictures lead to, most likely first
+    std::vector<RasterWorker::Job> expected;         // what the game says the player sees next: before all else
+    std::vector<RasterWorker::Job> heldFor;          // but what a frame held for its pictures still needs
+    std::vector<RasterWorker::Job> lastAhead;        // what the last frame drawn led to
+    std::vector<std::string> aheadSent;              // the keys last handed to the worker
+    bool makingAhead = false;                        // the worker is making a coming scene's pictures
     std::unordered_set<std::string> handedToWorker;  // of them, the keys it was given
-    std::vector<PixelBox> hiding;          // opaque pictures drawn later in this frame
+    std::vector<PixelBox> hiding;                    // opaque pictures drawn later in this frame
     std::vector<const Node*> shown;
-    std::vector<char> hidden;              // per entry of `shown`: covered, not drawn
+    std::vector<char> hidden;  // per entry of `shown`: covered, not drawn
     size_t picturesAhead = 0;
     size_t nodesHidden = 0;
     ShapeMesh mesh;
@@ -196,7 +192,7 @@ struct Renderer::Impl {
     size_t picturesRasterisedWhenShown = 0;
     size_t picturesWaitedFor = 0;
     std::vector<std::string> rasterisedWhenShown;  // the first of them, named
-    size_t rasterisedHereAtLastPresent = 0;  // picturesMade less picturesAhead
+    size_t rasterisedHereAtLastPresent = 0;        // picturesMade less picturesAhead
     size_t textsMade = 0;
     std::unordered_set<std::string> reported;  // problems already in the debug log
 
@@ -226,7 +222,8 @@ struct Renderer::Impl {
             // passes about 2^29: pieces are kept well under that.
             int w = 0, h = 0;
             if (texture != nullptr) SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
-            const float piece = texture != nullptr ? std::floor(std::sqrt(static_cast<float>(1 << 27) / static_cast<float>(std::max({w, h, 1})))) : 0.0f;
+            const float piece =
+                texture != nullptr ? std::floor(std::sqrt(static_cast<float>(1 << 27) / static_cast<float>(std::max({w, h, 1})))) : 0.0f;
             mesh.fitForSoftware(static_cast<float>(clip.x), static_cast<float>(clip.y), static_cast<float>(clip.x + clip.w),
                                 static_cast<float>(clip.y + clip.h), piece);
         }
@@ -285,7 +282,8 @@ struct Renderer::Impl {
     void noteRasterisedWhenShown(const std::string& path, int width, int height) {
         ++picturesRasterisedWhenShown;
         if (rasterisedWhenShown.size() < kRasterisedWhenShownKept)
-            rasterisedWhenShown.push_back(path + " " + std::to_string(width) + "x" + std::to_string(height) + " (frame " + std::to_string(frames) + ")");
+            rasterisedWhenShown.push_back(path + " " + std::to_string(width) + "x" + std::to_string(height) + " (frame " +
+                                          std::to_string(frames) + ")");
     }
 
     // Where a node's picture lands on the target; false when it has no area or misses the canvas.
@@ -376,7 +374,8 @@ struct Renderer::Impl {
         const int pixelSize = static_cast<int>(std::lround(style.size * unitsToPixelsY));
         if (pixelSize < 1) return;
         const float wrapUnits = style.wrapWidth > 0 ? style.wrapWidth : std::max(node.size().x, 0.0f);
-        const TextureCache::Texture* texture = text(node, std::min(pixelSize, kLargestFontPixels), static_cast<int>(std::lround(wrapUnits)));
+        const TextureCache::Texture* texture =
+            text(node, std::min(pixelSize, kLargestFontPixels), static_cast<int>(std::lround(wrapUnits)));
         if (texture == nullptr || texture->texture == nullptr) return;
         const float w = static_cast<float>(texture->width) / unitsToPixelsX;
         const float h = static_cast<float>(texture->height) / unitsToPixelsY;
@@ -411,14 +410,11 @@ struct Renderer::Impl {
     }
 
     // A pressed button: a soft light over its rectangle.
-    void drawPress(const Node& button) {
-        drawOverButton(button, 0.2f, kPressLightColour, {{kPressRimWidth, kPressRimColour}});
-    }
+    void drawPress(const Node& button) { drawOverButton(button, 0.2f, kPressLightColour, {{kPressRimWidth, kPressRimColour}}); }
 
     // A button a tap can reach, outlined over whatever is drawn.
     void drawOutline(const Node& button) {
-        drawOverButton(button, 0.15f, kOutlineGlowColour,
-                       {{kOutlineWidth * 2, kOutlineShadowColour}, {kOutlineWidth, kOutlineColour}});
+        drawOverButton(button, 0.15f, kOutlineGlowColour, {{kOutlineWidth * 2, kOutlineShadowColour}, {kOutlineWidth, kOutlineColour}});
     }
 
     static const std::string& shownArt(const Node& node) {
@@ -499,7 +495,8 @@ struct Renderer::Impl {
                 candidates.push_back({i > at ? i - at : at - i, sibling});
             }
         }
-        std::stable_sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) { return a.distance < b.distance; });
+        std::stable_sort(candidates.begin(), candidates.end(),
+                         [](const Candidate& a, const Candidate& b) { return a.distance < b.distance; });
         for (const Candidate& c : candidates) addJobs(*c.node, ahead);
     }
 
@@ -591,7 +588,8 @@ struct Renderer::Impl {
                 // Rasterised on the worker between frames, its texture made in a later call; one
                 // the worker is done with but does not hold failed, and is made here to say why.
                 if (worker != nullptr && info.svg && !worker->holds(key) && (handedToWorker.insert(key).second || worker->busyWith(key))) {
-                    forWorker.push_back({key, {art.fullPath(path), true, p.pixelWidth, p.pixelHeight, largestTexture, info.natural, info.frame}});
+                    forWorker.push_back(
+                        {key, {art.fullPath(path), true, p.pixelWidth, p.pixelHeight, largestTexture, info.natural, info.frame}});
                     bytes += static_cast<size_t>(p.pixelWidth) * static_cast<size_t>(p.pixelHeight) * 4;
                     done = false;
                     continue;
@@ -617,7 +615,9 @@ struct Renderer::Impl {
             ahead.clear();
             lastAhead.clear();
             // With no thread of its own, the worker draws their bands in what is left of the time.
-            if (!done) worker->makeUntil(started + std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds)));
+            if (!done)
+                worker->makeUntil(started +
+                                  std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds)));
         }
         return done;
     }
@@ -654,11 +654,14 @@ struct Renderer::Impl {
             scene->forEachShown(check);
         }
         // First of all, then what the game expects and what the last frame drawn led to.
-        if (missing.size() != heldFor.size() || !std::equal(missing.begin(), missing.end(), heldFor.begin(), [](const auto& a, const auto& b) { return a.key == b.key; })) {
+        if (missing.size() != heldFor.size() ||
+            !std::equal(missing.begin(), missing.end(), heldFor.begin(), [](const auto& a, const auto& b) { return a.key == b.key; })) {
             heldFor = std::move(missing);
             wantAhead();
         }
-        if (!ready) worker->makeUntil(started + std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds)));
+        if (!ready)
+            worker->makeUntil(started +
+                              std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds)));
         return ready;
     }
 
@@ -759,7 +762,8 @@ void Renderer::lookAhead(bool on, bool inSteps) {
         int w = 0, h = 0;
         if (sdl_ != nullptr) SDL_GetRendererOutputSize(sdl_, &w, &h);
         // A browser build has no threads: the worker makes its rasters in the steps given it.
-        const RasterWorker::Making making = threadsAvailable() && !inSteps ? RasterWorker::Making::OnItsThread : RasterWorker::Making::InSteps;
+        const RasterWorker::Making making =
+            threadsAvailable() && !inSteps ? RasterWorker::Making::OnItsThread : RasterWorker::Making::InSteps;
         try {
             d.worker = std::make_unique<RasterWorker>(kScreensAhead * screenBytes(w, h), making);
         } catch (const std::system_error&) {
@@ -815,7 +819,8 @@ void Renderer::waitForLookAhead() {
 bool Renderer::lookAheadFor(double seconds) {
     RasterWorker* worker = impl_->worker.get();
     if (worker == nullptr || !worker->makesInSteps()) return false;
-    const auto until = std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds));
+    const auto until = std::chrono::steady_clock::now() +
+                       std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds));
     return worker->makeUntil(until);
 }
 
@@ -882,7 +887,8 @@ OffscreenTarget::OffscreenTarget(int width, int height)
     if (surface_ != nullptr) renderer_.reset(SDL_CreateSoftwareRenderer(surface_.get()));
     if (renderer_ == nullptr) {
         const std::string why = SDL_GetError();
-        throw std::runtime_error("cannot make an off-screen picture of " + std::to_string(width) + " x " + std::to_string(height) + " (" + why + ")");
+        throw std::runtime_error("cannot make an off-screen picture of " + std::to_string(width) + " x " + std::to_string(height) + " (" +
+                                 why + ")");
     }
 }
 

@@ -8,7 +8,6 @@
 #include "platform/geometry.h"
 #include "platform/sdl_handles.h"
 
-
 namespace gv {
 
 class Scene;
@@ -75,9 +74,9 @@ public:
     void drawScene(const Scene& scene);
     // Shows the frame, then hands what it leads to over to the look-ahead worker, if any.
     void present();
-    // Rasterises, on a worker thread (in lookAheadFor's steps where there is none), the pictures the player can reach next from what is drawn:
-    // the hidden pictures beside each drawn one in its group, nearest first. Off by default.
-    // `inSteps`: in lookAheadFor's steps even where a thread could be had, as without threads.
+    // Rasterises, on a worker thread (in lookAheadFor's steps where there is none), the pictures the player can reach next from what is
+    // drawn: the hidden pictures beside each drawn one in its group, nearest first. Off by default. `inSteps`: in lookAheadFor's steps even
+    // where a thread could be had, as without threads.
     void lookAhead(bool on, bool inSteps = false);
     // While looking ahead: the nodes the game expects to show next (Engine::picturesComing), most
     // urgent first, hidden or not, are rasterised before anything else the look-ahead would
@@ -114,19 +113,19 @@ public:
 
     // What the texture cache holds and how often it had to make a texture, for tests and tuning.
     struct CacheStats {
-        size_t pictures = 0;        // picture textures held, one per path and drawn pixel size
-        size_t texts = 0;           // text textures held
-        size_t bytes = 0;           // their pixel memory
-        size_t budget = 0;          // the most pixel memory kept between frames
-        size_t picturesMade = 0;    // picture textures made since the renderer was made
-        size_t textsMade = 0;       // texts rendered since the renderer was made
-        size_t picturesAhead = 0;   // of picturesMade, those rasterised ahead by the worker
+        size_t pictures = 0;       // picture textures held, one per path and drawn pixel size
+        size_t texts = 0;          // text textures held
+        size_t bytes = 0;          // their pixel memory
+        size_t budget = 0;         // the most pixel memory kept between frames
+        size_t picturesMade = 0;   // picture textures made since the renderer was made
+        size_t textsMade = 0;      // texts rendered since the renderer was made
+        size_t picturesAhead = 0;  // of picturesMade, those rasterised ahead by the worker
         // Of picturesMade, those the drawing of a scene rasterised itself because nothing had
         // made them ahead (drawScene, not makeAhead): each cost the frame that showed it a raster.
         size_t picturesRasterisedWhenShown = 0;
         size_t picturesWaitedFor = 0;  // of picturesAhead, still being made when drawn: the frame waited
-        size_t nodesHidden = 0;     // shown nodes not drawn because opaque pictures covered them
-        size_t bytesAhead = 0;      // rasters the worker holds, not yet made into textures
+        size_t nodesHidden = 0;        // shown nodes not drawn because opaque pictures covered them
+        size_t bytesAhead = 0;         // rasters the worker holds, not yet made into textures
     };
     CacheStats cacheStats() const;
     // The pictures counted in picturesRasterisedWhenShown, in the order they were drawn, each as
@@ -175,7 +174,7 @@ public:
     SDL_Renderer* renderer() const { return renderer_.get(); }
 
 private:
-    SurfaceHandle surface_;    // what the renderer draws into: made first, freed last
+    SurfaceHandle surface_;  // what the renderer draws into: made first, freed last
     RendererHandle renderer_;
 };
 

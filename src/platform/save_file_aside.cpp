@@ -17,13 +17,14 @@ namespace {
 namespace fs = std::filesystem;
 
 bool present(const std::string& name) {
-    struct stat info{};
+    struct stat info {};
     return ::lstat(name.c_str(), &info) == 0;
 }
 
 // Two names of one file on one disk.
 bool sameFile(const std::string& a, const std::string& b) {
-    struct stat first{}, second{};
+    struct stat first {
+    }, second{};
     if (::lstat(a.c_str(), &first) != 0 || ::lstat(b.c_str(), &second) != 0) return false;
     return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
 }
@@ -101,9 +102,7 @@ bool runAsideStep(const AsideStep& step, std::string& why) {
             if (::unlink(step.from.c_str()) == 0 || errno == ENOENT) return true;
             why = "cannot take the old name " + step.from + " away: " + std::strerror(errno);
             return false;
-        case AsideStep::Kind::SyncFolder:
-            syncFolder(step.from);
-            return true;
+        case AsideStep::Kind::SyncFolder: syncFolder(step.from); return true;
     }
     return false;
 }

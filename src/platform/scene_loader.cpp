@@ -39,9 +39,7 @@ struct Place {
     throw SceneError(place.file + ":" + std::to_string(place.line) + ": " + message);
 }
 
-Place placeOf(const std::string& file, const YAML::Node& node) {
-    return {file, node.Mark().is_null() ? 0 : node.Mark().line + 1};
-}
+Place placeOf(const std::string& file, const YAML::Node& node) { return {file, node.Mark().is_null() ? 0 : node.Mark().line + 1}; }
 
 std::string inQuotes(std::string_view name) { return "'" + std::string(name) + "'"; }
 
@@ -77,9 +75,9 @@ float readNumber(const std::string& file, const YAML::Node& value, std::string_v
             if (float v = 0; readPlainDecimal(value.Scalar(), v)) return v;
             if (const float v = value.as<float>(); std::isfinite(v)) return v;
         }
-    } catch (const YAML::Exception&) {
-    }
-    fail(placeOf(file, value), std::string(what) + " must be a number, found " + inQuotes(value.IsScalar() ? value.Scalar() : "a list or map"));
+    } catch (const YAML::Exception&) {}
+    fail(placeOf(file, value),
+         std::string(what) + " must be a number, found " + inQuotes(value.IsScalar() ? value.Scalar() : "a list or map"));
 }
 
 bool readFlag(const std::string& file, const YAML::Node& value, std::string_view what) {
@@ -88,15 +86,16 @@ bool readFlag(const std::string& file, const YAML::Node& value, std::string_view
         if (s == "true" || s == "on" || s == "yes" || s == "1") return true;
         if (s == "false" || s == "off" || s == "no" || s == "0") return false;
     }
-    fail(placeOf(file, value), std::string(what) + " must be true or false, found " + inQuotes(value.IsScalar() ? value.Scalar() : "a list or map"));
+    fail(placeOf(file, value),
+         std::string(what) + " must be true or false, found " + inQuotes(value.IsScalar() ? value.Scalar() : "a list or map"));
 }
 
 int readInteger(const std::string& file, const YAML::Node& value, std::string_view what) {
     try {
         if (value.IsScalar()) return value.as<int>();
-    } catch (const YAML::Exception&) {
-    }
-    fail(placeOf(file, value), std::string(what) + " must be a whole number, found " + inQuotes(value.IsScalar() ? value.Scalar() : "a list or map"));
+    } catch (const YAML::Exception&) {}
+    fail(placeOf(file, value),
+         std::string(what) + " must be a whole number, found " + inQuotes(value.IsScalar() ? value.Scalar() : "a list or map"));
 }
 
 std::string readText(const std::string& file, const YAML::Node& value, std::string_view what) {
@@ -109,8 +108,7 @@ Vec2 readVec2(const std::string& file, const YAML::Node& value, std::string_view
         const float v = readNumber(file, value, what);
         return {v, v};
     }
-    if (!value.IsSequence() || value.size() != 2)
-        fail(placeOf(file, value), std::string(what) + " must be [x, y]");
+    if (!value.IsSequence() || value.size() != 2) fail(placeOf(file, value), std::string(what) + " must be [x, y]");
     return {readNumber(file, value[0], what), readNumber(file, value[1], what)};
 }
 
@@ -300,7 +298,8 @@ private:
             music.file = sources_.audioDir + "/" + relative;
             std::string error;
             if (!sources_.audio->checkMusic(music.file, error))
-                fail(placeOf(file, entry["music"]), "music " + inQuotes(relative) + " of sound player " + inQuotes(soundPlayerName_) + ": " + error);
+                fail(placeOf(file, entry["music"]),
+                     "music " + inQuotes(relative) + " of sound player " + inQuotes(soundPlayerName_) + ": " + error);
         }
         if (entry["loop"]) music.loop = readFlag(file, entry["loop"], "loop");
         if (entry["play_on_load"]) music.playOnLoad = readFlag(file, entry["play_on_load"], "play_on_load");
@@ -383,9 +382,9 @@ private:
         if (++nodesRead_ > kLargestSceneNodes) fail(place, "the scene has more than " + std::to_string(kLargestSceneNodes) + " nodes");
         if (!entry.IsMap()) fail(place, "a node must be a map");
         const KnownKeys keys(file, entry,
-                             {"name", "kind", "active", "position", "anchor", "size", "scale", "rotation", "colour", "art",
-                              "art_on", "shape", "text", "font", "font_size", "text_colour", "wrap", "align", "handler",
-                              "blocks", "passthrough", "group", "on", "children", "behaviours"},
+                             {"name",    "kind",   "active",      "position", "anchor", "size",      "scale",       "rotation", "colour",
+                              "art",     "art_on", "shape",       "text",     "font",   "font_size", "text_colour", "wrap",     "align",
+                              "handler", "blocks", "passthrough", "group",    "on",     "children",  "behaviours"},
                              "a node");
         NodeDef def;
         def.sourceFile = file;
@@ -394,11 +393,13 @@ private:
         def.name = readText(file, keys["name"], "name");
         if (def.name.empty()) fail(place, "every node needs a name");
         if (auto seen = names_.find(def.name); seen != names_.end())
-            fail(place, "duplicate name " + inQuotes(def.name) + " (first at " + seen->second.file + ":" + std::to_string(seen->second.line) + ")");
+            fail(place, "duplicate name " + inQuotes(def.name) + " (first at " + seen->second.file + ":" +
+                            std::to_string(seen->second.line) + ")");
         names_.emplace(def.name, place);
 
         const std::string kindWord = keys["kind"] ? readText(file, keys["kind"], "kind") : "group";
-        if (!parseKind(kindWord, def.kind)) fail(placeOf(file, keys["kind"]), "unknown kind " + inQuotes(kindWord) + " of node " + inQuotes(def.name));
+        if (!parseKind(kindWord, def.kind))
+            fail(placeOf(file, keys["kind"]), "unknown kind " + inQuotes(kindWord) + " of node " + inQuotes(def.name));
         if (keys["active"]) def.active = readFlag(file, keys["active"], "active");
         if (keys["position"]) def.position = readVec2(file, keys["position"], "position");
         if (keys["anchor"]) def.anchor = readVec2(file, keys["anchor"], "anchor");
@@ -421,7 +422,8 @@ private:
         if (keys["align"]) def.textStyle.align = readAlign(file, keys["align"]);
         if (keys["handler"]) {
             if (def.kind != NodeKind::Button && def.kind != NodeKind::Toggle)
-                fail(placeOf(file, keys["handler"]), "node " + inQuotes(def.name) + " has a handler but is a " + kindWord + " (only buttons and toggles run handlers)");
+                fail(placeOf(file, keys["handler"]),
+                     "node " + inQuotes(def.name) + " has a handler but is a " + kindWord + " (only buttons and toggles run handlers)");
             def.handler = readText(file, keys["handler"], "handler");
         }
         if (def.kind == NodeKind::Button && def.handler.empty()) fail(place, "button " + inQuotes(def.name) + " needs a handler");
@@ -429,11 +431,13 @@ private:
         if (keys["passthrough"]) {
             def.passthrough = readFlag(file, keys["passthrough"], "passthrough");
             if (def.passthrough && (def.kind != NodeKind::Picture || def.blocks))
-                fail(placeOf(file, keys["passthrough"]), "only a picture that does not block can let taps through, and " + inQuotes(def.name) + " is not one");
+                fail(placeOf(file, keys["passthrough"]),
+                     "only a picture that does not block can let taps through, and " + inQuotes(def.name) + " is not one");
         }
         if (keys["group"]) {
             if (def.kind != NodeKind::Toggle)
-                fail(placeOf(file, keys["group"]), "node " + inQuotes(def.name) + " has a group but is a " + kindWord + " (only toggles have one)");
+                fail(placeOf(file, keys["group"]),
+                     "node " + inQuotes(def.name) + " has a group but is a " + kindWord + " (only toggles have one)");
             def.toggleGroup = readText(file, keys["group"], "group");
         }
         // The scene says which toggles turn each other off; the engine assumes no grouping of its own.
@@ -451,7 +455,8 @@ private:
     std::string readArt(const std::string& file, const YAML::Node& value, const NodeDef& def) {
         std::string path = readText(file, value, "art");
         std::string error;
-        if (!sources_.art->check(path, error)) fail(placeOf(file, value), "art " + inQuotes(path) + " of node " + inQuotes(def.name) + ": " + error);
+        if (!sources_.art->check(path, error))
+            fail(placeOf(file, value), "art " + inQuotes(path) + " of node " + inQuotes(def.name) + ": " + error);
         return path;
     }
 
@@ -516,7 +521,8 @@ private:
     void checkHandlers() const {
         for (const auto& use : handlerUses_) {
             if (!loaded_->handlers.contains(use.handler))
-                fail(use.place, "node " + inQuotes(use.node) + " is bound to handler " + inQuotes(use.handler) + ", which no script registers");
+                fail(use.place,
+                     "node " + inQuotes(use.node) + " is bound to handler " + inQuotes(use.handler) + ", which no script registers");
         }
     }
 
@@ -565,7 +571,8 @@ public:
     void toggle(std::string_view name, Node*& field) override {
         field = requireNode(name, "selection toggle");
         if (field->kind() != NodeKind::Toggle)
-            fail(entry_.place, entry_.className + " binds selection toggle " + inQuotes(name) + ", but the scene's node is a " + nodeKindName(field->kind()));
+            fail(entry_.place, entry_.className + " binds selection toggle " + inQuotes(name) + ", but the scene's node is a " +
+                                   nodeKindName(field->kind()));
     }
 
     void flag(std::string_view name, bool& field) override {
@@ -621,7 +628,8 @@ public:
         for (const std::string& name : startedSequences_)
             if (!slot_.sequences.contains(name))
                 fail(entry_.place, entry_.className + " starts sequence " + inQuotes(name) + ", which it does not bind");
-        for (const auto& [values, used, what] : {std::tuple{entry_.fields, &usedFields_, "field"}, std::tuple{entry_.clips, &usedClips_, "clip"}}) {
+        for (const auto& [values, used, what] :
+             {std::tuple{entry_.fields, &usedFields_, "field"}, std::tuple{entry_.clips, &usedClips_, "clip"}}) {
             if (!values) continue;
             for (const auto& item : values) {
                 const std::string key = keyText(entry_.file, item.first, entry_.className);
@@ -697,8 +705,7 @@ std::unique_ptr<LoadedScene> SceneBuild::take() { return done_ && reader_ != nul
 
 std::unique_ptr<LoadedScene> readScene(const std::string& name, const SceneSources& sources) {
     SceneBuild build(name, sources);
-    while (!build.step()) {
-    }
+    while (!build.step()) {}
     return build.take();
 }
 

@@ -128,8 +128,7 @@ void RehearsalRun::useParse(const SceneFileCache& parsed) {
 }
 
 void RehearsalRun::build() {
-    while (!buildStep()) {
-    }
+    while (!buildStep()) {}
 }
 
 bool RehearsalRun::buildStep() {
@@ -147,8 +146,7 @@ bool RehearsalRun::buildStep() {
         stand_->engine.reset();
         return true;
     }
-    while (stand.files_->freeOneRetired()) {
-    }
+    while (stand.files_->freeOneRetired()) {}
     return true;
 }
 

@@ -18,7 +18,7 @@ class Script;
 
 // What one timed sequence's steps do to the scene, learned by running them (see Rehearsal).
 struct RehearsedSequence {
-    std::vector<std::string> shows;   // nodes its steps switch on, first shown first, with those of the sequences it starts
+    std::vector<std::string> shows;  // nodes its steps switch on, first shown first, with those of the sequences it starts
     // How many of `shows` its steps had switched on by the end of each step: step 0 runs as it
     // starts, step k once its k-th wait is over.
     std::vector<size_t> shownByStep;
@@ -63,8 +63,8 @@ enum class RehearsalFiles {
 // then each of its sequences. Built from a shared parse, it makes no second copy of the trees.
 class RehearsalRun {
 public:
-    RehearsalRun(std::string name, const EngineServices& live, const Stage& stage, const StringMap<ScriptFactory>& factories, RehearsalFiles files,
-                 const SceneFileCache* parsed = nullptr);
+    RehearsalRun(std::string name, const EngineServices& live, const Stage& stage, const StringMap<ScriptFactory>& factories,
+                 RehearsalFiles files, const SceneFileCache* parsed = nullptr);
     ~RehearsalRun();
     RehearsalRun(const RehearsalRun&) = delete;
     RehearsalRun& operator=(const RehearsalRun&) = delete;

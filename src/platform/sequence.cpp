@@ -66,9 +66,7 @@ void SequenceRunner::settle(Instance& instance, std::int64_t frame) {
     instance.dueFrame = frame + waitFrames(handle);
 }
 
-int SequenceRunner::waitFrames(Sequence::Handle handle) const {
-    return framesForSeconds(handle.promise().waitSeconds, framesPerSecond_);
-}
+int SequenceRunner::waitFrames(Sequence::Handle handle) const { return framesForSeconds(handle.promise().waitSeconds, framesPerSecond_); }
 
 void SequenceRunner::stop(std::string_view name, const void* owner) {
     for (size_t i = 0; i < instances_.size(); ++i) {
@@ -93,7 +91,8 @@ bool SequenceRunner::running(std::string_view name) const {
 int SequenceRunner::stepsTaken(std::string_view name) const {
     int least = -1;
     for (const Instance& instance : instances_)
-        if (instance.handle && !instance.stopRequested && instance.name == name && (least < 0 || instance.steps < least)) least = instance.steps;
+        if (instance.handle && !instance.stopRequested && instance.name == name && (least < 0 || instance.steps < least))
+            least = instance.steps;
     return least;
 }
 

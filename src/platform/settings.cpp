@@ -4,9 +4,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <mutex>
 #include <set>
-#include <limits>
 #include <sstream>
 #include <stdexcept>
 
@@ -25,16 +25,11 @@ namespace {
     throw std::runtime_error(message + ": " + what);
 }
 
-void flatten(const YAML::Node& node, const std::string& prefix, const std::string& path,
-             StringMap<std::string>& out) {
+void flatten(const YAML::Node& node, const std::string& prefix, const std::string& path, StringMap<std::string>& out) {
     switch (node.Type()) {
         case YAML::NodeType::Null:
-        case YAML::NodeType::Undefined:
-            out[prefix] = "";
-            return;
-        case YAML::NodeType::Scalar:
-            out[prefix] = node.Scalar();
-            return;
+        case YAML::NodeType::Undefined: out[prefix] = ""; return;
+        case YAML::NodeType::Scalar: out[prefix] = node.Scalar(); return;
         case YAML::NodeType::Sequence:
             // A list has no dotted key that a lookup could name; refuse it rather than drop it.
             fail(path, node.Mark(), "setting '" + prefix + "' is a list; settings are single values or maps");
@@ -42,8 +37,7 @@ void flatten(const YAML::Node& node, const std::string& prefix, const std::strin
             for (const auto& entry : node) {
                 if (!entry.first.IsScalar() || entry.first.Scalar().empty())
                     fail(path, entry.first.Mark(), "setting names must be plain words");
-                const std::string key =
-                    prefix.empty() ? entry.first.Scalar() : prefix + "." + entry.first.Scalar();
+                const std::string key = prefix.empty() ? entry.first.Scalar() : prefix + "." + entry.first.Scalar();
                 if (out.contains(key)) fail(path, entry.first.Mark(), "setting '" + key + "' is given twice");
                 flatten(entry.second, key, path, out);
             }
@@ -157,8 +151,7 @@ float Settings::floatNumber(std::string_view key, float fallback) const {
     std::string value;
     if (!raw(key, value)) return fallback;
     double parsed = 0;
-    if (parseNumber(value, parsed) && std::fabs(parsed) <= std::numeric_limits<float>::max())
-        return static_cast<float>(parsed);
+    if (parseNumber(value, parsed) && std::fabs(parsed) <= std::numeric_limits<float>::max()) return static_cast<float>(parsed);
     return reportBadNumber(key, value, "a number of at most " + formatFloatLimit(), fallback);
 }
 
@@ -170,8 +163,7 @@ long long Settings::wholeNumber(std::string_view key, long long fallback, long l
     if (parseNumber(value, parsed) && parsed == std::floor(parsed) && parsed >= static_cast<double>(lowest) &&
         parsed <= static_cast<double>(highest) && std::fabs(parsed) < 0x1p63)
         return static_cast<long long>(parsed);
-    return reportBadNumber(key, value, "a whole number from " + std::to_string(lowest) + " to " + std::to_string(highest),
-                           fallback);
+    return reportBadNumber(key, value, "a whole number from " + std::to_string(lowest) + " to " + std::to_string(highest), fallback);
 }
 
 std::vector<std::string> Settings::keys() const {

@@ -23,9 +23,7 @@ void ShapeMesh::clear() {
     indices_.clear();
 }
 
-void ShapeMesh::vertex(Vec2 pixel, SDL_Color colour, Vec2 uv) {
-    vertices_.push_back(SDL_Vertex{{pixel.x, pixel.y}, colour, {uv.x, uv.y}});
-}
+void ShapeMesh::vertex(Vec2 pixel, SDL_Color colour, Vec2 uv) { vertices_.push_back(SDL_Vertex{{pixel.x, pixel.y}, colour, {uv.x, uv.y}}); }
 
 void ShapeMesh::addRect(const Affine& toPixels, Vec2 min, Vec2 max, SDL_Color colour, Vec2 uv0, Vec2 uv1) {
     const int base = vertexCount();
@@ -42,7 +40,8 @@ SDL_Vertex between(const SDL_Vertex& a, const SDL_Vertex& b, float t) {
     auto mix = [t](float p, float q) { return p + (q - p) * t; };
     auto mixChannel = [&](Uint8 p, Uint8 q) { return static_cast<Uint8>(std::lround(mix(p, q))); };
     return {{mix(a.position.x, b.position.x), mix(a.position.y, b.position.y)},
-            {mixChannel(a.color.r, b.color.r), mixChannel(a.color.g, b.color.g), mixChannel(a.color.b, b.color.b), mixChannel(a.color.a, b.color.a)},
+            {mixChannel(a.color.r, b.color.r), mixChannel(a.color.g, b.color.g), mixChannel(a.color.b, b.color.b),
+             mixChannel(a.color.a, b.color.a)},
             {mix(a.tex_coord.x, b.tex_coord.x), mix(a.tex_coord.y, b.tex_coord.y)}};
 }
 
@@ -99,7 +98,8 @@ void ShapeMesh::fitForSoftware(float x0, float y0, float x1, float y1, float pie
         // Half of an upright rectangle is copied, not drawn as a triangle: any size is safe.
         const bool small = piece <= 0 || squareEdges >= 2 || (right - left <= piece && bottom - top <= piece);
         if (small && isInside(corners[0]) && isInside(corners[1]) && isInside(corners[2])) {
-            clippedIndices_.insert(clippedIndices_.end(), indices_.begin() + static_cast<long>(t), indices_.begin() + static_cast<long>(t) + 3);
+            clippedIndices_.insert(clippedIndices_.end(), indices_.begin() + static_cast<long>(t),
+                                   indices_.begin() + static_cast<long>(t) + 3);
             continue;
         }
         polygon.assign(corners, corners + 3);
@@ -151,7 +151,8 @@ void ShapeMesh::outline(const Affine& toPixels, ShapeDef::Kind kind, Vec2 half, 
         return;
     }
     const float r = std::clamp(radius, 0.0f, std::min(half.x, half.y));
-    const Vec2 centres[4] = {{half.x - r, half.y - r}, {-(half.x - r), half.y - r}, {-(half.x - r), -(half.y - r)}, {half.x - r, -(half.y - r)}};
+    const Vec2 centres[4] = {
+        {half.x - r, half.y - r}, {-(half.x - r), half.y - r}, {-(half.x - r), -(half.y - r)}, {half.x - r, -(half.y - r)}};
     for (int q = 0; q < 4; ++q)
         for (int i = 0; i <= steps; ++i) {
             float c = cosines[i], s = sines[i];

@@ -30,19 +30,17 @@ bool SvgRaster::start(const std::string& document, int width, int height) {
         SDL_SetError("%s", why.c_str());
         return false;
     }
-    if (width > 0 && height > 0)
-        scale_ = std::min(static_cast<float>(width) / image_->width, static_cast<float>(height) / image_->height);
-    else if (width > 0)
-        scale_ = static_cast<float>(width) / image_->width;
-    else if (height > 0)
-        scale_ = static_cast<float>(height) / image_->height;
+    if (width > 0 && height > 0) scale_ = std::min(static_cast<float>(width) / image_->width, static_cast<float>(height) / image_->height);
+    else if (width > 0) scale_ = static_cast<float>(width) / image_->width;
+    else if (height > 0) scale_ = static_cast<float>(height) / image_->height;
     // A side of 1e39 is infinite as a float and gives a scale of 0, and their product is no number:
     // each side is checked as a float before it becomes an int.
     const float columns = std::ceil(image_->width * scale_), rows = std::ceil(image_->height * scale_);
     if (!(columns >= 1.0f && columns <= kLargestRasterSide && rows >= 1.0f && rows <= kLargestRasterSide &&
           static_cast<double>(columns) * rows <= kMostRasterPixels)) {
-        SDL_SetError("an SVG image of %g x %g drawn at %g is not 1 to %d pixels a side, or has too many pixels", static_cast<double>(image_->width),
-                     static_cast<double>(image_->height), static_cast<double>(scale_), kLargestRasterSide);
+        SDL_SetError("an SVG image of %g x %g drawn at %g is not 1 to %d pixels a side, or has too many pixels",
+                     static_cast<double>(image_->width), static_cast<double>(image_->height), static_cast<double>(scale_),
+                     kLargestRasterSide);
         return false;
     }
     surface_.reset(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(columns), static_cast<int>(rows), 32, SDL_PIXELFORMAT_RGBA32));
@@ -57,8 +55,8 @@ void SvgRaster::drawRows(int first, int end) {
         bandFailed_ = true;
         return;
     }
-    nsvgRasterizeRows(rasteriser.get(), image_, 0.0f, 0.0f, scale_, static_cast<unsigned char*>(surface_->pixels), surface_->w, surface_->h, surface_->pitch,
-                      first, end);
+    nsvgRasterizeRows(rasteriser.get(), image_, 0.0f, 0.0f, scale_, static_cast<unsigned char*>(surface_->pixels), surface_->w, surface_->h,
+                      surface_->pitch, first, end);
 }
 
 SurfaceHandle SvgRaster::finish() {

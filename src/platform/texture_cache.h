@@ -9,7 +9,6 @@
 
 #include "platform/sdl_handles.h"
 
-
 namespace gv {
 
 // What a texture was made from: a picture (path, pixel width, pixel height) or a text

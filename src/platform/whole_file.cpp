@@ -29,8 +29,7 @@ struct OpenFile {
 };
 
 std::string tooLarge(FileKind kind) {
-    return "larger than " + std::to_string(largestFileBytes(kind)) + " bytes, the most a " + fileKindName(kind) +
-           " file may be";
+    return "larger than " + std::to_string(largestFileBytes(kind)) + " bytes, the most a " + fileKindName(kind) + " file may be";
 }
 
 // Opens `path` and checks what it is; on success `file` is open and `size` its length.
@@ -41,7 +40,7 @@ bool openChecked(const std::string& path, FileKind kind, OpenFile& file, std::si
         why = errno == ENOENT ? std::string("no such file") : std::string("cannot open it: ") + std::strerror(errno);
         return false;
     }
-    struct stat info{};
+    struct stat info {};
     if (::fstat(file.fd, &info) != 0) {
         why = std::string("cannot tell what it is: ") + std::strerror(errno);
         return false;

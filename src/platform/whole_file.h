@@ -11,13 +11,14 @@ enum class FileKind { Scene, Settings, Art, Sound, Font, Script };
 
 constexpr std::size_t largestFileBytes(FileKind kind) {
     switch (kind) {
-        case FileKind::Scene: return std::size_t{1} << 20;     // ours: 58 KB at most
+        case FileKind::Scene: return std::size_t{1} << 20;       // ours: 58 KB at most
         case FileKind::Settings: return std::size_t{256} << 10;  // ours: 4 KB
-        case FileKind::Art: return std::size_t{8} << 20;       // ours: 30 KB at most
+        case FileKind::Art:
+            return std::size_t{8} << 20;  // ours: 30 KB at most
         // One cap per kind, though a font's and a sound's are the same figure.
-        case FileKind::Sound: return std::size_t{64} << 20;    // NOLINT(bugprone-branch-clone) ours: 91 KB at most
-        case FileKind::Font: return std::size_t{64} << 20;     // the system's: 6 MB for the largest we use
-        case FileKind::Script: return std::size_t{1} << 20;    // ours: 12 KB at most
+        case FileKind::Sound: return std::size_t{64} << 20;  // NOLINT(bugprone-branch-clone) ours: 91 KB at most
+        case FileKind::Font: return std::size_t{64} << 20;   // the system's: 6 MB for the largest we use
+        case FileKind::Script: return std::size_t{1} << 20;  // ours: 12 KB at most
     }
     return 0;
 }

@@ -18,9 +18,7 @@ public:
     }
     void OnDocumentEnd() override {}
     void OnNull(const YAML::Mark& mark, YAML::anchor_t anchor) override { leaf(mark, anchor); }
-    void OnScalar(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor, const std::string&) override {
-        leaf(mark, anchor);
-    }
+    void OnScalar(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor, const std::string&) override { leaf(mark, anchor); }
     void OnAlias(const YAML::Mark& mark, YAML::anchor_t anchor) override {
         for (const Open& o : open_) {
             // The tree would hold itself, and a walk of it would never end.
@@ -84,8 +82,7 @@ YAML::Node parseYaml(const std::string& text) {
         std::istringstream in(text);
         YAML::Parser parser(in);
         ExpandedSize size;
-        while (parser.HandleNextDocument(size)) {
-        }
+        while (parser.HandleNextDocument(size)) {}
     }
     return YAML::Load(text);
 }

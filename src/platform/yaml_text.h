@@ -21,8 +21,7 @@ YAML::Node parseYaml(const std::string& text);
 
 // A file that is not one the game may read, and why (see checkReadableFile).
 struct UnreadableFile : std::runtime_error {
-    UnreadableFile(const std::string& path, const std::string& reason)
-        : std::runtime_error(path + ": " + reason), why(reason) {}
+    UnreadableFile(const std::string& path, const std::string& reason) : std::runtime_error(path + ": " + reason), why(reason) {}
     std::string why;
 };
 

@@ -86,11 +86,9 @@ void playOneFrame() {
 Page& thePage() { return *page; }
 
 void workAhead(Engine& engine, Renderer& renderer, double frameBegan, bool rehearse) {
-    while (emscripten_get_now() - frameBegan < kAheadWorkEndsMs && engine.continuePreparation()) {
-    }
+    while (emscripten_get_now() - frameBegan < kAheadWorkEndsMs && engine.continuePreparation()) {}
     // Then steps of a rehearsal (a file read, a node or script built, the start or one sequence played).
-    while (rehearse && emscripten_get_now() - frameBegan < kAheadWorkEndsMs && engine.continueRehearsal()) {
-    }
+    while (rehearse && emscripten_get_now() - frameBegan < kAheadWorkEndsMs && engine.continueRehearsal()) {}
     const double leftMs = kLookAheadEndsMs - (emscripten_get_now() - frameBegan);
     if (leftMs > 0) renderer.lookAheadFor(leftMs / 1000.0);
 }
@@ -98,7 +96,8 @@ void workAhead(Engine& engine, Renderer& renderer, double frameBegan, bool rehea
 std::string memorySummary() {
     const struct mallinfo heap = mallinfo();
     const size_t wasmBytes = __builtin_wasm_memory_size(0) * 65536;
-    return "MEMORY peak_heap=" + std::to_string(malloc_max_footprint()) + " in_use=" + std::to_string(heap.uordblks) + " wasm=" + std::to_string(wasmBytes);
+    return "MEMORY peak_heap=" + std::to_string(malloc_max_footprint()) + " in_use=" + std::to_string(heap.uordblks) +
+           " wasm=" + std::to_string(wasmBytes);
 }
 
 int failOnPage(const std::string& message) {
@@ -106,7 +105,11 @@ int failOnPage(const std::string& message) {
     std::printf("%s: %s\n", program.c_str(), message.c_str());
     std::fflush(stdout);
     // Instead of a black page: the shell shows that the game could not go on, and why.
-    EM_ASM({ if (Module.gameFailed) Module.gameFailed(UTF8ToString($0)); }, message.c_str());
+    EM_ASM(
+        {
+            if (Module.gameFailed) Module.gameFailed(UTF8ToString($0));
+        },
+        message.c_str());
     return 2;
 }
 
@@ -158,7 +161,9 @@ int playGame(Page& p) {
     // A main-loop callback shows nothing until it returns, so a load the game asks for is taken
     // over frames: a callback each for the build, the new scene's pictures and the switch.
     const double makingAheadSeconds = kMakingAheadShareOfFrame / p.game.stage.framesPerSecond;
-    const auto makePictures = [&p, makingAheadSeconds](const Scene& scene) { return p.window->renderer().makeAhead(scene, makingAheadSeconds); };
+    const auto makePictures = [&p, makingAheadSeconds](const Scene& scene) {
+        return p.window->renderer().makeAhead(scene, makingAheadSeconds);
+    };
     p.engine->loadAcrossFrames(makePictures);
     // The title's own start has nothing before it to keep showing: its first frame draws it all.
     p.engine->beforeFirstFrame([&p, makePictures](const Scene& scene) { return !p.firstFrameTold || makePictures(scene); });

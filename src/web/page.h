@@ -32,7 +32,7 @@ struct Page {
     std::unique_ptr<KeyValueStore> store;
     std::unique_ptr<Engine> engine;
     bool firstFrameTold = false;
-    std::string sceneShown;  // the scene the canvas shows, as last told
+    std::string sceneShown;     // the scene the canvas shows, as last told
     double tapFrameBegan = -1;  // when the last frame that took a tap began
     FrameTimes liveFrames;
 };

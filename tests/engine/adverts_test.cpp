@@ -22,9 +22,8 @@ std::shared_ptr<Events> listen(Advert& advert) {
     advert.loaded.connect([heard] { heard->push_back("loaded"); });
     advert.failedToLoad.connect([heard](const std::string& why) { heard->push_back("failed: " + why); });
     advert.closed.connect([heard] { heard->push_back("closed"); });
-    advert.earnedReward.connect([heard](const Reward& r) {
-        heard->push_back("reward " + r.type + " " + std::to_string(static_cast<int>(r.amount)));
-    });
+    advert.earnedReward.connect(
+        [heard](const Reward& r) { heard->push_back("reward " + r.type + " " + std::to_string(static_cast<int>(r.amount))); });
     return heard;
 }
 
@@ -327,8 +326,8 @@ TEST(HouseCardLooks, ComeFromTheSettingsAndNameWhatIsMissing) {
 
     const auto lines = debugLogLines();
     ASSERT_EQ(lines.size(), before + 1) << "one line for everything missing";
-    for (const char* key : {"adverts.house.cards.rewarded.earned", "adverts.house.cards.palette.card.a",
-                            "adverts.house.cards.palette.accent.r"})
+    for (const char* key :
+         {"adverts.house.cards.rewarded.earned", "adverts.house.cards.palette.card.a", "adverts.house.cards.palette.accent.r"})
         EXPECT_NE(lines.back().find(key), std::string::npos) << key;
     EXPECT_EQ(lines.back().find("adverts.house.cards.title"), std::string::npos);
 }
@@ -479,8 +478,7 @@ TEST_F(HouseAdverts, RequestCountsByKind) {
     EXPECT_EQ(service().loadRequests(AdvertKind::Interstitial), 2);
     EXPECT_EQ(service().loadRequests(AdvertKind::Rewarded), 1);
     service().resetRequestCounts();
-    for (auto kind : {AdvertKind::Banner, AdvertKind::Interstitial, AdvertKind::Rewarded})
-        EXPECT_EQ(service().loadRequests(kind), 0);
+    for (auto kind : {AdvertKind::Banner, AdvertKind::Interstitial, AdvertKind::Rewarded}) EXPECT_EQ(service().loadRequests(kind), 0);
 }
 
 TEST_F(HouseAdverts, AdaptiveBannerSize) {
@@ -490,11 +488,9 @@ TEST_F(HouseAdverts, AdaptiveBannerSize) {
         int dpWidth, dpHeight;
     };
     const Case cases[] = {
-        {720, 1280, 0, 360, 54},     // a window's width counts as 360 units
-        {1080, 2340, 0, 360, 54},
-        {1080, 2340, 2.625f, 411, 62},
-        {320, 480, 1, 320, 50},      // 48 would be too thin
-        {1200, 1920, 1, 1200, 90},   // 180 would be too tall
+        {720, 1280, 0, 360, 54},                                                           // a window's width counts as 360 units
+        {1080, 2340, 0, 360, 54},  {1080, 2340, 2.625f, 411, 62}, {320, 480, 1, 320, 50},  // 48 would be too thin
+        {1200, 1920, 1, 1200, 90},                                                         // 180 would be too tall
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
@@ -594,7 +590,7 @@ TEST_F(ScriptedAdverts, EveryAnswerWord) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(advertKindName(c.kind)) + " " + c.words.back());
-        std::shared_ptr<Advert> advert = c.kind == AdvertKind::Banner ? service->createBanner("b", {}, AdPosition::Bottom)
+        std::shared_ptr<Advert> advert = c.kind == AdvertKind::Banner     ? service->createBanner("b", {}, AdPosition::Bottom)
                                          : c.kind == AdvertKind::Rewarded ? service->createRewarded("r", kHint)
                                                                           : service->createInterstitial("i");
         auto heard = listen(*advert);

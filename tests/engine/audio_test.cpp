@@ -51,8 +51,8 @@ void writeTone(const std::string& path, double seconds) {
 class AudioFiles : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("gv_audio_" + std::to_string(::getpid()) + "_" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir_ = fs::temp_directory_path() /
+               ("gv_audio_" + std::to_string(::getpid()) + "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(dir_);
         tone_ = file("tone.wav");
         writeTone(tone_, 1.0);
@@ -132,9 +132,11 @@ TEST_F(AudioFiles, RecordingBackendWritesEventsInOrder) {
     player.reset();
 
     using K = SoundEvent::Kind;
-    const std::vector<std::pair<K, std::string>> expected = {
-        {K::MusicPlay, "/music/night.ogg"}, {K::OneShot, "creak.wav"}, {K::OneShot, "creak.wav"},
-        {K::MusicStop, ""}, {K::MusicPlay, "/music/night.ogg"}};
+    const std::vector<std::pair<K, std::string>> expected = {{K::MusicPlay, "/music/night.ogg"},
+                                                             {K::OneShot, "creak.wav"},
+                                                             {K::OneShot, "creak.wav"},
+                                                             {K::MusicStop, ""},
+                                                             {K::MusicPlay, "/music/night.ogg"}};
     ASSERT_EQ(events.size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i) {
         EXPECT_EQ(events[i].kind, expected[i].first) << i;

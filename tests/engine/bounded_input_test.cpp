@@ -61,10 +61,8 @@ struct TrapCase {
     const char* says;
 };
 const TrapCase kTraps[] = {
-    {Trap::NamedPipe, "a named pipe, not a"},
-    {Trap::LinkToZeroes, "a character device, not a"},
-    {Trap::Folder, "a folder, not a"},
-    {Trap::OneBytePastTheCap, "larger than"},
+    {Trap::NamedPipe, "a named pipe, not a"}, {Trap::LinkToZeroes, "a character device, not a"},
+    {Trap::Folder, "a folder, not a"},        {Trap::OneBytePastTheCap, "larger than"},
     {Trap::Missing, "no such file"},
 };
 
@@ -163,14 +161,12 @@ TEST_F(TrappedAssets, StopTheProgramWithOneLineNamingTheFile) {
     struct Case {
         const char* file;  // under the asset folder
         FileKind kind;
-        bool playTheGame;  // the test bed's game scene, through a script; else its title, for a frame
+        bool playTheGame;                  // the test bed's game scene, through a script; else its title, for a frame
         const char* notRegular = nullptr;  // the loader's own words for what is not a regular file
     };
     const Case cases[] = {
-        {"settings.yaml", FileKind::Settings, false},
-        {"scenes/testtitle.yaml", FileKind::Scene, false},
-        {"audio/click.wav", FileKind::Sound, false},
-        {"art/room.svg", FileKind::Art, true, "not a file"},
+        {"settings.yaml", FileKind::Settings, false}, {"scenes/testtitle.yaml", FileKind::Scene, false},
+        {"audio/click.wav", FileKind::Sound, false},  {"art/room.svg", FileKind::Art, true, "not a file"},
         {"audio/music.wav", FileKind::Sound, true},
     };
     for (const Case& c : cases) {

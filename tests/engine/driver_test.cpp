@@ -37,17 +37,17 @@ TEST_F(ScriptRun, ScriptErrorsStopWithStatusTwoAndNameTheLine) {
         const char* script;
         const char* says;
     };
-    for (const Case c : {Case{"start game\njump high\n", "s.gv:2: unknown command 'jump'"},
-                         Case{"start game\nexpect shown nosuchnode\n", "s.gv:2: no node named 'nosuchnode'"},
-                         Case{"start game\nframes many\n", "s.gv:2: frames must be a number, found 'many'"},
-                         Case{"start game\nwait -1\n", "s.gv:2: wait must not be negative"},
-                         Case{"start game\nset speed fast\n", "s.gv:2: field value must be a number, found 'fast'"},
-                         Case{"start game\nset nosuchfield 1\n", "s.gv:2: no field named 'nosuchfield'"},
-                         Case{"start game\ntap nosuchtap\n", "s.gv:2: no handler named 'nosuchtap'"},
-                         Case{"start somewhere\n", "s.gv:1: unknown start 'somewhere'"},
-                         Case{"expect shown door\n", "s.gv:1: no scene is loaded yet"},
-                         Case{"start game\nexpect field opened maybe\n", "s.gv:2: a flag is 0 or 1, found 'maybe'"},
-                         Case{"start game\nadvert poster loaded\n", "s.gv:2: unknown advert kind 'poster'"}}) {
+    for (const Case c :
+         {Case{"start game\njump high\n", "s.gv:2: unknown command 'jump'"},
+          Case{"start game\nexpect shown nosuchnode\n", "s.gv:2: no node named 'nosuchnode'"},
+          Case{"start game\nframes many\n", "s.gv:2: frames must be a number, found 'many'"},
+          Case{"start game\nwait -1\n", "s.gv:2: wait must not be negative"},
+          Case{"start game\nset speed fast\n", "s.gv:2: field value must be a number, found 'fast'"},
+          Case{"start game\nset nosuchfield 1\n", "s.gv:2: no field named 'nosuchfield'"},
+          Case{"start game\ntap nosuchtap\n", "s.gv:2: no handler named 'nosuchtap'"},
+          Case{"start somewhere\n", "s.gv:1: unknown start 'somewhere'"}, Case{"expect shown door\n", "s.gv:1: no scene is loaded yet"},
+          Case{"start game\nexpect field opened maybe\n", "s.gv:2: a flag is 0 or 1, found 'maybe'"},
+          Case{"start game\nadvert poster loaded\n", "s.gv:2: unknown advert kind 'poster'"}}) {
         const ProgramRun run = play(c.script);
         EXPECT_EQ(run.status, 2) << c.script << run.output;
         EXPECT_TRUE(contains(run.output, c.says)) << c.script << "\n" << run.output;
@@ -55,8 +55,9 @@ TEST_F(ScriptRun, ScriptErrorsStopWithStatusTwoAndNameTheLine) {
 }
 
 TEST_F(ScriptRun, FailedChecksAreReportedAndCountedAndTheScriptGoesOn) {
-    const ProgramRun run = play("start game\nexpect field taps 5   # wrong on purpose\nexpect scene testbed\n"
-                         "tap doortap\nexpect reachable doortap\nexpect sound chime\n");
+    const ProgramRun run = play(
+        "start game\nexpect field taps 5   # wrong on purpose\nexpect scene testbed\n"
+        "tap doortap\nexpect reachable doortap\nexpect sound chime\n");
     EXPECT_EQ(run.status, 1) << run.output;
     EXPECT_TRUE(contains(run.output, "s.gv:2: expected taps = 5, found 0")) << run.output;
     EXPECT_TRUE(contains(run.output, "s.gv:5: expected doortap reachable, found it covered by curtain")) << run.output;
@@ -214,11 +215,13 @@ TEST(ScriptParser, PrintableKeepsTextAndEscapesTheRest) {
         {"plain words", "plain words"},
         {"\xE3\x81\x8A\xE3\x81\xB0\xE3\x81\x91", "\xE3\x81\x8A\xE3\x81\xB0\xE3\x81\x91"},  // Japanese stays
         {std::string("a\0b", 3), "a\\x00b"},
-        {"\xC0\xAF", "\\xC0\\xAF"},                   // an overlong '/'
-        {"\xED\xA0\x80", "\\xED\\xA0\\x80"},          // a lone surrogate
-        {"\xE3\x81", "\\xE3\\x81"},                   // cut short
-        {"\xC2\x85", "\\u{0085}"},                    // a C1 control
-        {"\xE2\x80\xAE" "evil", "\\u{202E}evil"},     // right-to-left override
+        {"\xC0\xAF", "\\xC0\\xAF"},           // an overlong '/'
+        {"\xED\xA0\x80", "\\xED\\xA0\\x80"},  // a lone surrogate
+        {"\xE3\x81", "\\xE3\\x81"},           // cut short
+        {"\xC2\x85", "\\u{0085}"},            // a C1 control
+        {"\xE2\x80\xAE"
+         "evil",
+         "\\u{202E}evil"},  // right-to-left override
         {"tab\there", "tab\\x09here"},
     };
     for (const Case& c : cases) EXPECT_EQ(printable(c.text), c.shown);
@@ -239,8 +242,7 @@ TEST(ScriptCommands, TheDriversPageAndTheHelpListTheDriversOwnTable) {
     const std::string list = page.substr(from, to - from);
     std::vector<std::string> listed;
     const std::regex quoted("`([^`]+)`");
-    for (auto it = std::sregex_iterator(list.begin(), list.end(), quoted); it != std::sregex_iterator(); ++it)
-        listed.push_back((*it)[1]);
+    for (auto it = std::sregex_iterator(list.begin(), list.end(), quoted); it != std::sregex_iterator(); ++it) listed.push_back((*it)[1]);
     EXPECT_EQ(listed, table) << "docs/driver.md's command list and the driver's table differ";
 
     const ProgramRun help = runTestbed("--help");
@@ -254,13 +256,13 @@ TEST(CommandLine, BadInvocationsSayWhatIsWrongAndExitTwo) {
         std::string arguments;
         const char* says;
     };
-    for (const Case& c : {Case{"--headless --script /no/such/script.gv", "no script file /no/such/script.gv"},
-                          Case{"--headless --frames 1 --store " + folder.path(), "is a folder, not a save file"},
-                          Case{"--bogus", "unknown option '--bogus'"},
-                          Case{"--headless", "--headless needs --script FILE, --demo or --frames N"},
-                          Case{"--frames lots", "--frames needs a whole number"},
-                          Case{"--demo --script x.gv", "--demo plays the walkthrough: it takes no --script"},
-                          Case{"--headless --frames 1 --assets /no/such/folder", "no asset folder at /no/such/folder"}}) {
+    for (const Case& c :
+         {Case{"--headless --script /no/such/script.gv", "no script file /no/such/script.gv"},
+          Case{"--headless --frames 1 --store " + folder.path(), "is a folder, not a save file"},
+          Case{"--bogus", "unknown option '--bogus'"}, Case{"--headless", "--headless needs --script FILE, --demo or --frames N"},
+          Case{"--frames lots", "--frames needs a whole number"},
+          Case{"--demo --script x.gv", "--demo plays the walkthrough: it takes no --script"},
+          Case{"--headless --frames 1 --assets /no/such/folder", "no asset folder at /no/such/folder"}}) {
         const ProgramRun run = runTestbed(c.arguments);
         EXPECT_EQ(run.status, 2) << c.arguments << "\n" << run.output;
         EXPECT_TRUE(contains(run.output, c.says)) << c.arguments << "\n" << run.output;
@@ -283,7 +285,8 @@ TEST(CommandLine, WithoutADisplayTheWindowSaysSoInOneLineAndExitsTwo) {
 // A driver the user names is honoured, even one that draws nowhere. (Its EGL libraries keep
 // allocations to the end on purpose: no leak check for that program.)
 TEST(CommandLine, AVideoDriverTheUserNamesIsHonoured) {
-    const ProgramRun run = runTestbed("--frames 3", "-u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0");
+    const ProgramRun run = runTestbed(
+        "--frames 3", "-u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0");
     EXPECT_EQ(run.status, 0) << run.output;
 }
 
@@ -306,7 +309,8 @@ TEST(CommandLine, ABrokenSceneStopsWithItsFileAndLine) {
         std::string arguments;
         std::string says;
     };
-    for (const Case& c : {Case{"--headless --frames 1", "testtitle.yaml:"}, Case{"--headless --script " + broken.path() + "/s.gv", "s.gv:1: scene error: "}}) {
+    for (const Case& c : {Case{"--headless --frames 1", "testtitle.yaml:"},
+                          Case{"--headless --script " + broken.path() + "/s.gv", "s.gv:1: scene error: "}}) {
         const ProgramRun run = runTestbed(c.arguments + " --assets " + broken.path());
         EXPECT_EQ(run.status, 2) << c.arguments << "\n" << run.output;
         EXPECT_TRUE(contains(run.output, c.says)) << run.output;

@@ -3,9 +3,9 @@
 // An engine over a scene folder, with the headless services: recorded audio, scripted adverts,
 // an in-memory store.
 #include <SDL.h>
-#include <unistd.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "../testbed/testbed_scripts.h"
 #include "app/game_definition.h"
 #include "platform/adverts.h"
 #include "platform/audio.h"
@@ -21,7 +22,6 @@
 #include "platform/renderer.h"
 #include "platform/scene.h"
 #include "platform/settings.h"
-#include "../testbed/testbed_scripts.h"
 
 namespace gv::testing {
 
@@ -38,10 +38,7 @@ class HeadlessEngine {
 public:
     explicit HeadlessEngine(const std::string& assets, std::unique_ptr<KeyValueStore> store = createMemoryStore(),
                             const Stage& stage = testbed::kStage, bool prepareInSteps = false, bool rehearse = false)
-        : art_(assets + "/art"),
-          audio_(createRecordingAudio(&sounds)),
-          adverts_(createScriptedAdvertService()),
-          store_(std::move(store)) {
+        : art_(assets + "/art"), audio_(createRecordingAudio(&sounds)), adverts_(createScriptedAdvertService()), store_(std::move(store)) {
         static MediaOnce media;
         EngineServices services;
         services.store = store_.get();
@@ -92,8 +89,8 @@ private:
 class TempAssets {
 public:
     TempAssets() {
-        root_ = std::filesystem::temp_directory_path() /
-                ("gloamvale-assets-" + std::to_string(::getpid()) + "-" + std::to_string(counter()++));
+        root_ =
+            std::filesystem::temp_directory_path() / ("gloamvale-assets-" + std::to_string(::getpid()) + "-" + std::to_string(counter()++));
         for (const char* sub : {"scenes", "art", "audio"}) std::filesystem::create_directories(root_ / sub);
     }
     ~TempAssets() {

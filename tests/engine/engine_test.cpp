@@ -145,12 +145,12 @@ TEST_F(EngineFixture, TapsFindTheTopmostTappableThroughTurnedParents) {
     };
     // `hit` sits at (100, 50) after its parent's quarter turn, 20 wide and 40 tall on screen.
     for (const Case c : {Case{{100, 50}, "hittap"}, Case{{100, 68}, "hittap"}, Case{{100, 72}, "backtap"},
-                         Case{{115, 50}, "backtap"},  // outside the turned rectangle
-                         Case{{-200, 0}, ""},         // a picture covers what lies beneath it
+                         Case{{115, 50}, "backtap"},    // outside the turned rectangle
+                         Case{{-200, 0}, ""},           // a picture covers what lies beneath it
                          Case{{-200, 300}, "backtap"},  // unless it is marked as letting taps through
                          Case{{100, 300}, "backtap"},   // text lies on what it labels
-                         Case{{200, -300}, ""},       // a blocker without art swallows them too
-                         Case{{0, 700}, ""}})         // off the canvas
+                         Case{{200, -300}, ""},         // a blocker without art swallows them too
+                         Case{{0, 700}, ""}})           // off the canvas
         EXPECT_EQ(handlerAt(c.point.x, c.point.y), c.handler) << c.point.x << "," << c.point.y;
 }
 
@@ -198,11 +198,10 @@ nodes:
 TEST(TapsOnWhatIsDrawn, APictureTakesTapsOnlyWhereItDraws) {
     TempAssets assets;
     assets.write("scenes/drawn.yaml", kDrawnScene);
-    assets.write("art/disc.svg",
-                 R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100" viewBox="0 0 100 100">)"
-                 R"(<rect x="0" y="0" width="20" height="20" fill="#000000" fill-opacity="0.05"/>)"
-                 R"(<rect x="80" y="0" width="20" height="20" fill="#4040c0"/>)"
-                 R"(<circle cx="50" cy="50" r="30" fill="#c04040"/></svg>)");
+    assets.write("art/disc.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100" viewBox="0 0 100 100">)"
+                                 R"(<rect x="0" y="0" width="20" height="20" fill="#000000" fill-opacity="0.05"/>)"
+                                 R"(<rect x="80" y="0" width="20" height="20" fill="#4040c0"/>)"
+                                 R"(<circle cx="50" cy="50" r="30" fill="#c04040"/></svg>)");
     HeadlessEngine headless(assets.path());
     headless.engine().registerScript("recorder", [] { return std::make_unique<Recorder>(); });
     headless.engine().loadScene("drawn");

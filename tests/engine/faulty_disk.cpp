@@ -104,29 +104,19 @@ int vfsOpen(sqlite3_vfs* vfs, const char* name, sqlite3_file* file, int flags, i
 }
 
 int vfsDelete(sqlite3_vfs* v, const char* name, int syncDir) { return below(v)->xDelete(below(v), name, syncDir); }
-int vfsAccess(sqlite3_vfs* v, const char* name, int flags, int* out) {
-    return below(v)->xAccess(below(v), name, flags, out);
-}
-int vfsFullPathname(sqlite3_vfs* v, const char* name, int size, char* out) {
-    return below(v)->xFullPathname(below(v), name, size, out);
-}
+int vfsAccess(sqlite3_vfs* v, const char* name, int flags, int* out) { return below(v)->xAccess(below(v), name, flags, out); }
+int vfsFullPathname(sqlite3_vfs* v, const char* name, int size, char* out) { return below(v)->xFullPathname(below(v), name, size, out); }
 void* vfsDlOpen(sqlite3_vfs* v, const char* name) { return below(v)->xDlOpen(below(v), name); }
 void vfsDlError(sqlite3_vfs* v, int size, char* out) { below(v)->xDlError(below(v), size, out); }
-void (*vfsDlSym(sqlite3_vfs* v, void* handle, const char* symbol))(void) {
-    return below(v)->xDlSym(below(v), handle, symbol);
-}
+void (*vfsDlSym(sqlite3_vfs* v, void* handle, const char* symbol))(void) { return below(v)->xDlSym(below(v), handle, symbol); }
 void vfsDlClose(sqlite3_vfs* v, void* handle) { below(v)->xDlClose(below(v), handle); }
 int vfsRandomness(sqlite3_vfs* v, int size, char* out) { return below(v)->xRandomness(below(v), size, out); }
 int vfsSleep(sqlite3_vfs* v, int microseconds) { return below(v)->xSleep(below(v), microseconds); }
 int vfsCurrentTime(sqlite3_vfs* v, double* out) { return below(v)->xCurrentTime(below(v), out); }
 int vfsGetLastError(sqlite3_vfs* v, int size, char* out) { return below(v)->xGetLastError(below(v), size, out); }
 int vfsCurrentTimeInt64(sqlite3_vfs* v, sqlite3_int64* out) { return below(v)->xCurrentTimeInt64(below(v), out); }
-int vfsSetSystemCall(sqlite3_vfs* v, const char* name, sqlite3_syscall_ptr call) {
-    return below(v)->xSetSystemCall(below(v), name, call);
-}
-sqlite3_syscall_ptr vfsGetSystemCall(sqlite3_vfs* v, const char* name) {
-    return below(v)->xGetSystemCall(below(v), name);
-}
+int vfsSetSystemCall(sqlite3_vfs* v, const char* name, sqlite3_syscall_ptr call) { return below(v)->xSetSystemCall(below(v), name, call); }
+sqlite3_syscall_ptr vfsGetSystemCall(sqlite3_vfs* v, const char* name) { return below(v)->xGetSystemCall(below(v), name); }
 const char* vfsNextSystemCall(sqlite3_vfs* v, const char* name) { return below(v)->xNextSystemCall(below(v), name); }
 
 }  // namespace

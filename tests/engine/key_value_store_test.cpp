@@ -84,9 +84,8 @@ struct LogMarker {
 };
 
 bool anyLineHas(const std::vector<std::string>& lines, const std::string& a, const std::string& b) {
-    return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) {
-        return l.find(a) != std::string::npos && l.find(b) != std::string::npos;
-    });
+    return std::any_of(lines.begin(), lines.end(),
+                       [&](const std::string& l) { return l.find(a) != std::string::npos && l.find(b) != std::string::npos; });
 }
 
 // Runs a statement on a connection of our own, beside the store's.
@@ -232,9 +231,11 @@ TEST_P(EveryStore, FailedNestedTransactionFailsTheWholeSave) {
 INSTANTIATE_TEST_SUITE_P(Store, EveryStore,
                          ::testing::Values(StoreKind{"Sqlite", [](const fs::path& p) { return openSqliteStore(p); }},
                                            StoreKind{"Memory", [](const fs::path&) { return createMemoryStore(); }},
-                                           StoreKind{"Kept", [](const fs::path&) {
-                                               return createKeptMemoryStore({}, [](const StoredSlots&, std::string&) { return true; });
-                                           }}),
+                                           StoreKind{"Kept",
+                                                     [](const fs::path&) {
+                                                         return createKeptMemoryStore(
+                                                             {}, [](const StoredSlots&, std::string&) { return true; });
+                                                     }}),
                          [](const auto& test) { return std::string(test.param.name); });
 
 // ---------------------------------------------------------------------------------------------
@@ -288,8 +289,8 @@ TEST(KeptMemoryStore, RefusedSaveSaysWhyAndLeavesThePreviousSaveWhole) {
 TEST(KeptMemoryStore, WhileAnotherCopyHoldsTheStorageNothingIsHandedOver) {
     NoSaveReason holder = NoSaveReason::None;
     int handedOver = 0;
-    auto store = createKeptMemoryStore({}, [&](const StoredSlots&, std::string&) { return ++handedOver > 0; }, {},
-                                       [&] { return holder; });
+    auto store = createKeptMemoryStore(
+        {}, [&](const StoredSlots&, std::string&) { return ++handedOver > 0; }, {}, [&] { return holder; });
     ASSERT_TRUE(saveGeneration(*store, 1));
     EXPECT_TRUE(store->persists());
     holder = NoSaveReason::AnotherCopy;  // the answer comes after the store opened
@@ -392,9 +393,9 @@ struct LockedByAnotherConnection : WriteBlocker {
 // No room left: every write to a file fails, as on a full disk. Works as root, unlike chmod.
 struct DiskFull : WriteBlocker {
     rlimit old{};
-    struct sigaction oldAction{};
+    struct sigaction oldAction {};
     DiskFull() {
-        struct sigaction ignore{};
+        struct sigaction ignore {};
         ignore.sa_handler = SIG_IGN;
         sigaction(SIGXFSZ, &ignore, &oldAction);
         getrlimit(RLIMIT_FSIZE, &old);
@@ -462,14 +463,11 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"LockedByAnotherProgram",
                     [](const fs::path& p, testing::FaultyDisk&) { return std::make_unique<LockedByAnotherConnection>(p); }},
         RefusalCase{"FileSizeLimit", [](const fs::path&, testing::FaultyDisk&) { return std::make_unique<DiskFull>(); }},
-        RefusalCase{"DiskFull",
-                    [](const fs::path&, testing::FaultyDisk& disk) {
-                        return std::make_unique<DiskFault>(disk, testing::DiskFaults::full());
-                    }},
+        RefusalCase{"DiskFull", [](const fs::path&,
+                                   testing::FaultyDisk& disk) { return std::make_unique<DiskFault>(disk, testing::DiskFaults::full()); }},
         RefusalCase{"WritesFailWithAnIoError",
                     [](const fs::path&, testing::FaultyDisk& disk) {
-                        return std::make_unique<DiskFault>(
-                            disk, testing::DiskFaults{SQLITE_IOERR_WRITE, SQLITE_OK, SQLITE_OK, SQLITE_OK});
+                        return std::make_unique<DiskFault>(disk, testing::DiskFaults{SQLITE_IOERR_WRITE, SQLITE_OK, SQLITE_OK, SQLITE_OK});
                     }}),
     [](const auto& test) { return std::string(test.param.name); });
 
@@ -524,12 +522,11 @@ TEST_P(FaultAtOpen, LeavesTheSaveWhereItIsAndTheNextRunFindsIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     SqliteStore, FaultAtOpen,
-    ::testing::Values(
-        FaultAtOpenCase{"DiskFull", testing::DiskFaults::full(), true, NoSaveReason::StorageFull},
-        FaultAtOpenCase{"SharedMemoryFileCannotBeMade", testing::DiskFaults::noSharedMemory(), true,
-                        NoSaveReason::CannotWrite},
-        FaultAtOpenCase{"EveryReadAndWriteFails", testing::DiskFaults::failing(), false, NoSaveReason::Unknown},
-        FaultAtOpenCase{"CannotOpen", testing::DiskFaults::unopenable(), false, NoSaveReason::CannotWrite}),
+    ::testing::Values(FaultAtOpenCase{"DiskFull", testing::DiskFaults::full(), true, NoSaveReason::StorageFull},
+                      FaultAtOpenCase{"SharedMemoryFileCannotBeMade", testing::DiskFaults::noSharedMemory(), true,
+                                      NoSaveReason::CannotWrite},
+                      FaultAtOpenCase{"EveryReadAndWriteFails", testing::DiskFaults::failing(), false, NoSaveReason::Unknown},
+                      FaultAtOpenCase{"CannotOpen", testing::DiskFaults::unopenable(), false, NoSaveReason::CannotWrite}),
     [](const auto& test) { return std::string(test.param.name); });
 
 // ---------------------------------------------------------------------------------------------
@@ -607,40 +604,38 @@ TEST_P(DamagedFile, IsKeptAsideWithItsBytesAndAFreshSaveWorks) {
 
 INSTANTIATE_TEST_SUITE_P(
     SqliteStore, DamagedFile,
-    ::testing::Values(
-        DamageCase{"GarbageBytes",
-                   [](const fs::path& p, const fs::path&) {
-                       std::string junk(5000, '\0');
-                       std::mt19937 rng(7);
-                       for (char& c : junk) c = static_cast<char>(rng());
-                       writeBytes(p, junk);
-                   }},
-        DamageCase{"TextFile", [](const fs::path& p, const fs::path&) { writeBytes(p, "saved0=3\nsaved1=3\n"); }},
-        DamageCase{"TruncatedToHalf",
-                   [](const fs::path& p, const fs::path& scratch) {
-                       std::string bytes = validDatabaseBytes(scratch);
-                       writeBytes(p, bytes.substr(0, bytes.size() / 2));
-                   }},
-        DamageCase{"HeaderOnly",
-                   [](const fs::path& p, const fs::path& scratch) {
-                       writeBytes(p, validDatabaseBytes(scratch).substr(0, 100));
-                   }},
-        DamageCase{"PageOverwritten",
-                   [](const fs::path& p, const fs::path& scratch) {
-                       std::string bytes = validDatabaseBytes(scratch);
-                       std::fill(bytes.begin() + 4096 * 3, bytes.begin() + 4096 * 4, '\x5a');
-                       writeBytes(p, bytes);
-                   }},
-        DamageCase{"IndexOutOfStepWithItsTable",
-                   [](const fs::path& p, const fs::path& scratch) {
-                       writeBytes(p, withIndexOutOfStep(slotsFileBytes(scratch, false), scratch));
-                       ASSERT_EQ(queryRaw(p, "PRAGMA quick_check"), "ok") << "a damage only a full check finds";
-                   }},
-        DamageCase{"SlotsTableOfAnotherShape",
-                   [](const fs::path& p, const fs::path&) {
-                       execRaw(p, "CREATE TABLE slots(name TEXT PRIMARY KEY, value TEXT, note TEXT);"
-                                  "INSERT INTO slots VALUES('saved0', 'three', '');");
-                   }}),
+    ::testing::Values(DamageCase{"GarbageBytes",
+                                 [](const fs::path& p, const fs::path&) {
+                                     std::string junk(5000, '\0');
+                                     std::mt19937 rng(7);
+                                     for (char& c : junk) c = static_cast<char>(rng());
+                                     writeBytes(p, junk);
+                                 }},
+                      DamageCase{"TextFile", [](const fs::path& p, const fs::path&) { writeBytes(p, "saved0=3\nsaved1=3\n"); }},
+                      DamageCase{"TruncatedToHalf",
+                                 [](const fs::path& p, const fs::path& scratch) {
+                                     std::string bytes = validDatabaseBytes(scratch);
+                                     writeBytes(p, bytes.substr(0, bytes.size() / 2));
+                                 }},
+                      DamageCase{"HeaderOnly", [](const fs::path& p,
+                                                  const fs::path& scratch) { writeBytes(p, validDatabaseBytes(scratch).substr(0, 100)); }},
+                      DamageCase{"PageOverwritten",
+                                 [](const fs::path& p, const fs::path& scratch) {
+                                     std::string bytes = validDatabaseBytes(scratch);
+                                     std::fill(bytes.begin() + 4096 * 3, bytes.begin() + 4096 * 4, '\x5a');
+                                     writeBytes(p, bytes);
+                                 }},
+                      DamageCase{"IndexOutOfStepWithItsTable",
+                                 [](const fs::path& p, const fs::path& scratch) {
+                                     writeBytes(p, withIndexOutOfStep(slotsFileBytes(scratch, false), scratch));
+                                     ASSERT_EQ(queryRaw(p, "PRAGMA quick_check"), "ok") << "a damage only a full check finds";
+                                 }},
+                      DamageCase{"SlotsTableOfAnotherShape",
+                                 [](const fs::path& p, const fs::path&) {
+                                     execRaw(p,
+                                             "CREATE TABLE slots(name TEXT PRIMARY KEY, value TEXT, note TEXT);"
+                                             "INSERT INTO slots VALUES('saved0', 'three', '');");
+                                 }}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(SqliteStore, SideFilesMoveWithTheBadFileByteForByte) {
@@ -775,8 +770,8 @@ protected:
     void SetUp() override {
         TempFolder::SetUp();
         // The unprivileged user must be able to reach the folders the test makes.
-        fs::permissions(root_, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec |
-                                   fs::perms::group_read | fs::perms::others_read);
+        fs::permissions(
+            root_, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec | fs::perms::group_read | fs::perms::others_read);
     }
     void expectHeld(const std::function<std::string()>& body) {
         std::optional<std::string> report = runUnprivileged(body);
@@ -870,8 +865,7 @@ TEST_P(UnusablePath, LeavesWhatIsThereAndSaysSavesWillNotPersist) {
         c.check(!store->persists(), "the store does not claim to persist");
         c.check(store->keptAsideAs().empty(), "nothing was moved aside: " + store->keptAsideAs());
         c.check(store->lastError().find("will not persist") != std::string::npos, "lastError: " + store->lastError());
-        c.check(anyLineHas(log.lines(), path.string(), "will not persist"),
-                "a log line names the file and says saves will not persist");
+        c.check(anyLineHas(log.lines(), path.string(), "will not persist"), "a log line names the file and says saves will not persist");
         return c.text;
     };
     if (GetParam().withoutRoot) {
@@ -893,50 +887,46 @@ fs::path lockedFolder(const fs::path& root) {
     fs::create_directory(root / "locked");
     return root / "locked";
 }
-void lock(const fs::path& folder) {
-    fs::permissions(folder, fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
-}
+void lock(const fs::path& folder) { fs::permissions(folder, fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec); }
 
-INSTANTIATE_TEST_SUITE_P(
-    SqliteStore, UnusablePath,
-    ::testing::Values(
-        UnusablePathCase{"ReadOnlyFolder",
-                         [](const fs::path& root) {
-                             const fs::path folder = lockedFolder(root);
-                             lock(folder);
-                             return folder / "save.db";
-                         },
-                         true},
-        UnusablePathCase{"DamagedFileInReadOnlyFolder",
-                         [](const fs::path& root) {
-                             const fs::path folder = lockedFolder(root);
-                             writeBytes(folder / "save.db", "not a database");
-                             lock(folder);
-                             return folder / "save.db";
-                         },
-                         true},
-        UnusablePathCase{"FolderCannotBeMade",
-                         [](const fs::path& root) {
-                             writeBytes(root / "plain-file", "a file where a folder should be");
-                             return root / "plain-file" / "gloamvale" / "save.db";
-                         },
-                         true},
-        // Not a file SQLite could read, so not a damaged one: it stays where it is.
-        UnusablePathCase{"FolderInTheWay",
-                         [](const fs::path& root) {
-                             fs::create_directory(root / "save.db");
-                             writeBytes(root / "save.db" / "keepsake.txt", "not ours to move");
-                             return root / "save.db";
-                         },
-                         false},
-        // Every write to /dev/full fails with "no space"; its journal must not land in /dev.
-        UnusablePathCase{"LinkToDevFull",
-                         [](const fs::path& root) {
-                             fs::create_symlink("/dev/full", root / "save.db");
-                             return root / "save.db";
-                         },
-                         false}),
-    [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(SqliteStore, UnusablePath,
+                         ::testing::Values(UnusablePathCase{"ReadOnlyFolder",
+                                                            [](const fs::path& root) {
+                                                                const fs::path folder = lockedFolder(root);
+                                                                lock(folder);
+                                                                return folder / "save.db";
+                                                            },
+                                                            true},
+                                           UnusablePathCase{"DamagedFileInReadOnlyFolder",
+                                                            [](const fs::path& root) {
+                                                                const fs::path folder = lockedFolder(root);
+                                                                writeBytes(folder / "save.db", "not a database");
+                                                                lock(folder);
+                                                                return folder / "save.db";
+                                                            },
+                                                            true},
+                                           UnusablePathCase{"FolderCannotBeMade",
+                                                            [](const fs::path& root) {
+                                                                writeBytes(root / "plain-file", "a file where a folder should be");
+                                                                return root / "plain-file" / "gloamvale" / "save.db";
+                                                            },
+                                                            true},
+                                           // Not a file SQLite could read, so not a damaged one: it stays where it is.
+                                           UnusablePathCase{"FolderInTheWay",
+                                                            [](const fs::path& root) {
+                                                                fs::create_directory(root / "save.db");
+                                                                writeBytes(root / "save.db" / "keepsake.txt", "not ours to move");
+                                                                return root / "save.db";
+                                                            },
+                                                            false},
+                                           // Every write to /dev/full fails with "no space"; its journal must not land in /dev.
+                                           UnusablePathCase{"LinkToDevFull",
+                                                            [](const fs::path& root) {
+                                                                fs::create_symlink("/dev/full", root / "save.db");
+                                                                return root / "save.db";
+                                                            },
+                                                            false}),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // ---------------------------------------------------------------------------------------------
 // A save killed at a random moment leaves the old save or the new one, never a mix of the two,
@@ -951,7 +941,7 @@ TEST_F(SqliteStore, KilledMidSaveLeavesOldOrNewNeverAMix) {
 
     constexpr int kRounds = 200;
     constexpr int kOpened = -1;  // the child's first word on the pipe: it has the store open
-    int seen = 0;  // the generation found after the last round
+    int seen = 0;                // the generation found after the last round
     int roundsThatSaved = 0;
     {
         // A whole first save, so a child killed before it saves anything still leaves one to check.
@@ -994,8 +984,7 @@ TEST_F(SqliteStore, KilledMidSaveLeavesOldOrNewNeverAMix) {
         }
         close(pipeEnds[0]);
         SCOPED_TRACE("round " + std::to_string(round) + ", killed after " + std::to_string(delay) + " us");
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
-            << "the saving child stopped on its own, status " << status;
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the saving child stopped on its own, status " << status;
 
         auto store = openSqliteStore(path_);
         const int found = store->getInt("saved0");

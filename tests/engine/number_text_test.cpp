@@ -17,10 +17,9 @@ struct ParseCase {
 
 TEST(NumberText, ReadsExactlyTheDecimalNumbersBothBuildsAccept) {
     const ParseCase cases[] = {
-        {"12", true, 12},      {"-3.5", true, -3.5},   {"0.25", true, 0.25}, {"1e3", true, 1000},
-        {".5", true, 0.5},     {"1.", true, 1},        {"", false, 0},       {"+1", false, 0},
-        {" 1", false, 0},      {"1 ", false, 0},       {"abc", false, 0},    {"1x", false, 0},
-        {"0x10", false, 0},    {"1e", false, 0},       {"1,5", false, 0},    {"--1", false, 0},
+        {"12", true, 12},   {"-3.5", true, -3.5}, {"0.25", true, 0.25}, {"1e3", true, 1000}, {".5", true, 0.5}, {"1.", true, 1},
+        {"", false, 0},     {"+1", false, 0},     {" 1", false, 0},     {"1 ", false, 0},    {"abc", false, 0}, {"1x", false, 0},
+        {"0x10", false, 0}, {"1e", false, 0},     {"1,5", false, 0},    {"--1", false, 0},
     };
     for (const ParseCase& c : cases) {
         double out = -99;
@@ -38,10 +37,20 @@ TEST(NumberText, ReadsInfinitySoThatCallersCanRefuseIt) {
 
 TEST(NumberText, WritesTheShortestTextThatReadsBackExactly) {
     const std::pair<float, const char*> cases[] = {
-        {720.f, "720"},         {108.f, "108"},        {54.5f, "54.5"},     {0.1f, "0.1"},
-        {0.3f, "0.3"},          {-2.5f, "-2.5"},       {0.f, "0"},          {3.14159f, "3.14159"},
-        {1e20f, "1e+20"},       {1e-7f, "1e-07"},      {123456789.f, "123456792"},
-        {16777216.f, "16777216"}, {0.001f, "0.001"},   {std::numeric_limits<float>::max(), "3.4028235e+38"},
+        {720.f, "720"},
+        {108.f, "108"},
+        {54.5f, "54.5"},
+        {0.1f, "0.1"},
+        {0.3f, "0.3"},
+        {-2.5f, "-2.5"},
+        {0.f, "0"},
+        {3.14159f, "3.14159"},
+        {1e20f, "1e+20"},
+        {1e-7f, "1e-07"},
+        {123456789.f, "123456792"},
+        {16777216.f, "16777216"},
+        {0.001f, "0.001"},
+        {std::numeric_limits<float>::max(), "3.4028235e+38"},
     };
     for (const auto& [value, text] : cases) EXPECT_EQ(gv::shortestText(value), text) << value;
 }

@@ -39,10 +39,10 @@ TEST(ProductNames, AreMadeFromTheIdAsEverySaveAndOverrideSoFarWasNamed) {
 // climb out of the data folder, be no variable name, or read as another game's.
 TEST(ProductNames, AnIdThatCannotNameAGameIsRefusedWithItself) {
     const std::string longest(64, 'a');
-    for (const std::string& id : {std::string(""), std::string("Gloamvale"), std::string("../saves"), std::string(".."),
-                                  std::string("a/b"), std::string("my game"), std::string("9lives"), std::string("-game"),
-                                  std::string("game-"), std::string("two--hyphens"), std::string("a_b"), std::string("é"),
-                                  longest + "a", std::string("game\n")}) {
+    for (const std::string& id :
+         {std::string(""), std::string("Gloamvale"), std::string("../saves"), std::string(".."), std::string("a/b"), std::string("my game"),
+          std::string("9lives"), std::string("-game"), std::string("game-"), std::string("two--hyphens"), std::string("a_b"),
+          std::string("é"), longest + "a", std::string("game\n")}) {
         const std::string problem = productIdProblem(id);
         EXPECT_NE(problem.find("the game's id must be"), std::string::npos) << id;
         EXPECT_NE(problem.find("'" + id + "'"), std::string::npos) << problem;

@@ -17,10 +17,10 @@
 #include "platform/debug_log.h"
 #include "platform/font_library.h"
 #include "platform/picture_raster.h"
-#include "platform/svg_document.h"
 #include "platform/raster_worker.h"
 #include "platform/renderer.h"
 #include "platform/scene.h"
+#include "platform/svg_document.h"
 
 namespace gv {
 namespace {
@@ -115,8 +115,7 @@ private:
 const char* kTriangleSvg =
     "<svg xmlns='http://www.w3.org/2000/svg' width='4' height='4'><rect width='4' height='4' fill='#ffffff'/>"
     "<polygon points='0,0 4,0 0,4' fill='#ff0000'/></svg>";
-const char* kWhiteSvg =
-    "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 10 10'><rect width='10' height='10' fill='#ffffff'/></svg>";
+const char* kWhiteSvg = "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 10 10'><rect width='10' height='10' fill='#ffffff'/></svg>";
 // Blue on its left half only; the right half is transparent.
 const char* kLeftHalfBlueSvg =
     "<svg xmlns='http://www.w3.org/2000/svg' width='20' height='10'><rect width='10' height='10' fill='#0000ff'/></svg>";
@@ -172,8 +171,8 @@ protected:
               wb = static_cast<int>(std::lround(want.b * 255));
     if (std::abs(got.r - wr) <= tolerance && std::abs(got.g - wg) <= tolerance && std::abs(got.b - wb) <= tolerance)
         return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "pixel is (" << got.r << ", " << got.g << ", " << got.b << "), expected (" << wr << ", "
-                                         << wg << ", " << wb << ")";
+    return ::testing::AssertionFailure() << "pixel is (" << got.r << ", " << got.g << ", " << got.b << "), expected (" << wr << ", " << wg
+                                         << ", " << wb << ")";
 }
 
 // ---- Letterbox ------------------------------------------------------------------------------
@@ -184,12 +183,12 @@ TEST(Letterbox, FitsTheCanvasCentredWithBarsForEachWindowShape) {
         float scale, offsetX, offsetY;
     };
     const Case cases[] = {
-        {720, 1280, 1.0f, 0, 0},            // exact
-        {1440, 2560, 2.0f, 0, 0},           // high density phone
-        {1080, 1280, 1.0f, 180, 0},         // wider: bars left and right
-        {720, 1920, 1.0f, 0, 320},          // taller: bars above and below
-        {360, 1280, 0.5f, 0, 320},          // narrow: width decides
-        {1920, 1080, 0.84375f, 656.25f, 0}, // landscape desktop window
+        {720, 1280, 1.0f, 0, 0},             // exact
+        {1440, 2560, 2.0f, 0, 0},            // high density phone
+        {1080, 1280, 1.0f, 180, 0},          // wider: bars left and right
+        {720, 1920, 1.0f, 0, 320},           // taller: bars above and below
+        {360, 1280, 0.5f, 0, 320},           // narrow: width decides
+        {1920, 1080, 0.84375f, 656.25f, 0},  // landscape desktop window
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
@@ -460,8 +459,10 @@ TEST_F(Drawing, ArtDrawsOverItsShapeAndPicturesStretchToTheNode) {
 }
 
 TEST_F(Drawing, TogglesShowTheirOnArtOrASelectionFrame) {
-    folder_.write("off.svg", "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'><rect width='10' height='10' fill='#ff0000'/></svg>");
-    folder_.write("on.svg", "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'><rect width='10' height='10' fill='#00ff00'/></svg>");
+    folder_.write("off.svg",
+                  "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'><rect width='10' height='10' fill='#ff0000'/></svg>");
+    folder_.write("on.svg",
+                  "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'><rect width='10' height='10' fill='#00ff00'/></svg>");
     Scene scene("s", kCanvas);
     NodeDef withArt = pictureNode("withArt", "off.svg", {-200, 0}, {100, 100});
     withArt.kind = NodeKind::Toggle;
@@ -747,14 +748,22 @@ TEST(BandedRaster, MatchesTheWholeRasterPixelForPixel) {
         int width, height;
     };
     const Case cases[] = {
-        {"stripes.svg", svg + "width='72' height='90'><rect width='72' height='90' fill='#203040'/>"
-                              "<rect y='10' width='72' height='7' fill='#ffcc00'/><rect y='44.3' width='72' height='3.3' fill='#ff0000'/></svg>",
+        {"stripes.svg",
+         svg + "width='72' height='90'><rect width='72' height='90' fill='#203040'/>"
+               "<rect y='10' width='72' height='7' fill='#ffcc00'/><rect y='44.3' width='72' height='3.3' fill='#ff0000'/></svg>",
          720, 900},
-        {"circle.svg", svg + "viewBox='-50 -50 100 100' width='100' height='100'><circle r='48' fill='#88aacc' stroke='#223344' stroke-width='3'/></svg>",
+        {"circle.svg",
+         svg + "viewBox='-50 -50 100 100' width='100' height='100'><circle r='48' fill='#88aacc' stroke='#223344' stroke-width='3'/></svg>",
          640, 640},
-        {"unsized.svg", svg + "><rect x='10' y='10' width='280' height='300.5' fill='#aa5533'/><rect x='50' y='400' width='100' height='290' fill='#3355aa'/></svg>", 280, 680},
+        {"unsized.svg",
+         svg + "><rect x='10' y='10' width='280' height='300.5' fill='#aa5533'/><rect x='50' y='400' width='100' height='290' "
+               "fill='#3355aa'/></svg>",
+         280, 680},
         {"odd.svg", svg + "width='33' height='97'><polygon points='0,0 33,50 0,97' fill='#00ff00'/></svg>", 333, 977},
-        {"percent.svg", svg + "width='100' height='100'><rect width='100%' height='50%' fill='#ff0000'/><circle cx='50' cy='60' r='30%' fill='#0000ff' fill-opacity='0.5'/></svg>", 600, 600},
+        {"percent.svg",
+         svg + "width='100' height='100'><rect width='100%' height='50%' fill='#ff0000'/><circle cx='50' cy='60' r='30%' fill='#0000ff' "
+               "fill-opacity='0.5'/></svg>",
+         600, 600},
     };
     for (const Case& c : cases) folder.write(c.name, c.document);
     for (const Case& c : cases) {
@@ -1195,7 +1204,8 @@ TEST(ArtLibraryCheck, GoodPicturesPassAndKnowTheirNaturalSize) {
     ArtFolder folder;
     folder.write("sized.svg", "<svg xmlns='http://www.w3.org/2000/svg' width='120' height='80'><rect width='120' height='80'/></svg>");
     folder.write("rooms/box.svg", "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 300 150'><rect width='300' height='150'/></svg>");
-    folder.write("half.svg", "<svg xmlns='http://www.w3.org/2000/svg' width='50' viewBox='0 0 200 100'><rect width='200' height='100'/></svg>");
+    folder.write("half.svg",
+                 "<svg xmlns='http://www.w3.org/2000/svg' width='50' viewBox='0 0 200 100'><rect width='200' height='100'/></svg>");
     folder.write("units.svg", "<svg xmlns='http://www.w3.org/2000/svg' width='1in' height='72pt'><rect width='10' height='10'/></svg>");
     folder.write("nosize.svg", "<svg xmlns='http://www.w3.org/2000/svg'><rect x='10' y='10' width='40' height='20'/></svg>");
     folder.writePng("photo.png", 30, 20, {10, 20, 30, 255});
@@ -1274,7 +1284,8 @@ TEST(ArtLibraryCheck, AnSvgIsSizedByItsDeclarationsOrElseByWhatItDraws) {
         const char* path;
         Vec2 size;
     };
-    folder.write("shortbox.svg", "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='20' viewBox='200'><rect width='10' height='20'/></svg>");
+    folder.write("shortbox.svg",
+                 "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='20' viewBox='200'><rect width='10' height='20'/></svg>");
     for (const Case& c : {Case{"offset.svg", {40, 20}}, Case{"bigcircle.svg", {60000, 60000}}, Case{"afterthought.svg", {10, 30}},
                           Case{"shortbox.svg", {10, 20}}}) {
         SCOPED_TRACE(c.path);
@@ -1294,12 +1305,10 @@ TEST(SvgRasterSize, KeepsTheShapeCoversTheNodeAndNeverPassesTheLargestTexture) {
         Vec2 raster;
     };
     const Case cases[] = {
-        {{10, 20}, 100, 200, 4096, {100, 200}},       // same shape: exactly the node
-        {{20, 10}, 300, 60, 4096, {300, 150}},        // wider node than picture: covers it
-        {{60000, 60000}, 720, 1280, 4096, {1280, 1280}},
-        {{1, 2000}, 680, 510, 4096, {2, 4095}},       // would be 680 x 1,360,000
-        {{2000, 1}, 4096, 4096, 16384, {16383, 8}},
-        {{4, 4}, 8000, 8000, 4096, {4095, 4095}},
+        {{10, 20}, 100, 200, 4096, {100, 200}},                                                   // same shape: exactly the node
+        {{20, 10}, 300, 60, 4096, {300, 150}},                                                    // wider node than picture: covers it
+        {{60000, 60000}, 720, 1280, 4096, {1280, 1280}}, {{1, 2000}, 680, 510, 4096, {2, 4095}},  // would be 680 x 1,360,000
+        {{2000, 1}, 4096, 4096, 16384, {16383, 8}},      {{4, 4}, 8000, 8000, 4096, {4095, 4095}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.natural.x) + " x " + std::to_string(c.natural.y) + " in " + std::to_string(c.width) + " x " +
@@ -1313,7 +1322,8 @@ TEST(SvgRasterSize, KeepsTheShapeCoversTheNodeAndNeverPassesTheLargestTexture) {
 // A picture of one shape drawn into a node of a very different one is rasterised within the
 // largest texture, and still drawn.
 TEST_F(Drawing, AnOddlyShapedSvgIsRasterisedWithinTheLargestTexture) {
-    folder_.write("thin.svg", "<svg xmlns='http://www.w3.org/2000/svg' width='1' height='2000'><rect width='1' height='2000' fill='#ffffff'/></svg>");
+    folder_.write("thin.svg",
+                  "<svg xmlns='http://www.w3.org/2000/svg' width='1' height='2000'><rect width='1' height='2000' fill='#ffffff'/></svg>");
     folder_.write("bigcircle.svg", "<svg xmlns='http://www.w3.org/2000/svg'><circle cx='0' cy='0' r='30000' fill='#ffffff'/></svg>");
     for (const char* picture : {"thin.svg", "bigcircle.svg"}) {
         SCOPED_TRACE(picture);
@@ -1461,9 +1471,10 @@ TEST_F(Drawing, TextIsRenderedOnceAndOnlyAgainWhenItChanges) {
 // nothing new; the time a frame takes is printed for tuning.
 TEST_F(Drawing, BusySceneDrawsFromTheCacheAfterTheFirstFrame) {
     for (int i = 0; i < 30; ++i)
-        folder_.write("icon" + std::to_string(i) + ".svg",
-                      "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 64 64'><circle cx='32' cy='32' r='" + std::to_string(10 + i) +
-                          "' fill='#88aacc' stroke='#223344' stroke-width='3'/><path d='M8 8 L56 20 L30 56 Z' fill='#aa5533' opacity='0.7'/></svg>");
+        folder_.write(
+            "icon" + std::to_string(i) + ".svg",
+            "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 64 64'><circle cx='32' cy='32' r='" + std::to_string(10 + i) +
+                "' fill='#88aacc' stroke='#223344' stroke-width='3'/><path d='M8 8 L56 20 L30 56 Z' fill='#aa5533' opacity='0.7'/></svg>");
     Scene scene("busy", kCanvas);
     for (int i = 0; i < 300; ++i) {
         const float size = 32.0f + static_cast<float>((i / 30) % 4) * 16.0f;
@@ -1472,8 +1483,9 @@ TEST_F(Drawing, BusySceneDrawsFromTheCacheAfterTheFirstFrame) {
     }
     for (int i = 0; i < 400; ++i) {
         const auto kind = static_cast<ShapeDef::Kind>(1 + i % 3);
-        NodeDef def = shapeNode("s" + std::to_string(i), {-300.0f + static_cast<float>(i % 20) * 30.0f, -500.0f + static_cast<float>(i / 20) * 50.0f},
-                                {28, 28}, {0.3f, 0.5f, 0.7f, 0.8f}, kind);
+        NodeDef def =
+            shapeNode("s" + std::to_string(i), {-300.0f + static_cast<float>(i % 20) * 30.0f, -500.0f + static_cast<float>(i / 20) * 50.0f},
+                      {28, 28}, {0.3f, 0.5f, 0.7f, 0.8f}, kind);
         def.shape.radius = 6;
         scene.add(def);
     }

@@ -122,8 +122,7 @@ TEST_P(KilledMoveAside, AtEveryStepLeavesOneWholeKeptSetAndASoundFreshSave) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SaveFile, KilledMoveAside,
-                         ::testing::Values(KillCase{"LogAndSharedMemory", {"-wal", "-shm"}},
-                                           KillCase{"RollbackJournal", {"-journal"}},
+                         ::testing::Values(KillCase{"LogAndSharedMemory", {"-wal", "-shm"}}, KillCase{"RollbackJournal", {"-journal"}},
                                            KillCase{"NoSideFiles", {}}),
                          [](const auto& test) { return std::string(test.param.name); });
 

@@ -51,9 +51,9 @@ private:
 
 // A valid, silent WAV file: the 44-byte header with no samples.
 std::string silentWav() {
-    const unsigned char header[44] = {'R', 'I', 'F', 'F', 36, 0, 0, 0, 'W', 'A', 'V', 'E', 'f', 'm', 't', ' ',
-                                      16, 0, 0, 0, 1, 0, 1, 0, 0x22, 0x56, 0, 0, 0x44, 0xac, 0, 0,
-                                      2, 0, 16, 0, 'd', 'a', 't', 'a', 0, 0, 0, 0};
+    const unsigned char header[44] = {'R', 'I', 'F', 'F', 36, 0, 0,   0,   'W', 'A',  'V',  'E', 'f', 'm',  't',
+                                      ' ', 16,  0,   0,   0,  1, 0,   1,   0,   0x22, 0x56, 0,   0,   0x44, 0xac,
+                                      0,   0,   2,   0,   16, 0, 'd', 'a', 't', 'a',  0,    0,   0,   0};
     return std::string(reinterpret_cast<const char*>(header), sizeof header);
 }
 
@@ -80,7 +80,8 @@ struct LoaderFixture : ::testing::Test {
 
     void SetUp() override {
         assets.write("audio/click.wav", silentWav());
-        assets.write("art/door.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="20"><rect width="10" height="20" fill="#fff"/></svg>)");
+        assets.write("art/door.svg",
+                     R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="20"><rect width="10" height="20" fill="#fff"/></svg>)");
         assets.write("art/bad.svg", "this is not a picture");
         headless = std::make_unique<HeadlessEngine>(assets.path());
         headless->engine().registerScript("probe", [] { return std::make_unique<Probe>(); });
@@ -134,14 +135,16 @@ TEST_F(LoaderFixture, BadScenesAreRefusedWithFileLineAndName) {
     };
     const std::vector<Case> cases = {
         {"malformed YAML", "scene: s\nnodes: [\n  - {name: a\n", {"s.yaml:", "malformed YAML"}},
-        {"duplicate name", replaced(kGood, "  - name: view\n", "  - name: door\n  - name: view\n"),
+        {"duplicate name",
+         replaced(kGood, "  - name: view\n", "  - name: door\n  - name: view\n"),
          {"s.yaml:12:", "duplicate name 'door'", "first at"}},
         {"unknown kind", replaced(kGood, "kind: button", "kind: buton"), {"s.yaml:12:", "unknown kind 'buton'", "'door'"}},
         {"missing art", replaced(kGood, "door.svg", "nothere.svg"), {"s.yaml:14:", "'nothere.svg'", "'door'"}},
         {"unreadable SVG", replaced(kGood, "door.svg", "bad.svg"), {"s.yaml:14:", "'bad.svg'"}},
         {"art outside the art folder", replaced(kGood, "door.svg", "../audio/click.wav"), {"s.yaml:14:", "../audio/click.wav"}},
         {"unregistered handler", replaced(kGood, "handler: opentap", "handler: nosuchtap"), {"s.yaml:11:", "'nosuchtap'", "'door'"}},
-        {"unregistered clip", replaced(kGood, "clips: {click: click.wav}", "clips: {click: click.wav, boom: click.wav}"),
+        {"unregistered clip",
+         replaced(kGood, "clips: {click: click.wav}", "clips: {click: click.wav, boom: click.wav}"),
          {"s.yaml:6:", "'boom' is not a clip of probe"}},
         {"clip not set", replaced(kGood, "clips: {click: click.wav}", "clips: {}"), {"s.yaml:4:", "clip 'click'"}},
         {"missing clip file", replaced(kGood, "click: click.wav", "click: gone.wav"), {"s.yaml:6:", "'click'", "gone.wav"}},
@@ -152,31 +155,39 @@ TEST_F(LoaderFixture, BadScenesAreRefusedWithFileLineAndName) {
         {"bad number", replaced(kGood, "size: [100, 200]", "size: [100, tall]"), {"s.yaml:15:", "'tall'"}},
         {"not a number", replaced(kGood, "size: [100, 200]", "size: [.nan, 200]"), {"s.yaml:15:", "'.nan'"}},
         {"infinite number", replaced(kGood, "size: [100, 200]", "size: [100, .inf]"), {"s.yaml:15:", "'.inf'"}},
-        {"a button marked as letting taps through", replaced(kGood, "handler: opentap", "handler: opentap\n        passthrough: true"),
+        {"a button marked as letting taps through",
+         replaced(kGood, "handler: opentap", "handler: opentap\n        passthrough: true"),
          {"s.yaml:", "'door'", "only a picture"}},
         {"misspelt key", replaced(kGood, "size: [100, 200]", "sise: [100, 200]"), {"s.yaml:15:", "unknown key 'sise'"}},
         {"a toggle with no group", replaced(kGood, "kind: button", "kind: toggle"), {"s.yaml:11:", "toggle 'door'", "group"}},
-        {"a group on a button", replaced(kGood, "handler: opentap", "handler: opentap\n        group: items"),
+        {"a group on a button",
+         replaced(kGood, "handler: opentap", "handler: opentap\n        group: items"),
          {"s.yaml:", "'door'", "only toggles"}},
         {"unknown class", replaced(kGood, "class: probe", "class: nobody"), {"s.yaml:4:", "'nobody'"}},
         {"wrong scene name", replaced(kGood, "scene: s", "scene: t"), {"s.yaml:1:", "scene: s"}},
         {"nameless node", replaced(kGood, "  - name: view\n", "  - size: [1, 1]\n  - name: view\n"), {"s.yaml:8:", "name"}},
-        {"missing include", replaced(kGood, "  - name: view\n", "  - include: areas/none.yaml\n  - name: view\n"),
+        {"missing include",
+         replaced(kGood, "  - name: view\n", "  - include: areas/none.yaml\n  - name: view\n"),
          {"s.yaml:8:", "'areas/none.yaml'"}},
         {"a folder included", replaced(kGood, "  - name: view\n", "  - include: .\n  - name: view\n"), {"s.yaml:8:", "'.' is not a file"}},
         // YAML lets a key be a list or a map; a scene never means that.
-        {"list as a node key", replaced(kGood, "        size: [100, 200]\n", "        ? [a, b]\n        : 1\n"), {"s.yaml:15:", "plain word"}},
+        {"list as a node key",
+         replaced(kGood, "        size: [100, 200]\n", "        ? [a, b]\n        : 1\n"),
+         {"s.yaml:15:", "plain word"}},
         {"map as a top key", replaced(kGood, "scene: s\n", "scene: s\n? {a: 1}\n: 1\n"), {"s.yaml:2:", "plain word"}},
         {"list as a field name", replaced(kGood, "lit: true", "lit: true, [a]: 1"), {"s.yaml:5:", "plain word"}},
-        {"list as an include key", replaced(kGood, "  - name: view\n", "  - {include: a.yaml, [b]: 1}\n  - name: view\n"),
+        {"list as an include key",
+         replaced(kGood, "  - name: view\n", "  - {include: a.yaml, [b]: 1}\n  - name: view\n"),
          {"s.yaml:8:", "plain word"}},
         // Whatever its files, a scene costs a bounded amount to read.
         {"more nodes than a scene may have", sceneOfNodes(kLargestSceneNodes - 1), {"s.yaml:", "more than 20000 nodes"}},
-        {"an include bomb", replaced(kGood, "  - name: view\n", "  - include: bomb/0.yaml\n  - name: view\n"),
+        {"an include bomb",
+         replaced(kGood, "  - name: view\n", "  - include: bomb/0.yaml\n  - name: view\n"),
          {"bomb/", ".yaml:", "more than 500 includes"}},
-        {"an alias bomb", kGood + "a: &a [x, x, x, x, x, x, x, x, x, x]\nb: &b [*a, *a, *a, *a, *a, *a, *a, *a, *a, *a]\n"
-                                  "c: &c [*b, *b, *b, *b, *b, *b, *b, *b, *b, *b]\nd: &d [*c, *c, *c, *c, *c, *c, *c, *c, *c, *c]\n"
-                                  "e: &e [*d, *d, *d, *d, *d, *d, *d, *d, *d, *d]\nf: &f [*e, *e, *e, *e, *e, *e, *e, *e, *e, *e]\n",
+        {"an alias bomb",
+         kGood + "a: &a [x, x, x, x, x, x, x, x, x, x]\nb: &b [*a, *a, *a, *a, *a, *a, *a, *a, *a, *a]\n"
+                 "c: &c [*b, *b, *b, *b, *b, *b, *b, *b, *b, *b]\nd: &d [*c, *c, *c, *c, *c, *c, *c, *c, *c, *c]\n"
+                 "e: &e [*d, *d, *d, *d, *d, *d, *d, *d, *d, *d]\nf: &f [*e, *e, *e, *e, *e, *e, *e, *e, *e, *e]\n",
          {"s.yaml:20:", "aliases stand for more than 100000 nodes"}},
     };
     for (const Case& c : cases) {
@@ -195,8 +206,9 @@ TEST_F(LoaderFixture, AsManyNodesAsTheCapAllowsStillLoad) {
 }
 
 TEST_F(LoaderFixture, NumbersReadAsYamlReadsThem) {
-    const char* texts[] = {"100", "-0.25", "0.1", ".5", "5.", "007", "-0", "16777217", "3.14159265358979323846",
-                           "+2", "2e3", "1e-50", "1e39", "-", ".", "1.2.3", "0x10", "12abc", "1.5.", "--1"};
+    const char* texts[] = {"100",  "-0.25", "0.1",   ".5",   "5.", "007", "-0",    "16777217", "3.14159265358979323846",
+                           "+2",   "2e3",   "1e-50", "1e39", "-",  ".",   "1.2.3", "0x10",     "12abc",
+                           "1.5.", "--1"};
     for (const char* text : texts) {
         const std::string message = load(replaced(kGood, "size: [100, 200]", std::string("size: [") + text + ", 200]"));
         float expected = 0;
@@ -204,10 +216,10 @@ TEST_F(LoaderFixture, NumbersReadAsYamlReadsThem) {
         try {
             expected = YAML::Node(text).as<float>();
             readable = std::isfinite(expected);
-        } catch (const YAML::Exception&) {
-        }
+        } catch (const YAML::Exception&) {}
         if (!readable) {
-            EXPECT_NE(message.find("size must be a number, found '" + std::string(text) + "'"), std::string::npos) << text << ": " << message;
+            EXPECT_NE(message.find("size must be a number, found '" + std::string(text) + "'"), std::string::npos)
+                << text << ": " << message;
             continue;
         }
         ASSERT_EQ(message, "") << text;
@@ -323,8 +335,8 @@ struct LoadStep {
 
 void recordLoadSteps(HeadlessEngine& headless, std::vector<LoadStep>& steps) {
     headless.engine().whileLoadWaits([&headless, &steps](const Scene* coming, const std::function<bool()>& ready) {
-        steps.push_back({headless.engine().sceneName(), headless.engine().frame(), ready(), headless.engine().scene()->find("door") != nullptr,
-                         coming != nullptr ? coming->name() : ""});
+        steps.push_back({headless.engine().sceneName(), headless.engine().frame(), ready(),
+                         headless.engine().scene()->find("door") != nullptr, coming != nullptr ? coming->name() : ""});
     });
 }
 
@@ -451,8 +463,7 @@ TEST_F(LoaderFixture, WithoutThreadsAPreparationMakesEachScriptOnceAheadOfTheLoa
     EXPECT_GE(steps, 3) << "the file, the picture, and a step for each script";
 
     headless->engine().prepareScene("s");
-    while (headless->engine().continuePreparation()) {
-    }
+    while (headless->engine().continuePreparation()) {}
     EXPECT_EQ(made, 1) << "made once only";
     headless->engine().loadScene("s");
     EXPECT_EQ(made, 2) << "the load makes its own";
@@ -464,7 +475,12 @@ TEST_F(LoaderFixture, WithoutThreadsAPreparationMakesEachScriptOnceAheadOfTheLoa
 class Mover : public Script {
 public:
     Mover(std::shared_ptr<std::vector<std::string>> log, std::string scene) : log_(std::move(log)), scene_(std::move(scene)) {}
-    void bind(Binder& binder) override { binder.handler("gotap", [this] { log_->push_back(scene_ + ": tap"); loadScene(next); }); }
+    void bind(Binder& binder) override {
+        binder.handler("gotap", [this] {
+            log_->push_back(scene_ + ": tap");
+            loadScene(next);
+        });
+    }
     void start() override {
         log_->push_back(scene_ + ": start");
         if (!onStart.empty()) loadScene(onStart);
@@ -480,7 +496,8 @@ private:
 };
 
 std::string moverScene(const std::string& name, const std::string& className) {
-    return "scene: " + name + "\ncontrollers:\n  - class: " + className + "\nnodes:\n  - name: go\n    kind: button\n    handler: gotap\n    size: [720, 1280]\n";
+    return "scene: " + name + "\ncontrollers:\n  - class: " + className +
+           "\nnodes:\n  - name: go\n    kind: button\n    handler: gotap\n    size: [720, 1280]\n";
 }
 
 // Where a frame cannot show anything until it returns, a load the game asks for goes a step a
@@ -494,8 +511,16 @@ TEST_F(LoaderFixture, ALoadAcrossFramesTakesAStepAFrameAndRunsNothingOfTheOldSce
     const auto shared = std::make_shared<std::vector<std::string>>();
     std::vector<std::string>& log = *shared;
     Mover* first = nullptr;
-    headless->engine().registerScript("s", [&] { auto m = std::make_unique<Mover>(shared, "s"); first = m.get(); return m; });
-    headless->engine().registerScript("t", [&] { auto m = std::make_unique<Mover>(shared, "t"); m->onStart = "u"; return m; });
+    headless->engine().registerScript("s", [&] {
+        auto m = std::make_unique<Mover>(shared, "s");
+        first = m.get();
+        return m;
+    });
+    headless->engine().registerScript("t", [&] {
+        auto m = std::make_unique<Mover>(shared, "t");
+        m->onStart = "u";
+        return m;
+    });
     headless->engine().registerScript("u", [&] { return std::make_unique<Mover>(shared, "u"); });
     assets.write("scenes/s.yaml", moverScene("s", "s"));
     assets.write("scenes/t.yaml", moverScene("t", "t"));

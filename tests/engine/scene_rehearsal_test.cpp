@@ -138,8 +138,7 @@ protected:
         return headless;
     }
     static void takeEveryStep(Engine& engine) {
-        while (engine.continuePreparation() || engine.continueRehearsal()) {
-        }
+        while (engine.continuePreparation() || engine.continueRehearsal()) {}
     }
     // The main scene loaded, "other" prepared (and rehearsed), then the door that leaves for it after a wait tapped.
     std::unique_ptr<HeadlessEngine> doorTappedWithTheNextScenePrepared() {
@@ -216,8 +215,9 @@ TEST_F(RehearsalFixture, AScenePreparedAndLoadedAfterAWaitIsBuiltDuringTheWait) 
 TEST_F(RehearsalFixture, InStepsTheSceneIsBuiltDuringTheWaitAStepAtATime) {
     enum class Case { InTime, WaitEndsFirst, TappedWhilePreparing };
     for (const Case c : {Case::InTime, Case::WaitEndsFirst, Case::TappedWhilePreparing}) {
-        SCOPED_TRACE(c == Case::InTime ? "every step taken during the wait"
-                     : c == Case::WaitEndsFirst ? "one step taken, then the wait ends" : "tapped before the preparation's steps");
+        SCOPED_TRACE(c == Case::InTime          ? "every step taken during the wait"
+                     : c == Case::WaitEndsFirst ? "one step taken, then the wait ends"
+                                                : "tapped before the preparation's steps");
         auto game = loaded(true, true);
         Engine& engine = game->engine();
         engine.prepareScene("other");
@@ -267,8 +267,7 @@ TEST_F(RehearsalFixture, InStepsTheRehearsalOfAPreparedSceneWaitsForItsParse) {
         engine.prepareScene("split");
         EXPECT_FALSE(engine.continueRehearsal()) << "the rehearsal read the scene beside its preparation";
         if (preparedWhole) {
-            while (engine.continuePreparation()) {
-            }
+            while (engine.continuePreparation()) {}
         } else {
             ASSERT_TRUE(engine.continuePreparation());
         }
@@ -289,8 +288,7 @@ TEST_F(RehearsalFixture, InStepsARehearsalWaitingForItsParseHoldsUpNoOther) {
     engine.loadScene("main");
     engine.prepareScene("other");
     engine.awaitRehearsals();  // starts the main scene's, after the other's
-    while (engine.continueRehearsal()) {
-    }
+    while (engine.continueRehearsal()) {}
     EXPECT_EQ(names(engine.picturesComing()), (std::vector<std::string>{"room", "lamp"}));
     EXPECT_TRUE(engine.continuePreparation()) << "the other scene's preparation was taken meanwhile";
 }

@@ -44,8 +44,8 @@ TEST(FramesForSeconds, WholeFramesOnTheGivenClock) {
         int framesPerSecond;
         int frames;
     };
-    for (const Case c : {Case{0.2, 30, 6}, Case{0.5, 30, 15}, Case{1.3, 30, 39}, Case{1.5, 30, 45}, Case{0.1, 30, 3},
-                         Case{0.01, 30, 1}, Case{0.0, 30, 1}, Case{2.0, 30, 60}, Case{0.0334, 30, 2},
+    for (const Case c : {Case{0.2, 30, 6}, Case{0.5, 30, 15}, Case{1.3, 30, 39}, Case{1.5, 30, 45}, Case{0.1, 30, 3}, Case{0.01, 30, 1},
+                         Case{0.0, 30, 1}, Case{2.0, 30, 60}, Case{0.0334, 30, 2},
                          // Another clock counts the same seconds in its own frames.
                          Case{0.2, 60, 12}, Case{1.0 / 60, 60, 1}, Case{0.5, 25, 13}, Case{1.3, 1, 2}})
         EXPECT_EQ(framesForSeconds(c.seconds, c.framesPerSecond), c.frames) << c.seconds << " s at " << c.framesPerSecond;

@@ -17,8 +17,7 @@ class SettingsFile : public ::testing::Test {
 protected:
     void SetUp() override {
         dir_ = std::filesystem::temp_directory_path() /
-               ("gv_settings_" + std::to_string(::getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+               ("gv_settings_" + std::to_string(::getpid()) + "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(dir_);
     }
     void TearDown() override {
@@ -41,13 +40,13 @@ protected:
 };
 
 TEST_F(SettingsFile, NestedMapsBecomeDottedKeys) {
-    const Settings s = Settings::load(write(
-        "title: Gloamvale\n"
-        "adverts:\n"
-        "  banner_unit: house-banner-1\n"
-        "  house:\n"
-        "    latency_seconds: 0.5\n"
-        "    empty:\n"));
+    const Settings s =
+        Settings::load(write("title: Gloamvale\n"
+                             "adverts:\n"
+                             "  banner_unit: house-banner-1\n"
+                             "  house:\n"
+                             "    latency_seconds: 0.5\n"
+                             "    empty:\n"));
     EXPECT_EQ(s.text("title"), "Gloamvale");
     EXPECT_EQ(s.text("adverts.banner_unit"), "house-banner-1");
     EXPECT_EQ(s.text("adverts.house.latency_seconds"), "0.5");
@@ -91,9 +90,11 @@ TEST_F(SettingsFile, MalformedFileNamesFileAndLine) {
         {"duplicate key", "a: 1\nb: 2\na: 3\n", 3},
         {"top level not a map", "- one\n- two\n", 1},
         // Each line ten of the line before: 10^30 values from 1.6 KB, if it were walked.
-        {"alias bomb", "a: &a [x, x, x, x, x, x, x, x, x, x]\nb: &b [*a, *a, *a, *a, *a, *a, *a, *a, *a, *a]\n"
-                       "c: &c [*b, *b, *b, *b, *b, *b, *b, *b, *b, *b]\nd: &d [*c, *c, *c, *c, *c, *c, *c, *c, *c, *c]\n"
-                       "e: &e [*d, *d, *d, *d, *d, *d, *d, *d, *d, *d]\nf: &f [*e, *e, *e, *e, *e, *e, *e, *e, *e, *e]\n", 5},
+        {"alias bomb",
+         "a: &a [x, x, x, x, x, x, x, x, x, x]\nb: &b [*a, *a, *a, *a, *a, *a, *a, *a, *a, *a]\n"
+         "c: &c [*b, *b, *b, *b, *b, *b, *b, *b, *b, *b]\nd: &d [*c, *c, *c, *c, *c, *c, *c, *c, *c, *c]\n"
+         "e: &e [*d, *d, *d, *d, *d, *d, *d, *d, *d, *d]\nf: &f [*e, *e, *e, *e, *e, *e, *e, *e, *e, *e]\n",
+         5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -102,8 +103,7 @@ TEST_F(SettingsFile, MalformedFileNamesFileAndLine) {
             (void)Settings::load(path);
             ADD_FAILURE() << "no error";
         } catch (const std::runtime_error& e) {
-            EXPECT_NE(std::string(e.what()).find(path + ":" + std::to_string(c.line) + ":"), std::string::npos)
-                << e.what();
+            EXPECT_NE(std::string(e.what()).find(path + ":" + std::to_string(c.line) + ":"), std::string::npos) << e.what();
         }
     }
 }
@@ -120,8 +120,8 @@ TEST_F(SettingsFile, NumberFallsBackOnTextAndLogsOnce) {
     static int pass = 0;
     const std::string tag = std::to_string(++pass);
     const std::string bad = "bad" + tag, half = "half" + tag, blank = "blank" + tag, inf = "inf" + tag;
-    const Settings s = Settings::load(write("good: 3\nneg: -2.5e1\nspaced: ' 7 '\n" + bad + ": soon\n" + half +
-                                            ": 3x\n" + blank + ": ''\n" + inf + ": .inf\n"));
+    const Settings s = Settings::load(
+        write("good: 3\nneg: -2.5e1\nspaced: ' 7 '\n" + bad + ": soon\n" + half + ": 3x\n" + blank + ": ''\n" + inf + ": .inf\n"));
     EXPECT_DOUBLE_EQ(s.number("good", 0), 3);
     EXPECT_DOUBLE_EQ(s.number("neg", 0), -25);
     EXPECT_DOUBLE_EQ(s.number("spaced", 0), 7);
@@ -149,12 +149,12 @@ TEST_F(SettingsFile, NumbersMustFitTheTypeTheyBecome) {
     const std::string tag = std::to_string(++pass);
     struct Case {
         const char* value;
-        float asFloat;        // with the fallback 0.5
-        long long asSeed;     // a whole number from 0 to 2^32 - 1, with the fallback 1
+        float asFloat;     // with the fallback 0.5
+        long long asSeed;  // a whole number from 0 to 2^32 - 1, with the fallback 1
     };
     const Case cases[] = {
         {"1e30", 1e30f, 1},
-        {"1e39", 0.5f, 1},      // finite as a double, infinite as a float
+        {"1e39", 0.5f, 1},  // finite as a double, infinite as a float
         {"-1e39", 0.5f, 1},
         {"3.4e38", 3.4e38f, 1},
         {"1e300", 0.5f, 1},

@@ -43,7 +43,8 @@ TEST(Stage, OneThatCannotBePlayedIsRefusedWithWhatIsWrong) {
         {{{720, 1280}, 1001}, "1001"},
     };
     for (const Case& c : cases) {
-        const bool canvasIsBad = !(c.stage.canvas.x >= 1 && c.stage.canvas.x <= 16384 && c.stage.canvas.y >= 1 && c.stage.canvas.y <= 16384);
+        const bool canvasIsBad =
+            !(c.stage.canvas.x >= 1 && c.stage.canvas.x <= 16384 && c.stage.canvas.y >= 1 && c.stage.canvas.y <= 16384);
         const std::string expected = *c.says == '\0' ? "" : (canvasIsBad ? canvas : clock) + c.says;
         SCOPED_TRACE(expected.empty() ? "playable" : expected);
         EXPECT_EQ(stageProblem(c.stage), expected);
@@ -73,7 +74,10 @@ TEST(Stage, AProgramWhoseDefinitionCannotBePlayedStopsAtOnceWithTheReason) {
     };
     const Case cases[] = {
         {{{720, 1280}, 0}, "a-game", "a-game", "the game's clock must run 1 to 1000 frames a second, not 0"},
-        {{{720, 0}, 30}, "a-game", "a-game", "the game's canvas must be wider and taller than 0 and at most 16384 layout units each way, not 720 x 0"},
+        {{{720, 0}, 30},
+         "a-game",
+         "a-game",
+         "the game's canvas must be wider and taller than 0 and at most 16384 layout units each way, not 720 x 0"},
         {{{720, 1280}, 30}, "", "started-as", "the game's id must be a word of lower-case letters and digits"},
         {{{720, 1280}, 30}, "../saves", "started-as", "the game's id must be a word of lower-case letters and digits"},
     };
@@ -119,9 +123,9 @@ struct OnAStage : ::testing::Test {
     std::unique_ptr<HeadlessEngine> headless;
 
     void load(const Stage& stage, int askedFrameRate = 0) {
-        assets.write("scenes/s.yaml", "scene: s\ncontrollers:\n  - class: halfsecond\n    fields: {askedFrameRate: " +
-                                          std::to_string(askedFrameRate) +
-                                          "}\nnodes:\n  - name: all\n    kind: button\n    handler: tapped\n    size: [4000, 4000]\n");
+        assets.write("scenes/s.yaml",
+                     "scene: s\ncontrollers:\n  - class: halfsecond\n    fields: {askedFrameRate: " + std::to_string(askedFrameRate) +
+                         "}\nnodes:\n  - name: all\n    kind: button\n    handler: tapped\n    size: [4000, 4000]\n");
         headless = std::make_unique<HeadlessEngine>(assets.path(), createMemoryStore(), stage);
         headless->engine().registerScript("halfsecond", [] { return std::make_unique<HalfSecond>(); });
         headless->engine().loadScene("s");

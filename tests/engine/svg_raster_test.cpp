@@ -23,7 +23,8 @@ namespace fs = std::filesystem;
 
 std::string committed(const std::string& relative) {
     std::string text, why;
-    EXPECT_TRUE(readWholeFile((fs::path(GLOAMVALE_SOURCE_ASSETS) / "art" / relative).string(), FileKind::Art, text, why)) << relative << ": " << why;
+    EXPECT_TRUE(readWholeFile((fs::path(GLOAMVALE_SOURCE_ASSETS) / "art" / relative).string(), FileKind::Art, text, why))
+        << relative << ": " << why;
     return text;
 }
 
@@ -43,8 +44,9 @@ SurfaceHandle byTheLibrary(const std::string& document, int width, int height) {
             const Uint8* p = static_cast<const Uint8*>(a->pixels) + y * a->pitch + x * 4;
             const Uint8* q = static_cast<const Uint8*>(b->pixels) + y * b->pitch + x * 4;
             if (std::memcmp(p, q, 4) != 0)
-                return ::testing::AssertionFailure() << "pixel " << x << "," << y << ": " << int(p[0]) << "," << int(p[1]) << "," << int(p[2]) << ","
-                                                     << int(p[3]) << " against " << int(q[0]) << "," << int(q[1]) << "," << int(q[2]) << "," << int(q[3]);
+                return ::testing::AssertionFailure()
+                       << "pixel " << x << "," << y << ": " << int(p[0]) << "," << int(p[1]) << "," << int(p[2]) << "," << int(p[3])
+                       << " against " << int(q[0]) << "," << int(q[1]) << "," << int(q[2]) << "," << int(q[3]);
         }
     return ::testing::AssertionSuccess();
 }
@@ -55,15 +57,16 @@ const std::string kSvg = "<svg xmlns='http://www.w3.org/2000/svg' ";
 // fills, both gradients, even-odd holes, transforms, shapes reaching off every side.
 std::vector<std::pair<std::string, std::string>> documents() {
     return {
-    {"a full view", committed("game/genkan/genkan.svg")},
-    {"gradients, tall", committed("game/overlay/curtain.svg")},
-    {"translucent radial gradient", committed("game/ui/backdrop.svg")},
-    {"strokes and holes off the edges",
-     kSvg + "width='200' height='300'><rect x='-20' y='-20' width='240' height='60' fill='#334455'/>"
-            "<path d='M10 50 L190 50 L190 290 L10 290 Z M60 100 L140 100 L140 240 L60 240 Z' fill='#aa3322' fill-rule='evenodd' "
-            "stroke='#0c0a12' stroke-width='7' stroke-linejoin='round' stroke-linecap='round'/>"
-            "<g transform='rotate(30 100 150)' opacity='0.6'><ellipse cx='100' cy='150' rx='120' ry='40' fill='#f7e2a8' stroke='#4fb3a9' stroke-width='3'/></g>"
-            "<polyline points='0,299 100,200 210,320' fill='none' stroke='#e9e6f2' stroke-width='12' stroke-linejoin='miter'/></svg>"},
+        {"a full view", committed("game/genkan/genkan.svg")},
+        {"gradients, tall", committed("game/overlay/curtain.svg")},
+        {"translucent radial gradient", committed("game/ui/backdrop.svg")},
+        {"strokes and holes off the edges",
+         kSvg + "width='200' height='300'><rect x='-20' y='-20' width='240' height='60' fill='#334455'/>"
+                "<path d='M10 50 L190 50 L190 290 L10 290 Z M60 100 L140 100 L140 240 L60 240 Z' fill='#aa3322' fill-rule='evenodd' "
+                "stroke='#0c0a12' stroke-width='7' stroke-linejoin='round' stroke-linecap='round'/>"
+                "<g transform='rotate(30 100 150)' opacity='0.6'><ellipse cx='100' cy='150' rx='120' ry='40' fill='#f7e2a8' "
+                "stroke='#4fb3a9' stroke-width='3'/></g>"
+                "<polyline points='0,299 100,200 210,320' fill='none' stroke='#e9e6f2' stroke-width='12' stroke-linejoin='miter'/></svg>"},
     };
 }
 
@@ -103,10 +106,8 @@ TEST(SvgRaster, AnyBandsGiveTheWholePicture) {
             std::vector<std::thread> threads;
             for (const auto& [first, end] : cut.bands) {
                 const auto draw = [&raster, rows, first = first, end = end] { raster.drawRows(rows * first / 8, rows * end / 8); };
-                if (cut.onThreads)
-                    threads.emplace_back(draw);
-                else
-                    draw();
+                if (cut.onThreads) threads.emplace_back(draw);
+                else draw();
             }
             for (std::thread& thread : threads) thread.join();
             EXPECT_TRUE(samePixels(raster.finish().get(), whole.get()));
@@ -132,13 +133,14 @@ TEST(SvgRaster, AGradientOfOneStopPaintsItsColour) {
     };
     for (const auto& [name, gradient] : cases) {
         SCOPED_TRACE(name);
-        const SurfaceHandle surface = rasterise(kSvg + "width='40' height='30'><defs>" + gradient + "</defs><rect width='40' height='30' fill='url(#g)'/></svg>", 0, 0);
+        const SurfaceHandle surface = rasterise(
+            kSvg + "width='40' height='30'><defs>" + gradient + "</defs><rect width='40' height='30' fill='url(#g)'/></svg>", 0, 0);
         ASSERT_NE(surface, nullptr);
         for (int y = 0; y < surface->h; ++y)
             for (int x = 0; x < surface->w; ++x) {
                 const Uint8* p = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch + x * 4;
-                ASSERT_TRUE(p[0] == 0xc0 && p[1] == 0x30 && p[2] == 0x10 && p[3] == 255) << x << "," << y << ": " << int(p[0]) << "," << int(p[1]) << ","
-                                                                                        << int(p[2]) << "," << int(p[3]);
+                ASSERT_TRUE(p[0] == 0xc0 && p[1] == 0x30 && p[2] == 0x10 && p[3] == 255)
+                    << x << "," << y << ": " << int(p[0]) << "," << int(p[1]) << "," << int(p[2]) << "," << int(p[3]);
             }
     }
 }
@@ -164,12 +166,13 @@ TEST(SvgRaster, ATransformWithoutItsArgumentsChangesNothing) {
 // a line wider than any screen with round joins. Drawn the same every time, whole or in bands,
 // and in reasonable time.
 TEST(SvgRaster, BrokenGeometryDrawsTheSameWholeOrInBands) {
-    const std::string document =
-        kSvg + "width='50' height='80'><path d='M 10 10 L 1e30 20 L 30 1e30 Z' fill='#8c6bd1'/>"
-               "<rect width='20' height='20' fill='#e0b84f' transform='scale(1e30) scale(1e30)'/>"
-               "<rect width='20' height='20' fill='#e0b84f' transform='scale(1e30) scale(1e30) scale(0)'/>"
-               "<polyline points='5,5 40,70 45,10' fill='none' stroke='#d1495b' stroke-width='1e12' stroke-linejoin='round' stroke-linecap='round'/>"
-               "<polygon points='0,0 50,80 0,80' fill='#4fb3a9' fill-opacity='0.5'/></svg>";
+    const std::string document = kSvg +
+                                 "width='50' height='80'><path d='M 10 10 L 1e30 20 L 30 1e30 Z' fill='#8c6bd1'/>"
+                                 "<rect width='20' height='20' fill='#e0b84f' transform='scale(1e30) scale(1e30)'/>"
+                                 "<rect width='20' height='20' fill='#e0b84f' transform='scale(1e30) scale(1e30) scale(0)'/>"
+                                 "<polyline points='5,5 40,70 45,10' fill='none' stroke='#d1495b' stroke-width='1e12' "
+                                 "stroke-linejoin='round' stroke-linecap='round'/>"
+                                 "<polygon points='0,0 50,80 0,80' fill='#4fb3a9' fill-opacity='0.5'/></svg>";
     const SurfaceHandle whole = rasterise(document, 0, 0);
     ASSERT_NE(whole, nullptr);
     EXPECT_TRUE(samePixels(rasterise(document, 0, 0).get(), whole.get())) << "drawn twice";

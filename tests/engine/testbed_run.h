@@ -17,10 +17,9 @@ struct ProgramRun {
 // Runs the test bed program with `arguments` (a shell fragment; a later --assets overrides the
 // test bed's own) and collects both streams. A run that hangs is stopped after a minute and
 // counts as failed, rather than holding up the tests.
-inline ProgramRun runTestbed(const std::string& arguments,
-                             const std::string& environment = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy") {
-    const std::string command = "env " + environment + " timeout 60 " GLOAMVALE_TESTBED_BIN " --assets " GLOAMVALE_TESTBED_ASSETS " " +
-                                arguments + " 2>&1";
+inline ProgramRun runTestbed(const std::string& arguments, const std::string& environment = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy") {
+    const std::string command =
+        "env " + environment + " timeout 60 " GLOAMVALE_TESTBED_BIN " --assets " GLOAMVALE_TESTBED_ASSETS " " + arguments + " 2>&1";
     ProgramRun run;
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) return run;

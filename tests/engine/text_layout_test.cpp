@@ -90,8 +90,9 @@ TEST(FontSizes, ATextAtASizeIsTheSameWhateverSizesCameBefore) {
         ASSERT_EQ(after->w, fresh->w);
         ASSERT_EQ(after->h, fresh->h);
         for (int y = 0; y < fresh->h; ++y)
-            ASSERT_EQ(std::memcmp(static_cast<const Uint8*>(after->pixels) + y * after->pitch, static_cast<const Uint8*>(fresh->pixels) + y * fresh->pitch,
-                                  static_cast<size_t>(fresh->w) * 4), 0)
+            ASSERT_EQ(std::memcmp(static_cast<const Uint8*>(after->pixels) + y * after->pitch,
+                                  static_cast<const Uint8*>(fresh->pixels) + y * fresh->pitch, static_cast<size_t>(fresh->w) * 4),
+                      0)
                 << "row " << y;
         SDL_FreeSurface(fresh);
         SDL_FreeSurface(after);

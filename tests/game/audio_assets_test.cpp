@@ -120,8 +120,7 @@ std::vector<fs::path> soundFiles(Kinds kinds) {
     std::vector<fs::path> files;
     std::error_code ec;
     for (const auto& entry : fs::directory_iterator(audioFolder(), ec))
-        if (entry.path().extension() == ".ogg" && (kinds == Kinds::All || !isMusic(entry.path())))
-            files.push_back(entry.path());
+        if (entry.path().extension() == ".ogg" && (kinds == Kinds::All || !isMusic(entry.path()))) files.push_back(entry.path());
     std::sort(files.begin(), files.end());
     return files;
 }
@@ -194,10 +193,7 @@ TEST_P(MusicLoop, RunsFromItsEndBackIntoItsStartWithoutAClick) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Committed, MusicLoop, ::testing::ValuesIn(kMusic),
-                         [](const ::testing::TestParamInfo<const char*>& test) {
-                             return fs::path(test.param).stem().string();
-                         });
-
+                         [](const ::testing::TestParamInfo<const char*>& test) { return fs::path(test.param).stem().string(); });
 
 // The desktop plays the same files as the page: its SDL_mixer decodes every clip whole, as long
 // as the reference decoder makes it, and opens both loops as music.

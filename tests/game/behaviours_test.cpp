@@ -18,9 +18,9 @@ using testing::TempAssets;
 
 // A valid, silent WAV file: the 44-byte header with no samples.
 std::string silentWavFile() {
-    const unsigned char header[44] = {'R', 'I', 'F', 'F', 36, 0, 0, 0, 'W', 'A', 'V', 'E', 'f', 'm', 't', ' ',
-                                      16, 0, 0, 0, 1, 0, 1, 0, 0x22, 0x56, 0, 0, 0x44, 0xac, 0, 0,
-                                      2, 0, 16, 0, 'd', 'a', 't', 'a', 0, 0, 0, 0};
+    const unsigned char header[44] = {'R', 'I', 'F', 'F', 36, 0, 0,   0,   'W', 'A',  'V',  'E', 'f', 'm',  't',
+                                      ' ', 16,  0,   0,   0,  1, 0,   1,   0,   0x22, 0x56, 0,   0,   0x44, 0xac,
+                                      0,   0,   2,   0,   16, 0, 'd', 'a', 't', 'a',  0,    0,   0,   0};
     return std::string(reinterpret_cast<const char*>(header), sizeof header);
 }
 
@@ -35,11 +35,21 @@ struct Pic {
     bool roomShown = true;
     std::string clips;
 
-    Pic at(float x, float y) const { return with([&](Pic& p) { p.position = {x, y}; }); }
-    Pic scaled(float x, float y) const { return with([&](Pic& p) { p.scale = {x, y}; }); }
-    Pic turned(float degrees) const { return with([&](Pic& p) { p.rotation = degrees; }); }
-    Pic tinted(Colour c) const { return with([&](Pic& p) { p.colour = c; }); }
-    Pic inHiddenRoom() const { return with([](Pic& p) { p.roomShown = false; }); }
+    Pic at(float x, float y) const {
+        return with([&](Pic& p) { p.position = {x, y}; });
+    }
+    Pic scaled(float x, float y) const {
+        return with([&](Pic& p) { p.scale = {x, y}; });
+    }
+    Pic turned(float degrees) const {
+        return with([&](Pic& p) { p.rotation = degrees; });
+    }
+    Pic tinted(Colour c) const {
+        return with([&](Pic& p) { p.colour = c; });
+    }
+    Pic inHiddenRoom() const {
+        return with([](Pic& p) { p.roomShown = false; });
+    }
 
 private:
     template <typename Change>
@@ -139,8 +149,8 @@ TEST(BehaviourRegistration, EveryClassIsKnownByItsSceneName) {
     HeadlessEngine headless(assets.path());
     gloamvale::registerBehaviours(headless.engine());
     for (const char* name : {"idougokierukurikaesiScript", "irohenkaScript", "jumpScript", "jyougesayuuugokiScript",
-                             "kakudaisyukusyouScript", "kumougokiscript", "nejiscript", "tateidoukieruScript",
-                             "usukunattekieruScript", "yokoyurenagaraidouScript", "yuureiarawareruScript"})
+                             "kakudaisyukusyouScript", "kumougokiscript", "nejiscript", "tateidoukieruScript", "usukunattekieruScript",
+                             "yokoyurenagaraidouScript", "yuureiarawareruScript"})
         EXPECT_TRUE(headless.engine().knowsScript(name)) << name;
 }
 
@@ -154,7 +164,15 @@ TEST_F(BehaviourFixture, SwingsFollowTheirPathsFrameByFrame) {
         {"jyougesayuu sideways, right first",
          behaviour("jyougesayuuugokiScript", "sayuunomi: true, migigasaki: true, xhaba: 2, xspeed: 1, yhaba: 9, yspeed: 9").at(0, 5),
          "orikaesi",
-         {{1, 5, false}, {2, 5, false}, {2, 5, true}, {1, 5, true}, {0, 5, true}, {-1, 5, true}, {-2, 5, true}, {-2, 5, false}, {-1, 5, false}}},
+         {{1, 5, false},
+          {2, 5, false},
+          {2, 5, true},
+          {1, 5, true},
+          {0, 5, true},
+          {-1, 5, true},
+          {-2, 5, true},
+          {-2, 5, false},
+          {-1, 5, false}}},
         {"jyougesayuu sideways, left first",
          behaviour("jyougesayuuugokiScript", "sayuunomi: true, xhaba: 1, xspeed: 0.5").at(10, 0),
          "orikaesi",
@@ -163,7 +181,15 @@ TEST_F(BehaviourFixture, SwingsFollowTheirPathsFrameByFrame) {
         {"jyougesayuu up first, drifting left",
          behaviour("jyougesayuuugokiScript", "uegasaki: true, yhaba: 2, yspeed: 1, xspeed: 0.5"),
          "orikaesi",
-         {{-0.5f, 1, false}, {-1, 2, false}, {-1, 2, true}, {-0.5f, 1, true}, {0, 0, true}, {0.5f, -1, true}, {1, -2, true}, {1, -2, false}, {0.5f, -1, false}}},
+         {{-0.5f, 1, false},
+          {-1, 2, false},
+          {-1, 2, true},
+          {-0.5f, 1, true},
+          {0, 0, true},
+          {0.5f, -1, true},
+          {1, -2, true},
+          {1, -2, false},
+          {0.5f, -1, false}}},
         {"jyougesayuu down first, drifting right",
          behaviour("jyougesayuuugokiScript", "migigasaki: true, yhaba: 1, yspeed: 1, xspeed: 2").at(0, 100),
          "orikaesi",
@@ -185,21 +211,28 @@ TEST_F(BehaviourFixture, DriftsVanishAtTheirBoundWithoutMovingFurther) {
         Vec2 endsAt;
     };
     const std::vector<Case> cases = {
-        {"idougokieru to the right", behaviour("idougokierukurikaesiScript", "xjyougen: 2, xkagen: -99, xspeed: 1, yspeed: 0.5"),
-         {{1, 0.5f}, {2, 1}}, {2, 1}},
-        {"idougokieru to the left", behaviour("idougokierukurikaesiScript", "hidariniiku: true, xjyougen: 99, xkagen: -1, xspeed: -0.5").at(0, 3),
-         {{-0.5f, 3}, {-1, 3}}, {-1, 3}},
-        {"tateidou up", behaviour("tateidoukieruScript", "ueniiku: true, yjyougen: 3, ykagen: -99, xspeed: 0.5, yspeed: 1").at(1, 0),
-         {{1.5f, 1}, {2, 2}, {2.5f, 3}}, {2.5f, 3}},
-        {"tateidou down", behaviour("tateidoukieruScript", "yjyougen: 99, ykagen: -2, yspeed: -1"),
-         {{0, -1}, {0, -2}}, {0, -2}},
+        {"idougokieru to the right",
+         behaviour("idougokierukurikaesiScript", "xjyougen: 2, xkagen: -99, xspeed: 1, yspeed: 0.5"),
+         {{1, 0.5f}, {2, 1}},
+         {2, 1}},
+        {"idougokieru to the left",
+         behaviour("idougokierukurikaesiScript", "hidariniiku: true, xjyougen: 99, xkagen: -1, xspeed: -0.5").at(0, 3),
+         {{-0.5f, 3}, {-1, 3}},
+         {-1, 3}},
+        {"tateidou up",
+         behaviour("tateidoukieruScript", "ueniiku: true, yjyougen: 3, ykagen: -99, xspeed: 0.5, yspeed: 1").at(1, 0),
+         {{1.5f, 1}, {2, 2}, {2.5f, 3}},
+         {2.5f, 3}},
+        {"tateidou down", behaviour("tateidoukieruScript", "yjyougen: 99, ykagen: -2, yspeed: -1"), {{0, -1}, {0, -2}}, {0, -2}},
         // The path advances only on frames that sway; the turning frame (2) holds still.
         {"yokoyure right, swaying up first",
          behaviour("yokoyurenagaraidouScript", "migiidou: true, uegasaki: true, xjyougen: 3, xkagen: -99, xspeed: 1, yspeed: 1, yhaba: 1"),
-         {{1, 1}, {1, 1}, {2, 0}, {3, -1}}, {3, -1}},
+         {{1, 1}, {1, 1}, {2, 0}, {3, -1}},
+         {3, -1}},
         {"yokoyure left, swaying down first",
          behaviour("yokoyurenagaraidouScript", "xjyougen: 99, xkagen: -2, xspeed: 1, yspeed: 1, yhaba: 1"),
-         {{-1, -1}, {-1, -1}, {-2, 0}}, {-2, 0}},
+         {{-1, -1}, {-1, -1}, {-2, 0}},
+         {-2, 0}},
     };
     for (const Case& c : cases) {
         load(c.pic);
@@ -230,13 +263,18 @@ TEST_F(BehaviourFixture, ValuesStartingOnABoundTurnOrEndOnTheFirstFrameWithoutMo
         {"kumougoki at its top", behaviour("kumougokiscript", "jyougen: 2, kagen: 0, speed: 1").at(0, 2), "orikaesi"},
         {"kumougoki past its top", behaviour("kumougokiscript", "jyougen: 2, kagen: 0, speed: 1").at(0, 7), "orikaesi"},
         {"jump of no height", behaviour("jumpScript", "haba: 0, speed: 1").at(0, 4), "orikaesi"},
-        {"jyougesayuu of no height", behaviour("jyougesayuuugokiScript", "uegasaki: true, yhaba: 0, yspeed: 1, xspeed: 1").at(1, 1), "orikaesi"},
-        {"jyougesayuu of no width", behaviour("jyougesayuuugokiScript", "sayuunomi: true, migigasaki: true, xhaba: 0, xspeed: 1").at(1, 1), "orikaesi"},
-        {"yokoyure of no height", behaviour("yokoyurenagaraidouScript", "uegasaki: true, migiidou: true, xjyougen: 9, yhaba: 0, xspeed: 1, yspeed: 1").at(1, 1), "orikaesi"},
+        {"jyougesayuu of no height", behaviour("jyougesayuuugokiScript", "uegasaki: true, yhaba: 0, yspeed: 1, xspeed: 1").at(1, 1),
+         "orikaesi"},
+        {"jyougesayuu of no width", behaviour("jyougesayuuugokiScript", "sayuunomi: true, migigasaki: true, xhaba: 0, xspeed: 1").at(1, 1),
+         "orikaesi"},
+        {"yokoyure of no height",
+         behaviour("yokoyurenagaraidouScript", "uegasaki: true, migiidou: true, xjyougen: 9, yhaba: 0, xspeed: 1, yspeed: 1").at(1, 1),
+         "orikaesi"},
         {"irohenka at 0.6", behaviour("irohenkaScript", "").at(1, 1).tinted({1, 0.6f, 1, 1}), "hanten"},
         {"idougokieru on its right bound", behaviour("idougokierukurikaesiScript", "xjyougen: 1, xspeed: 1").at(1, 1), nullptr},
         {"tateidou on its top bound", behaviour("tateidoukieruScript", "ueniiku: true, yjyougen: 1, yspeed: 1").at(1, 1), nullptr},
-        {"yokoyure at the end of its path", behaviour("yokoyurenagaraidouScript", "migiidou: true, xjyougen: 1, yhaba: 1, xspeed: 1, yspeed: 1").at(1, 1), nullptr},
+        {"yokoyure at the end of its path",
+         behaviour("yokoyurenagaraidouScript", "migiidou: true, xjyougen: 1, yhaba: 1, xspeed: 1, yspeed: 1").at(1, 1), nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -337,14 +375,20 @@ TEST_F(BehaviourFixture, KakudaisyukusyouChangesOnEveryFrameTurningOnesIncluded)
     const std::vector<Case> cases = {
         {"from inside",
          {1, 2},
-         {{{1.25f, 2.5f}, false}, {{1.5f, 3}, false}, {{1.25f, 2.5f}, true}, {{1, 2}, true}, {{0.75f, 1.5f}, true},
-          {{0.5f, 1}, true}, {{0.75f, 1.5f}, false}}},
+         {{{1.25f, 2.5f}, false},
+          {{1.5f, 3}, false},
+          {{1.25f, 2.5f}, true},
+          {{1, 2}, true},
+          {{0.75f, 1.5f}, true},
+          {{0.5f, 1}, true},
+          {{0.75f, 1.5f}, false}}},
         {"on the top bound", {1.5f, 1}, {{{1.25f, 0.5f}, true}, {{1, 0}, true}}},
         // Only x meets the bounds; y goes wherever x's swing takes it.
         {"y far outside", {0.5f, 10}, {{{0.75f, 10.5f}, false}}},
     };
     for (const Case& c : cases) {
-        load(behaviour("kakudaisyukusyouScript", "jyougen: 1.5, kagen: 0.5, speedx: 0.25, speedy: 0.5").scaled(c.startScale.x, c.startScale.y));
+        load(behaviour("kakudaisyukusyouScript", "jyougen: 1.5, kagen: 0.5, speedx: 0.25, speedy: 0.5")
+                 .scaled(c.startScale.x, c.startScale.y));
         for (size_t i = 0; i < c.rows.size(); ++i) {
             frame();
             SCOPED_TRACE(std::string(c.what) + ", frame " + std::to_string(i + 1));

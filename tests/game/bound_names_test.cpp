@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "game/game_controller.h"
-#include "platform/script.h"
 #include "game/title/startscript.h"
+#include "platform/script.h"
 
 namespace gv {
 namespace {
@@ -43,9 +43,7 @@ public:
     void soundPlayer(std::string_view name, SoundPlayer*&) override { add("soundPlayer", name); }
     void handler(std::string_view name, std::function<void()>) override { add("handler", name); }
     void sequence(std::string_view name, std::function<Sequence()>) override { add("sequence", name); }
-    void startsSequence(std::string_view name) override {
-        lines.push_back("startsSequence " + std::string(name));
-    }
+    void startsSequence(std::string_view name) override { lines.push_back("startsSequence " + std::string(name)); }
 
 private:
     void add(const std::string& kind, std::string_view name, const std::string& value = "") {

@@ -33,9 +33,7 @@ int soundsOf(GameScene& game, const std::string& clip) {
 
 // Frames a motion of `step` a frame takes to go from `from` past `bound` (strictly beyond it
 // while it moves: it stops on the first value at or beyond the bound).
-int framesToPass(float from, float bound, float step) {
-    return static_cast<int>(std::ceil((std::fabs(bound - from)) / step));
-}
+int framesToPass(float from, float bound, float step) { return static_cast<int>(std::ceil((std::fabs(bound - from)) / step)); }
 
 // ---- Room 4: three ghosts fly through the door side ----
 
@@ -45,8 +43,7 @@ TEST(Room4Ghosts, SinkSpinAndRiseFrameByFrameAndLetThePlayerGoOnlyWhenTheLastHas
     game.field<bool>("heya4dooraketa") = true;
     auto at = [&](const char* name) { return game.node(name).position(); };
     auto turned = [&](const char* name) { return game.node(name).rotation(); };
-    const Vec2 start1 = at("heya4obake1"), start2 = at("heya4obake2"), start3 = at("heya4obake3"),
-               start3b = at("heya4obake3b");
+    const Vec2 start1 = at("heya4obake1"), start2 = at("heya4obake2"), start3 = at("heya4obake3"), start3b = at("heya4obake3b");
     const float spin1 = turned("heya4obake1a"), spin1b = turned("heya4obake1asaki"), spin3 = turned("heya4obake3a"),
                 spin3b = turned("heya4obake3asaki");
     ASSERT_GT(start1.y, 0.0f);
@@ -311,8 +308,8 @@ struct LampChange {
     int frame;
     Rgb first, second;
 };
-const LampChange kLampCycle[] = {{40, kLightBlue, kYellow}, {80, kRed, kLightBlue}, {120, kLightBlue, kRed},
-                                 {160, kYellow, kYellow},   {200, kRed, kRed}};
+const LampChange kLampCycle[] = {
+    {40, kLightBlue, kYellow}, {80, kRed, kLightBlue}, {120, kLightBlue, kRed}, {160, kYellow, kYellow}, {200, kRed, kRed}};
 
 class Lamps {
 public:

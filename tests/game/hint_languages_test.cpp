@@ -21,8 +21,8 @@ struct UnansweredHint {
 };
 
 const std::vector<std::string> kGroundFloor = {"heya1dooraketa", "heya1kartenaketa", "heya2dooraketa", "heya2kartenaketa"};
-const std::vector<std::string> kToTheLadder = {"siyougokuropen", "siyougogosyokupen", "siyougozoukin", "siyougokulacker",
-                                               "siyougobekonegg", "siyougoflypan"};
+const std::vector<std::string> kToTheLadder = {"siyougokuropen",  "siyougogosyokupen", "siyougozoukin",
+                                               "siyougokulacker", "siyougobekonegg",   "siyougoflypan"};
 const std::vector<std::string> kToTheScissors = {"siyougohasigo", "siyougokaiga"};
 const std::vector<std::string> kToThePaper = {"siyougohasami", "siyougorimokon", "siyougodriver"};
 
@@ -35,8 +35,7 @@ const UnansweredHint kHints[] = {
     {13, kGroundFloor, kToTheLadder},
     {14, kGroundFloor, plus(kToTheLadder, {"hasigoaikon"})},
     {18, plus(kGroundFloor, {"sekizouugokimita"}), plus(plus(kToTheLadder, kToTheScissors), {"hasamiaikon"})},
-    {22, plus(kGroundFloor, {"sekizouugokimita"}),
-     plus(plus(plus(kToTheLadder, kToTheScissors), kToThePaper), {"marumetakamiaikon"})},
+    {22, plus(kGroundFloor, {"sekizouugokimita"}), plus(plus(plus(kToTheLadder, kToTheScissors), kToThePaper), {"marumetakamiaikon"})},
     {27, plus(kGroundFloor, {"sekizouugokimita", "dorakyurakanokeaketa"}),
      plus(plus(plus(kToTheLadder, kToTheScissors), kToThePaper), {"siyougoangoukami", "siyougomatti", "kagiaikon"})},
 };
@@ -47,8 +46,7 @@ void PrintTo(const UnansweredHint& c, std::ostream* out) { *out << "hint " << c.
 std::vector<int> answeredHints() {
     std::vector<int> answered;
     for (int n = 1; n <= 27; ++n)
-        if (std::none_of(std::begin(kHints), std::end(kHints), [n](const UnansweredHint& c) { return c.hint == n; }))
-            answered.push_back(n);
+        if (std::none_of(std::begin(kHints), std::end(kHints), [n](const UnansweredHint& c) { return c.hint == n; })) answered.push_back(n);
     return answered;
 }
 
@@ -67,8 +65,7 @@ protected:
         return shown;
     }
     void expectNoAnswerSide() {
-        for (const char* part : {"hintkotaekirikaebotan", "nihongokotaebotan", "nihongohintbotan", "eigokotaebotan",
-                                 "eigohintbotan"})
+        for (const char* part : {"hintkotaekirikaebotan", "nihongokotaebotan", "nihongohintbotan", "eigokotaebotan", "eigohintbotan"})
             EXPECT_FALSE(game.shown(part)) << part;
         EXPECT_FALSE(game.engine().pointReachingHandler("hintkotaekirikaetap"));
     }

@@ -40,8 +40,8 @@ TEST_P(HintStage, TheFirstStepNotDoneYetPicksTheHint) {
 }
 
 const std::vector<std::string> kGroundFloor = {"heya1dooraketa", "heya1kartenaketa", "heya2dooraketa", "heya2kartenaketa"};
-const std::vector<std::string> kItemsToLadder = {"siyougokuropen", "siyougogosyokupen", "siyougozoukin", "siyougokulacker",
-                                                 "siyougobekonegg", "siyougoflypan"};
+const std::vector<std::string> kItemsToLadder = {"siyougokuropen",  "siyougogosyokupen", "siyougozoukin",
+                                                 "siyougokulacker", "siyougobekonegg",   "siyougoflypan"};
 
 std::vector<std::string> plus(std::vector<std::string> a, const std::vector<std::string>& b) {
     a.insert(a.end(), b.begin(), b.end());
@@ -50,26 +50,26 @@ std::vector<std::string> plus(std::vector<std::string> a, const std::vector<std:
 
 INSTANTIATE_TEST_SUITE_P(
     Progress, HintStage,
-    ::testing::Values(
-        StageCase{"a new game", {}, {}, 1},
-        StageCase{"room 1 open", {"heya1dooraketa"}, {}, 2},
-        StageCase{"the black pen held", {"heya1dooraketa", "heya1kartenaketa"}, {"kuropenaikon"}, 4},
-        StageCase{"the egg alone is not the bacon", kGroundFloor,
-                  {"siyougokuropen", "siyougogosyokupen", "siyougozoukin", "siyougokulacker", "tamagoaikon"}, 11},
-        StageCase{"the ladder held, not used", kGroundFloor, plus(kItemsToLadder, {"hasigoaikon"}), 14},
-        StageCase{"the ladder used, the painting not found", kGroundFloor, plus(kItemsToLadder, {"siyougohasigo"}), 15},
-        StageCase{"the crumpled paper held", plus(kGroundFloor, {"sekizouugokimita"}),
-                  plus(kItemsToLadder, {"siyougohasigo", "siyougokaiga", "siyougohasami", "siyougorimokon", "siyougodriver",
-                                        "marumetakamiaikon"}),
-                  22},
-        StageCase{"the coded paper held", plus(kGroundFloor, {"sekizouugokimita"}),
-                  plus(kItemsToLadder, {"siyougohasigo", "siyougokaiga", "siyougohasami", "siyougorimokon", "siyougodriver",
-                                        "angoukamiaikon"}),
-                  23},
-        StageCase{"everything done", plus(kGroundFloor, {"sekizouugokimita", "dorakyurakanokeaketa"}),
-                  plus(kItemsToLadder, {"siyougohasigo", "siyougokaiga", "siyougohasami", "siyougorimokon", "siyougodriver",
-                                        "siyougoangoukami", "siyougomatti", "kagiaikon"}),
-                  27}),
+    ::testing::Values(StageCase{"a new game", {}, {}, 1}, StageCase{"room 1 open", {"heya1dooraketa"}, {}, 2},
+                      StageCase{"the black pen held", {"heya1dooraketa", "heya1kartenaketa"}, {"kuropenaikon"}, 4},
+                      StageCase{"the egg alone is not the bacon",
+                                kGroundFloor,
+                                {"siyougokuropen", "siyougogosyokupen", "siyougozoukin", "siyougokulacker", "tamagoaikon"},
+                                11},
+                      StageCase{"the ladder held, not used", kGroundFloor, plus(kItemsToLadder, {"hasigoaikon"}), 14},
+                      StageCase{"the ladder used, the painting not found", kGroundFloor, plus(kItemsToLadder, {"siyougohasigo"}), 15},
+                      StageCase{"the crumpled paper held", plus(kGroundFloor, {"sekizouugokimita"}),
+                                plus(kItemsToLadder, {"siyougohasigo", "siyougokaiga", "siyougohasami", "siyougorimokon", "siyougodriver",
+                                                      "marumetakamiaikon"}),
+                                22},
+                      StageCase{"the coded paper held", plus(kGroundFloor, {"sekizouugokimita"}),
+                                plus(kItemsToLadder, {"siyougohasigo", "siyougokaiga", "siyougohasami", "siyougorimokon", "siyougodriver",
+                                                      "angoukamiaikon"}),
+                                23},
+                      StageCase{"everything done", plus(kGroundFloor, {"sekizouugokimita", "dorakyurakanokeaketa"}),
+                                plus(kItemsToLadder, {"siyougohasigo", "siyougokaiga", "siyougohasami", "siyougorimokon", "siyougodriver",
+                                                      "siyougoangoukami", "siyougomatti", "kagiaikon"}),
+                                27}),
     [](const ::testing::TestParamInfo<StageCase>& test) {
         std::string name = test.param.what;
         for (char& ch : name)
@@ -85,13 +85,12 @@ struct RouteStep {
     std::string shown;
 };
 const RouteStep kRoute[] = {
-    {"heya1dooraketa", ""},   {"heya1kartenaketa", ""}, {"", "kuropenaikon"},      {"", "gosyokupenaikon"},
-    {"heya2dooraketa", ""},   {"heya2kartenaketa", ""}, {"", "zoukinaikon"},       {"", "kulackeraikon"},
-    {"", "siyougokulacker"},  {"", "tamagoaikon"},      {"", "bekonaikon"},        {"", "flypanaikon"},
-    {"", "hasigoaikon"},      {"", "siyougohasigo"},    {"", "kaigaaikon"},        {"sekizouugokimita", ""},
-    {"", "hasamiaikon"},      {"", "siyougohasami"},    {"", "rimokonaikon"},      {"", "driveraikon"},
-    {"", "marumetakamiaikon"}, {"", "angoukamiaikon"},  {"", "siyougoangoukami"},  {"", "mattiaikon"},
-    {"dorakyurakanokeaketa", ""}, {"", "kagiaikon"},
+    {"heya1dooraketa", ""},    {"heya1kartenaketa", ""}, {"", "kuropenaikon"},     {"", "gosyokupenaikon"}, {"heya2dooraketa", ""},
+    {"heya2kartenaketa", ""},  {"", "zoukinaikon"},      {"", "kulackeraikon"},    {"", "siyougokulacker"}, {"", "tamagoaikon"},
+    {"", "bekonaikon"},        {"", "flypanaikon"},      {"", "hasigoaikon"},      {"", "siyougohasigo"},   {"", "kaigaaikon"},
+    {"sekizouugokimita", ""},  {"", "hasamiaikon"},      {"", "siyougohasami"},    {"", "rimokonaikon"},    {"", "driveraikon"},
+    {"", "marumetakamiaikon"}, {"", "angoukamiaikon"},   {"", "siyougoangoukami"}, {"", "mattiaikon"},      {"dorakyurakanokeaketa", ""},
+    {"", "kagiaikon"},
 };
 
 // Plays `atStage(stage)` at each of the 27 stages in turn, doing the route's step after each.

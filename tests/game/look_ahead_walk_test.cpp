@@ -25,8 +25,7 @@ namespace {
 // The game's own starts (this test program holds the test bed's definition too).
 GameDefinition theGame() {
     GameDefinition game = defineGame();
-    for (const char* how : {"title", "game", "continue"})
-        game.starts[how] = [how](Engine& engine) { gloamvale::startScene(engine, how); };
+    for (const char* how : {"title", "game", "continue"}) game.starts[how] = [how](Engine& engine) { gloamvale::startScene(engine, how); };
     return game;
 }
 
@@ -94,8 +93,9 @@ TEST(LookAheadOverTheWholeGame, NothingForeseenIsRasterisedInTheFrameThatShowsIt
         }
     ASSERT_TRUE(beforeTheFirstTapInTheHouse.has_value());
     // The title's very first frame has nothing to look ahead from; the house's start does.
-    const size_t titlesFirst = static_cast<size_t>(std::count_if(renderer.rasterisedWhenShown().begin(), renderer.rasterisedWhenShown().end(),
-                                                                [](const std::string& p) { return p.find("(frame 1)") != std::string::npos; }));
+    const size_t titlesFirst =
+        static_cast<size_t>(std::count_if(renderer.rasterisedWhenShown().begin(), renderer.rasterisedWhenShown().end(),
+                                          [](const std::string& p) { return p.find("(frame 1)") != std::string::npos; }));
     EXPECT_GT(titlesFirst, 0u) << "what nothing made ahead is counted";
     EXPECT_EQ(*beforeTheFirstTapInTheHouse, titlesFirst) << "the house's start rasterised in its first frames, first: " << first;
 }

@@ -52,9 +52,8 @@ TEST_P(OddSlotValue, ContinuingRestoresNothingFromThatSlot) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FlagsAndItems, OddSlotValue,
-                         ::testing::Values(OddValue{SlotKind::Flag, 2}, OddValue{SlotKind::Flag, -1},
-                                           OddValue{SlotKind::Flag, 999}, OddValue{SlotKind::Item, -1},
-                                           OddValue{SlotKind::Item, 999}, OddValue{SlotKind::Item, 0, true}),
+                         ::testing::Values(OddValue{SlotKind::Flag, 2}, OddValue{SlotKind::Flag, -1}, OddValue{SlotKind::Flag, 999},
+                                           OddValue{SlotKind::Item, -1}, OddValue{SlotKind::Item, 999}, OddValue{SlotKind::Item, 0, true}),
                          [](const auto& test) {
                              const OddValue& odd = test.param;
                              const std::string kind = odd.kind == SlotKind::Flag ? "Flag" : "Item";

@@ -119,8 +119,8 @@ TEST(OneLook, LeavingTheEndingLaysNothingOverItsPicture) {
     ASSERT_TRUE(game.tap("genkandoortap"));
     for (int i = 0; i < 30 * 12 && !game.shown("kuriakaratitlehebotan"); ++i) game.frames(1);
     ASSERT_TRUE(game.shown("kuriakaratitlehebotan"));
-    const std::set<std::string> ownParts = {"kuriagamen", "kuriagamenmoji", "kuriakaratitlehebotan", "hanabi1", "hanabi2",
-                                            "hanabi3",    "hanabi4",        "hanabi5",               "hanabi6"};
+    const std::set<std::string> ownParts = {
+        "kuriagamen", "kuriagamenmoji", "kuriakaratitlehebotan", "hanabi1", "hanabi2", "hanabi3", "hanabi4", "hanabi5", "hanabi6"};
     auto laidOver = [&] {
         std::vector<std::string> over;
         bool after = false;

@@ -39,9 +39,7 @@ std::string where(const Node& node) {
 }
 
 double luminance(Colour c) {
-    auto channel = [](float v) {
-        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-    };
+    auto channel = [](float v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
     return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b);
 }
 
@@ -122,8 +120,7 @@ std::vector<std::string> faultsOf(const Scene& scene) {
         const Vec2 scale = drawnScale(node);
         if (node.kind() == NodeKind::Text || !node.text().empty()) {
             const float drawn = node.textStyle().size * std::min(scale.x, scale.y);
-            if (drawn + 1e-3f < kSmallestText)
-                faults.push_back(where(node) + ": text " + std::to_string(drawn) + " units high");
+            if (drawn + 1e-3f < kSmallestText) faults.push_back(where(node) + ": text " + std::to_string(drawn) + " units high");
             if (auto behind = backgrounds.behind(node)) {
                 const double need = saysHowToGoOn(node) ? kHowToGoOn : kTextOnCard;
                 const double got = contrast(node.textStyle().colour, *behind);

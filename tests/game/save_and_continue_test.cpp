@@ -38,8 +38,8 @@ TEST_P(Forms, AreSavedAsTheirCodeAndComeBackAsTheSamePicture) {
     EXPECT_EQ(game.store().getInt("saved0"), 2);
     game.continueSavedGame();
     EXPECT_TRUE(game.node(c.shown).activeSelf());
-    for (const char* other : {"tamagoaikon", "bekonaikon", "tamagotobekonaikon", "bekoneggaikon", "siyougobekonegg",
-                              "marumetakamiaikon", "angoukamiaikon", "siyougoangoukami"})
+    for (const char* other : {"tamagoaikon", "bekonaikon", "tamagotobekonaikon", "bekoneggaikon", "siyougobekonegg", "marumetakamiaikon",
+                              "angoukamiaikon", "siyougoangoukami"})
         if (std::string(other) != c.shown) {
             EXPECT_FALSE(game.node(other).activeSelf()) << other;
         }
@@ -64,7 +64,7 @@ TEST(Save, WritesHeldUsedAndFlagsAndShowsItsNoticeUntilTheOverlayIsTapped) {
     EXPECT_TRUE(game.shown("saveendtext"));
     EXPECT_TRUE(game.shown("uwagaki"));
     EXPECT_FALSE(game.tap("rouka1kaihe"));
-    const std::pair<const char*, int> expected[] = {{"saved0", 2}, {"saved1", 1}, {"saved2", 2}, {"saved3", 0},
+    const std::pair<const char*, int> expected[] = {{"saved0", 2},  {"saved1", 1},  {"saved2", 2},  {"saved3", 0},
                                                     {"saved17", 1}, {"saved18", 1}, {"saved19", 0}, {"saved40", 0}};
     for (const auto& [key, value] : expected) EXPECT_EQ(game.store().getInt(key), value) << key;
     EXPECT_EQ(game.field<int>("kuropenaikon1"), 1);
@@ -222,8 +222,7 @@ struct UnsavableCase {
 
 TEST(Save, OnAStoreThatCannotKeepItSaysTheGameWasNotSavedAndWritesNothing) {
     const UnsavableCase cases[] = {
-        {"StandInForAnUnusableFile",
-         [](const std::string&) { return createFallbackMemoryStore("saves will not persist this run"); }},
+        {"StandInForAnUnusableFile", [](const std::string&) { return createFallbackMemoryStore("saves will not persist this run"); }},
         {"FolderWhereTheSaveFileShouldBe",
          [](const std::string& folder) {
              std::filesystem::create_directory(folder + "/save.db");
@@ -268,8 +267,7 @@ TEST(Continue, ASaveThatCannotBeWrittenIsStillOfferedAndTheTitleSaysWhyOnce) {
              return disk;
          },
          "savedekinaiippai", "storage is full"},
-        {"AnotherCopyOfTheGame",
-         [](const std::string& path) { return std::shared_ptr<KeyValueStore>(openSqliteStore(path)); },
+        {"AnotherCopyOfTheGame", [](const std::string& path) { return std::shared_ptr<KeyValueStore>(openSqliteStore(path)); },
          "savedekinaihokanokopi", "Another copy of the game is open"},
     };
     for (const auto& c : cases) {
@@ -334,10 +332,13 @@ TEST(Continue, ASaveThatCannotBeWrittenIsStillOfferedAndTheTitleSaysWhyOnce) {
 TEST(Continue, TheTitleTellsOfAnotherCopyAsSoonAsTheStoreLearnsOfIt) {
     NoSaveReason holder = NoSaveReason::None;
     StoredSlots kept;
-    GameScene game(createKeptMemoryStore({}, [&](const StoredSlots& all, std::string&) {
-        kept = all;
-        return true;
-    }, {}, [&] { return holder; }));
+    GameScene game(createKeptMemoryStore(
+        {},
+        [&](const StoredSlots& all, std::string&) {
+            kept = all;
+            return true;
+        },
+        {}, [&] { return holder; }));
     game.startTitle();
     game.frames(1);
     EXPECT_FALSE(game.shown("savedekinaituuti"));
@@ -372,8 +373,8 @@ TEST(Save, KilledWhileSavingLeavesOneWholeGame) {
             game.startPlaying();
             // Two games that differ in every item slot: all held, then all used.
             for (bool used = false;; used = !used) {
-                for (const char* item : {"kuropen", "gosyokupen", "zoukin", "kulacker", "flypan", "hasigo", "kaiga",
-                                         "hasami", "happa", "rimokon", "driver", "kagami", "matti", "kagi", "mame"}) {
+                for (const char* item : {"kuropen", "gosyokupen", "zoukin", "kulacker", "flypan", "hasigo", "kaiga", "hasami", "happa",
+                                         "rimokon", "driver", "kagami", "matti", "kagi", "mame"}) {
                     game.node(std::string(item) + "aikon").setActive(!used);
                     game.node("siyougo" + std::string(item)).setActive(used);
                 }

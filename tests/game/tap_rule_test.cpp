@@ -127,7 +127,8 @@ private:
     void checkPicture(const std::string& place, const Node& picture, const std::vector<Node*>& drawn) {
         const Node* base = baseOf(picture, drawn);
         if (picture.passthrough() && base == nullptr) {
-            fault(place, picture.name() + " lets taps through but lies over no picture of its screen", picture.worldTransform().apply({0, 0}));
+            fault(place, picture.name() + " lets taps through but lies over no picture of its screen",
+                  picture.worldTransform().apply({0, 0}));
             return;
         }
         for (Vec2 p : samplePoints(picture)) {
@@ -138,9 +139,13 @@ private:
             if (isAncestor(*handler, picture) && liesWithin(picture, *handler)) continue;
             const Node* top = engine_.tappableAt(p);
             if (top == &picture)
-                fault(place, "a tap on the empty area of " + picture.name() + " runs " + handler->handler() + " (" + handler->name() + ")", p);
+                fault(place, "a tap on the empty area of " + picture.name() + " runs " + handler->handler() + " (" + handler->name() + ")",
+                      p);
             else
-                fault(place, "a tap on " + picture.name() + " reaches " + handler->name() + " (" + handler->handler() + ") beneath " + level->name(), p);
+                fault(
+                    place,
+                    "a tap on " + picture.name() + " reaches " + handler->name() + " (" + handler->handler() + ") beneath " + level->name(),
+                    p);
         }
     }
 
@@ -219,8 +224,8 @@ TEST_P(TapRuleOverAScript, EveryTapLandsOnlyOnWhatThePlayerSees) {
 }
 
 INSTANTIATE_TEST_SUITE_P(TapRule, TapRuleOverAScript,
-                         ::testing::Values("whole_game", "saved_and_continued_game", "title", "game_menu", "hints",
-                                           "late_hint_reward", "adverts", "ending"),
+                         ::testing::Values("whole_game", "saved_and_continued_game", "title", "game_menu", "hints", "late_hint_reward",
+                                           "adverts", "ending"),
                          [](const ::testing::TestParamInfo<const char*>& script) { return std::string(script.param); });
 
 // Every screen of the house on its own, as it first opens: each of its shown buttons can be tapped

@@ -31,9 +31,7 @@ void TestbedController::bind(Binder& binder) {
     GV_SEQUENCE(tick);
 }
 
-void TestbedController::awake() {
-    awakeOrder = ++steps_;
-}
+void TestbedController::awake() { awakeOrder = ++steps_; }
 
 void TestbedController::start() { startOrder = ++steps_; }
 

@@ -21,8 +21,8 @@ void adaptivebaner::RequestBanner() {
 
 void adaptivebaner::HandleAdLoaded() {
     gv::debugLog("HandleAdLoaded event received");
-    gv::debugLog("Ad Height: " + gv::shortestText(bannerView->heightInPixels()) + ", width: " +
-                 gv::shortestText(bannerView->widthInPixels()));
+    gv::debugLog("Ad Height: " + gv::shortestText(bannerView->heightInPixels()) +
+                 ", width: " + gv::shortestText(bannerView->widthInPixels()));
 }
 
 // The banner goes with its scene, so banners do not pile up across scene changes and no

@@ -6,6 +6,7 @@
 // own. tools/make_audio.cpp makes each clip's sound with the recipe of the same name, so a clip
 // listed here without a recipe, or a recipe for a clip no longer listed, does not build.
 // No includes: the sound generator builds with the standard library alone.
+// clang-format off
 #define GLOAMVALE_HOUSE_CLIPS(CLIP)                                                                                  \
     CLIP(selecton) CLIP(ketteikuriaon) CLIP(itemgetnado) CLIP(dooropen) CLIP(doorclose) CLIP(karuimonookuoto)        \
     CLIP(tiisaioto) CLIP(kirakirakaidan) CLIP(kagiakeruoto) CLIP(hikidasioto) CLIP(todanaakeruoto) CLIP(kati)        \
@@ -13,6 +14,7 @@
     CLIP(kartenakeruoto) CLIP(pendekakuoto) CLIP(yuureinooto) CLIP(haretuon) CLIP(bikkurioto) CLIP(torihabatakioto)  \
     CLIP(hukurounakigoe) CLIP(tamagoyakuoto) CLIP(jumpon) CLIP(karuibakuhatuon) CLIP(hasamioto) CLIP(happanoseoto)   \
     CLIP(biron) CLIP(kamiotiruoto) CLIP(hanabioto) CLIP(higatukuoto)
+// clang-format on
 
 #define GLOAMVALE_TITLE_CLIPS(CLIP) CLIP(botanoto)
 

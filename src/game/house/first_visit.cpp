@@ -1,8 +1,8 @@
 #include "game/house/first_visit.h"
 
-#include "game/own_settings.h"
 #include "game/house/hints.h"
 #include "game/house/progress_table.h"
+#include "game/own_settings.h"
 #include "platform/key_value_store.h"
 
 namespace gloamvale {

@@ -12,8 +12,8 @@ namespace {
 struct Toggle {
     Node* GameState::*member;
 };
-using Member = std::variant<std::string GameState::*, std::string*, int GameState::*, bool GameState::*,
-                            float GameState::*, Node* GameState::*, Toggle>;
+using Member = std::variant<std::string GameState::*, std::string*, int GameState::*, bool GameState::*, float GameState::*,
+                            Node * GameState::*, Toggle>;
 struct Field {
     std::string_view name;
     Member member;

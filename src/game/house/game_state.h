@@ -31,6 +31,7 @@ struct GameState {
 #define GV_NODE_FIELD(name) Node* name = nullptr;
 #define GV_TOGGLE_FIELD(name) Node* name = nullptr;
 #include "game/house/game_state.inc"
+// The fields are declared: the macros go.
 #include "game/house/field_macros_end.inc"
 
     void bind(gv::Binder& binder);

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "game/house/shared_steps.h"
 #include "game/house/progress_table.h"
+#include "game/house/shared_steps.h"
 
 namespace gloamvale {
 
@@ -113,8 +113,10 @@ void Hints::hintSection() {
 
 void Hints::hintkotaekirikaetap() {
     play(sounds.ketteikuriaon);
-    flipFirstShown({{nihongohintbotan, nihongokotaebotan}, {nihongokotaebotan, nihongohintbotan},
-                    {eigohintbotan, eigokotaebotan}, {eigokotaebotan, eigohintbotan}});
+    flipFirstShown({{nihongohintbotan, nihongokotaebotan},
+                    {nihongokotaebotan, nihongohintbotan},
+                    {eigohintbotan, eigokotaebotan},
+                    {eigokotaebotan, eigohintbotan}});
     // Hint texts in Japanese, then in English, then the answers: the first shown flips side.
     for (int pass = 0; pass < 4; ++pass) {
         for (const HintTexts& t : hints_) {
@@ -179,8 +181,8 @@ void Hints::hintkesu() {
         if (t.tipJa != nullptr) hide(t.tipJa);
     for (const HintTexts& t : hints_)
         if (t.tipEn != nullptr) hide(t.tipEn);
-    for (Node* n : {hintkotaekirikaebotan, nihongohintbotan, nihongokotaebotan, eigohintbotan, eigokotaebotan, gengobotan,
-                    eigobotan, nihongobotan, hintkesubotan})
+    for (Node* n : {hintkotaekirikaebotan, nihongohintbotan, nihongokotaebotan, eigohintbotan, eigokotaebotan, gengobotan, eigobotan,
+                    nihongobotan, hintkesubotan})
         hide(n);
 }
 

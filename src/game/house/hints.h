@@ -10,9 +10,11 @@
 
 // The panel's own pictures and buttons, and the handlers its buttons call by name. The hints'
 // texts are named by a pattern and bound from it (see Hints::bind).
+// clang-format off
 #define HINTS_PICTURES(X)                                                                                       \
     X(hintkakunin) X(hintmadatext) X(hintkotaekirikaebotan) X(nihongokotaebotan) X(nihongohintbotan)            \
     X(eigokotaebotan) X(eigohintbotan) X(gengobotan) X(eigobotan) X(nihongobotan) X(hintkesubotan)
+// clang-format on
 #define HINTS_HANDLERS(X) X(hintbotantap) X(hintyes) X(hintno) X(hintkotaekirikaetap) X(gengobotantap) X(hintkesu)
 
 namespace gloamvale {
@@ -29,15 +31,9 @@ inline constexpr bool kAnswered = true;
 inline constexpr bool kNoAnswer = false;
 
 inline constexpr HintData kHintData[] = {
-    {kAnswered},  {kAnswered},  {kAnswered},
-    {kAnswered},  {kAnswered},  {kAnswered},
-    {kAnswered},  {kAnswered},  {kAnswered},
-    {kAnswered}, {kAnswered}, {kAnswered},
-    {kNoAnswer}, {kNoAnswer}, {kAnswered},
-    {kAnswered}, {kAnswered}, {kNoAnswer},
-    {kAnswered}, {kAnswered}, {kAnswered},
-    {kNoAnswer}, {kAnswered}, {kAnswered},
-    {kAnswered}, {kAnswered}, {kNoAnswer},
+    {kAnswered}, {kAnswered}, {kAnswered}, {kAnswered}, {kAnswered}, {kAnswered}, {kAnswered}, {kAnswered}, {kAnswered},
+    {kAnswered}, {kAnswered}, {kAnswered}, {kNoAnswer}, {kNoAnswer}, {kAnswered}, {kAnswered}, {kAnswered}, {kNoAnswer},
+    {kAnswered}, {kAnswered}, {kAnswered}, {kNoAnswer}, {kAnswered}, {kAnswered}, {kAnswered}, {kAnswered}, {kNoAnswer},
 };
 
 class Hints : public HouseUnit {

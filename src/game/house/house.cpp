@@ -16,17 +16,13 @@ void House::bind(gv::Binder& binder) {
     HOUSE_PICTURES(GV_BIND_NODE)
 }
 
-void Sounds::bind(gv::Binder& binder) {
-    GLOAMVALE_SOUND_PLAYER(GV_BIND_SOUND_PLAYER)
-    GLOAMVALE_HOUSE_CLIPS(GV_BIND_CLIP)
-}
+void Sounds::bind(gv::Binder& binder){GLOAMVALE_SOUND_PLAYER(GV_BIND_SOUND_PLAYER) GLOAMVALE_HOUSE_CLIPS(GV_BIND_CLIP)}
 
 std::vector<gv::Vec2> House::noticeSpots(gv::Vec2 size) {
     // The view area lies between the menu bar and the item bar.
     constexpr float kViewTop = 540.0f, kViewBottom = -360.0f, kMargin = 6.0f, kStep = 10.0f;
     std::vector<gv::Vec2> spots;
-    for (float y = kViewTop - kMargin - size.y / 2; y >= kViewBottom + kMargin + size.y / 2; y -= kStep)
-        spots.push_back({0.0f, y});
+    for (float y = kViewTop - kMargin - size.y / 2; y >= kViewBottom + kMargin + size.y / 2; y -= kStep) spots.push_back({0.0f, y});
     if (spots.empty()) spots.push_back({0.0f, (kViewTop + kViewBottom) / 2});
     return spots;
 }

@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "game/house/clips.h"
+#include "game/house/game_state.h"
 #include "game/house/names.h"
 #include "game/house/resume_point.h"
-#include "game/house/game_state.h"
 #include "platform/adverts.h"
-#include "platform/geometry.h"
 #include "platform/audio.h"
+#include "platform/geometry.h"
 #include "platform/script.h"
 
 // The overlay every hold keeps up, and the cover that makes the menu and item bars look dead under it.

@@ -13,13 +13,13 @@ namespace gloamvale {
 namespace {
 // The items in the bar's order (progress::BarItemId): the icon <name>aikon, whose tap is <name>aikondtap.
 constexpr std::array<std::string_view, progress::kBarItemCount> kItemNames = {
-    "kuropen", "gosyokupen", "zoukin", "kulacker", "tamago", "bekon", "tamagotobekon", "bekonegg", "flypan",
-    "hasigo", "kaiga", "hasami", "happa", "rimokon", "driver", "kagami", "marumetakami", "angoukami",
-    "matti", "kagi", "mame"};
-static_assert(std::none_of(kItemNames.begin(), kItemNames.end(), [](std::string_view name) { return name.empty(); }), "every item is named");
+    "kuropen", "gosyokupen", "zoukin",  "kulacker", "tamago", "bekon",        "tamagotobekon", "bekonegg", "flypan", "hasigo", "kaiga",
+    "hasami",  "happa",      "rimokon", "driver",   "kagami", "marumetakami", "angoukami",     "matti",    "kagi",   "mame"};
+static_assert(std::none_of(kItemNames.begin(), kItemNames.end(), [](std::string_view name) { return name.empty(); }),
+              "every item is named");
 
 // The bar's pages in order: itempage<n>he shows the n-th.
-constexpr std::array<Node* GameState::*, 3> kPages = {&GameState::item1page, &GameState::item2page, &GameState::item3page};
+constexpr std::array<Node * GameState::*, 3> kPages = {&GameState::item1page, &GameState::item2page, &GameState::item3page};
 }  // namespace
 
 void ItemBar::bind(gv::Binder& binder) {
@@ -38,8 +38,7 @@ using progress::kBarItems;
 // looked at it), the second opens its enlarged view over the backdrop.
 void ItemBar::openEnlargedView(size_t item) {
     const progress::BarItem& slot = kBarItems[item];
-    if (!(state.*slot.icon)->shownInScene() || !(state.*slot.toggle)->toggleOn() || (state.*slot.enlarged)->shownInScene())
-        return;
+    if (!(state.*slot.icon)->shownInScene() || !(state.*slot.toggle)->toggleOn() || (state.*slot.enlarged)->shownInScene()) return;
     hideEnlargedViewsExcept(item);
     show(mapuwagaki);
     show(state.*slot.enlarged);

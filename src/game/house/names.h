@@ -72,22 +72,20 @@ inline constexpr std::string_view kLetters = "abcdefghijklmnopqrstuvwxyz";
 inline void bindNodeRun(gv::Binder& binder, std::span<gv::Node*> nodes, std::string_view prefix,
                         std::span<const std::string_view> suffixes) {
     if (nodes.size() != suffixes.size())
-        throw std::logic_error("the run " + std::string(prefix) + " has " + std::to_string(nodes.size()) +
-                               " pictures and " + std::to_string(suffixes.size()) + " names");
-    for (size_t i = 0; i < nodes.size(); ++i)
-        binder.node(std::string(prefix).append(suffixes[i]), nodes[i]);
+        throw std::logic_error("the run " + std::string(prefix) + " has " + std::to_string(nodes.size()) + " pictures and " +
+                               std::to_string(suffixes.size()) + " names");
+    for (size_t i = 0; i < nodes.size(); ++i) binder.node(std::string(prefix).append(suffixes[i]), nodes[i]);
 }
 
 // nodes[i] under prefix + the i-th letter: ("alfabet1", 26 nodes) gives alfabet1a ... alfabet1z.
 inline void bindLetterRun(gv::Binder& binder, std::span<gv::Node*> nodes, std::string_view prefix) {
     if (nodes.size() > kLetters.size()) throw std::logic_error("the run " + std::string(prefix) + " has more than 26 letters");
-    for (size_t i = 0; i < nodes.size(); ++i)
-        binder.node(std::string(prefix).append(1, kLetters[i]), nodes[i]);
+    for (size_t i = 0; i < nodes.size(); ++i) binder.node(std::string(prefix).append(1, kLetters[i]), nodes[i]);
 }
 
 // nodes[i] under prefix + (first + i) + suffix: ("hint", 27 nodes, "ja", 1) gives hint1ja ... hint27ja.
-inline void bindNumberedRun(gv::Binder& binder, std::span<gv::Node*> nodes, std::string_view prefix,
-                            std::string_view suffix = "", int first = 1) {
+inline void bindNumberedRun(gv::Binder& binder, std::span<gv::Node*> nodes, std::string_view prefix, std::string_view suffix = "",
+                            int first = 1) {
     for (size_t i = 0; i < nodes.size(); ++i)
         binder.node(std::string(prefix) + std::to_string(first + static_cast<int>(i)) + std::string(suffix), nodes[i]);
 }

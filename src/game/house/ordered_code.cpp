@@ -5,8 +5,7 @@
 
 namespace gloamvale {
 
-OrderedCode::OrderedCode(std::string_view answer, std::vector<bool*> progress, bool clueSeen,
-                         std::string_view forgiven)
+OrderedCode::OrderedCode(std::string_view answer, std::vector<bool*> progress, bool clueSeen, std::string_view forgiven)
     : answer_(answer), progress_(std::move(progress)), clueSeen_(clueSeen), forgiven_(forgiven) {
     if (answer_.size() < 2 || progress_.size() + 1 != answer_.size())
         throw std::logic_error("a code of " + std::to_string(answer_.size()) + " taps needs one flag fewer, not " +

@@ -21,8 +21,7 @@ public:
     // answer's length less one flags, in order. clueSeen: whether the answer's first tap may start
     // the code (until then it is ignored). forgiven: buttons whose wrong tap leaves the progress as
     // it is, where every other wrong tap clears it.
-    OrderedCode(std::string_view answer, std::vector<bool*> progress, bool clueSeen = true,
-                std::string_view forgiven = {});
+    OrderedCode(std::string_view answer, std::vector<bool*> progress, bool clueSeen = true, std::string_view forgiven = {});
 
     // A tap on the button with this letter. A button that is due at several places of the
     // answer takes the furthest one the progress reaches; the answer's first button, when no

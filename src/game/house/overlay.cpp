@@ -2,9 +2,9 @@
 // holds it is the house's: house.cpp).
 #include "game/house/overlay.h"
 
+#include "game/house/ending.h"
 #include "game/house/progress_table.h"
 #include "game/house/saving.h"
-#include "game/house/ending.h"
 
 namespace gloamvale {
 

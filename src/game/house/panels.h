@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "game/house/ordered_code.h"
 #include "game/house/game_state.h"
+#include "game/house/ordered_code.h"
 
 namespace gloamvale {
 
@@ -44,8 +44,7 @@ public:
     RingPanel(std::initializer_list<RingDial> dials, std::string_view opens) : dials_(dials), opens_(opens) {}
     // Dials alike, held in one array of rings: rings[i] opens at the place answers[i].
     template <size_t Pictures, size_t Dials>
-    RingPanel(std::array<std::array<Node*, Pictures>, Dials>& rings, const std::array<size_t, Dials>& answers,
-              std::string_view opens)
+    RingPanel(std::array<std::array<Node*, Pictures>, Dials>& rings, const std::array<size_t, Dials>& answers, std::string_view opens)
         : opens_(opens) {
         for (size_t i = 0; i < Dials; ++i) dials_.push_back({rings[i], answers[i]});
     }

@@ -32,8 +32,7 @@ float coveredButtonArea(gv::Vec2 centre, gv::Vec2 size, const std::vector<gv::No
     return covered;
 }
 
-void PassingNotice::show(std::span<const gv::Vec2> spots, const std::vector<gv::Node*>& buttons, int framesPerSecond,
-                         bool clockRunning) {
+void PassingNotice::show(std::span<const gv::Vec2> spots, const std::vector<gv::Node*>& buttons, int framesPerSecond, bool clockRunning) {
     notice_->setActive(true);
     clockRunning_ = false;
     if (clockRunning) startClock(framesPerSecond);

@@ -25,8 +25,7 @@ public:
     // Shows it at the first of `spots` (canvas centres, in order of preference) where it covers
     // none of `buttons`; where it covers least of them when it would cover one everywhere.
     // Its time starts at once, or, with `clockRunning` false, at startClock.
-    void show(std::span<const gv::Vec2> spots, const std::vector<gv::Node*>& buttons, int framesPerSecond,
-              bool clockRunning = true);
+    void show(std::span<const gv::Vec2> spots, const std::vector<gv::Node*>& buttons, int framesPerSecond, bool clockRunning = true);
     void startClock(int framesPerSecond);
     // Moves a shown notice to the first free spot again (after the screen under it changed).
     void place(std::span<const gv::Vec2> spots, const std::vector<gv::Node*>& buttons);

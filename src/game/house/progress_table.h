@@ -35,9 +35,28 @@ struct BarItem {
 
 // In the order the bar's handlers walk them; a saved item's forms are consecutive.
 enum BarItemId {
-    kKuropen, kGosyokupen, kZoukin, kKulacker, kTamago, kBekon, kTamagotobekon, kBekonegg, kFlypan,
-    kHasigo, kKaiga, kHasami, kHappa, kRimokon, kDriver, kKagami, kMarumetakami, kAngoukami, kMatti,
-    kKagi, kMame, kBarItemCount,
+    kKuropen,
+    kGosyokupen,
+    kZoukin,
+    kKulacker,
+    kTamago,
+    kBekon,
+    kTamagotobekon,
+    kBekonegg,
+    kFlypan,
+    kHasigo,
+    kKaiga,
+    kHasami,
+    kHappa,
+    kRimokon,
+    kDriver,
+    kKagami,
+    kMarumetakami,
+    kAngoukami,
+    kMatti,
+    kKagi,
+    kMame,
+    kBarItemCount,
 };
 
 inline constexpr std::array<BarItem, kBarItemCount> kBarItems = {{
@@ -76,9 +95,24 @@ struct SavedItem {
 };
 
 enum SavedItemId {
-    kSavedKuropen, kSavedGosyokupen, kSavedZoukin, kSavedKulacker, kSavedBekonegg, kSavedFlypan, kSavedHasigo,
-    kSavedKaiga, kSavedHasami, kSavedHappa, kSavedRimokon, kSavedDriver, kSavedKagami, kSavedAngoukami, kSavedMatti,
-    kSavedKagi, kSavedMame, kSavedItemCount,
+    kSavedKuropen,
+    kSavedGosyokupen,
+    kSavedZoukin,
+    kSavedKulacker,
+    kSavedBekonegg,
+    kSavedFlypan,
+    kSavedHasigo,
+    kSavedKaiga,
+    kSavedHasami,
+    kSavedHappa,
+    kSavedRimokon,
+    kSavedDriver,
+    kSavedKagami,
+    kSavedAngoukami,
+    kSavedMatti,
+    kSavedKagi,
+    kSavedMame,
+    kSavedItemCount,
 };
 
 inline constexpr std::array<SavedItem, kSavedItemCount> kSavedItems = {{

@@ -21,7 +21,8 @@ void stepAndCheck(House& house, std::span<Node* const> ring, size_t answer, Rest
 
 void ringPanelTap(House& house, std::span<Node* const> ring, size_t answer, std::initializer_list<const Node*> otherAnswers,
                   bool seenTheClue, std::string_view opens) {
-    stepAndCheck(house, ring, answer, [&] { return allShown(otherAnswers) && seenTheClue; }, opens);
+    stepAndCheck(
+        house, ring, answer, [&] { return allShown(otherAnswers) && seenTheClue; }, opens);
 }
 
 bool RingPanel::othersAnswered(size_t dial) const {
@@ -32,14 +33,15 @@ bool RingPanel::othersAnswered(size_t dial) const {
 
 void RingPanel::tap(House& house, size_t dial, bool seenTheClue) const {
     const RingDial& tapped = dials_.at(dial);
-    stepAndCheck(house, tapped.ring, tapped.answer, [&] { return othersAnswered(dial) && seenTheClue; }, opens_);
+    stepAndCheck(
+        house, tapped.ring, tapped.answer, [&] { return othersAnswered(dial) && seenTheClue; }, opens_);
 }
 
 void RingPanel::tapBackward(House& house, size_t dial, bool seenTheClue) const {
     const RingDial& tapped = dials_.at(dial);
     const std::vector<Node*> reversed(tapped.ring.rbegin(), tapped.ring.rend());
-    stepAndCheck(house, reversed, reversed.size() - 1 - tapped.answer, [&] { return othersAnswered(dial) && seenTheClue; },
-                 opens_);
+    stepAndCheck(
+        house, reversed, reversed.size() - 1 - tapped.answer, [&] { return othersAnswered(dial) && seenTheClue; }, opens_);
 }
 
 void RingPanel::hideAll() const {

@@ -11,17 +11,12 @@ namespace gloamvale {
 namespace {
 using namespace own_settings;
 
-int volumeStep(gv::KeyValueStore& store, std::string_view key) {
-    return std::clamp(store.getInt(key, kLoudest), 0, kLoudest);
-}
+int volumeStep(gv::KeyValueStore& store, std::string_view key) { return std::clamp(store.getInt(key, kLoudest), 0, kLoudest); }
 
 std::string percent(int step) { return std::to_string(step * 100 / kLoudest) + "%"; }
 }  // namespace
 
-void SoundSettings::bind(gv::Binder& binder) {
-    SOUND_SETTINGS_PICTURES(GV_BIND_NODE)
-    SOUND_SETTINGS_HANDLERS(GV_BIND_HANDLER)
-}
+void SoundSettings::bind(gv::Binder& binder){SOUND_SETTINGS_PICTURES(GV_BIND_NODE) SOUND_SETTINGS_HANDLERS(GV_BIND_HANDLER)}
 
 gv::SoundLevels SoundSettings::storedLevels(gv::KeyValueStore& store) {
     gv::SoundLevels levels;

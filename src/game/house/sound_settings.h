@@ -13,9 +13,11 @@
 
 // The card and its three values, and the buttons that open, close and change it.
 #define SOUND_SETTINGS_PICTURES(X) X(setteikaado) X(koukaonmoji) X(koukaonryoumoji) X(ongakuonryoumoji)
+// clang-format off
 #define SOUND_SETTINGS_HANDLERS(X)                                                                           \
     X(setteibotantap) X(setteitojiru) X(koukaonkirikae) X(koukaonryousageru) X(koukaonryouageru)            \
     X(ongakuonryousageru) X(ongakuonryouageru)
+// clang-format on
 
 namespace gv {
 class KeyValueStore;

@@ -5,6 +5,8 @@
 #include "game/house/names.h"
 #include "game/saved_game.h"
 
+// Name lists keep their hand layout.
+// clang-format off
 // What the title reads of the saves: under which key a saved game is marked, and what it read there.
 #define TITLE_SAVE_TEXTS(X) X(velmarsavedatearuka, std::string(saved_game::kKey))
 #define TITLE_SAVE_INTEGERS(X) X(velmarsave1, 0)
@@ -25,3 +27,4 @@
 namespace gloamvale::started {
 TITLE_SEQUENCES(GV_STARTED_CONSTANT)
 }  // namespace gloamvale::started
+// clang-format on

@@ -4,8 +4,8 @@
 //   index.html?script=NAME.gv       a driver script from /scripts played through the same driver
 //                                   as the desktop's --headless --script, drawing every frame;
 //                                   add &store=browser to play it against the real save
-#include <SDL.h>
 #include <GLES2/gl2.h>
+#include <SDL.h>
 #include <emscripten.h>
 
 #include <cstdio>
@@ -105,8 +105,7 @@ int playScript(gv::Page& p, const std::string& name, const std::string& storeKin
         if (!drawnYet) return;
         endFrame();
         if (coming != nullptr)
-            while (!aFrameOfPictures(*coming)) {
-            }
+            while (!aFrameOfPictures(*coming)) {}
     });
     p.engine->beforeFirstFrame([&](const gv::Scene& started) { return !drawnYet || aFrameOfPictures(started); });
     context.atCheckpoint = [&](const std::string& place) { times.playing(place); };

@@ -6,8 +6,8 @@
 
 #include "game/areas/rouka1kai/rouka1kai.h"
 #include "game/house/containers.h"
-#include "game/house/shared_steps.h"
 #include "game/house/ending.h"
+#include "game/house/shared_steps.h"
 
 namespace gloamvale {
 
@@ -146,7 +146,8 @@ Sequence EntranceHall::genkanhidaridoorobakeidousuru() {
 }
 
 OrderedCode EntranceHall::circleCode() {
-    return {genkan::kCirclesOrder, {&state.marujyun1kaime, &state.marujyun2kaime, &state.marujyun3kaime, &state.marujyun4kaime},
+    return {genkan::kCirclesOrder,
+            {&state.marujyun1kaime, &state.marujyun2kaime, &state.marujyun3kaime, &state.marujyun4kaime},
             state.marujyunmita};
 }
 

@@ -5,6 +5,8 @@
 // are bound from their pattern (genkan_panels.h).
 #include "game/house/names.h"
 
+// Name lists keep their hand layout.
+// clang-format off
 // Its one view: the hall, the hall once the ghost has left the left door, and its two doors open.
 #define GENKAN_VIEWS(X) X(genkan) X(genkanhidaridoorobakenasi) X(genkanhidaridooropen) X(genkandooropen)
 
@@ -28,3 +30,4 @@
 namespace gloamvale::started {
 GENKAN_STARTED_SEQUENCES(GV_STARTED_CONSTANT)
 }  // namespace gloamvale::started
+// clang-format on

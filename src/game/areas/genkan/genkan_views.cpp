@@ -14,10 +14,8 @@ void EntranceHall::enter() {
     for (Node* picture : {genkan, genkanhidaridoorobakenasi, genkanhidaridooropen, genkandooropen})
         if (picture != chosen) hide(picture);
     show(chosen);
-    if (on(state.siyougomame))
-        hide(oni);
-    else
-        show(oni);
+    if (on(state.siyougomame)) hide(oni);
+    else show(oni);
 }
 
 void EntranceHall::leave() {

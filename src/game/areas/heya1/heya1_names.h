@@ -6,6 +6,8 @@
 // bound from their patterns (heya1_panels.h).
 #include "game/house/names.h"
 
+// Name lists keep their hand layout.
+// clang-format off
 // Its two views and their variants.
 #define HEYA1_VIEWS(X) X(heya1doorgawa) X(heya1doorgawakartenopen) X(heya1gyakugawa)
 
@@ -34,3 +36,4 @@
 namespace gloamvale::started {
 HEYA1_STARTED_SEQUENCES(GV_STARTED_CONSTANT)
 }  // namespace gloamvale::started
+// clang-format on

@@ -6,6 +6,8 @@
 // (heya2_panels.h).
 #include "game/house/names.h"
 
+// Name lists keep their hand layout.
+// clang-format off
 // Its two views and their variants.
 #define HEYA2_VIEWS(X)                                                                                      \
     X(heya2doorgawa) X(heya2doorgawakartenopen) X(heya2kitchengawa) X(heya2kitchengawayogorenasi)           \
@@ -47,3 +49,4 @@
 namespace gloamvale::started {
 HEYA2_STARTED_SEQUENCES(GV_STARTED_CONSTANT)
 }  // namespace gloamvale::started
+// clang-format on

@@ -30,8 +30,9 @@ void Room3::sofatap() {
 
 // Tengu and Kappa.
 OrderedCode Room3::figureCode() {
-    return {heya3::kFiguresOrder, {&state.kappatengumotimono1kaime, &state.kappatengumotimono2kaime, &state.kappatengumotimono3kaime,
-                      &state.kappatengumotimono4kaime}};
+    return {heya3::kFiguresOrder,
+            {&state.kappatengumotimono1kaime, &state.kappatengumotimono2kaime, &state.kappatengumotimono3kaime,
+             &state.kappatengumotimono4kaime}};
 }
 
 // A figure hops up 10 and lands a tenth of a second later; the hop holds the overlay. The tap

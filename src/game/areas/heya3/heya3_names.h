@@ -4,6 +4,8 @@
 // into members and bind() lines).
 #include "game/house/names.h"
 
+// Name lists keep their hand layout.
+// clang-format off
 // Its two views and their variants.
 #define HEYA3_VIEWS(X) X(heya3doorgawa) X(heya3doorgawakappatengunasi) X(heya3gyakugawa) X(heya3gyakugawakaigaari)
 
@@ -23,3 +25,4 @@
 namespace gloamvale::started {
 HEYA3_STARTED_SEQUENCES(GV_STARTED_CONSTANT)
 }  // namespace gloamvale::started
+// clang-format on

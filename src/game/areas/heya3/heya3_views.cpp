@@ -6,9 +6,7 @@
 
 namespace gloamvale {
 
-void Room3::enterDoorSide() {
-    showFirst({{found(state.kaigaaikon, state.siyougokaiga), heya3doorgawakappatengunasi}}, heya3doorgawa);
-}
+void Room3::enterDoorSide() { showFirst({{found(state.kaigaaikon, state.siyougokaiga), heya3doorgawakappatengunasi}}, heya3doorgawa); }
 
 void Room3::enterOppositeSide() {
     show(sekizou);

@@ -194,14 +194,14 @@ Sequence Room4::tvhikidasisitahiraku() {
 }
 
 Sequence Room4::tvhikidasimannakahiraku() {
-    return containerOpensInSteps(house,
-                                 {tvhikidasimannakanyuryoku, tvhikidasimannakaopenitemari, tvhikidasimannakaopenitemnasi, state.rimokonget});
+    return containerOpensInSteps(
+        house, {tvhikidasimannakanyuryoku, tvhikidasimannakaopenitemari, tvhikidasimannakaopenitemnasi, state.rimokonget});
 }
 
 // The TV's light lies over the upper drawer's panel and goes with it.
 Sequence Room4::tvhikidasiuehiraku() {
-    return containerOpensInSteps(house, {tvhikidasiuenyuryoku, tvhikidasiueopenitemari, tvhikidasiueopenitemnasi, state.driverget,
-                                         tvhikidasiuenyuryokutvon});
+    return containerOpensInSteps(
+        house, {tvhikidasiuenyuryoku, tvhikidasiueopenitemari, tvhikidasiueopenitemnasi, state.driverget, tvhikidasiuenyuryokutvon});
 }
 
 // ---- The lanterns: a tongue slides out and back (heya4_motions.cpp) ----

@@ -5,6 +5,8 @@
 // (tvbar1aka...tvbar3siro) are bound from their patterns (heya4_panels.h).
 #include "game/house/names.h"
 
+// Name lists keep their hand layout.
+// clang-format off
 // Its two views and their variants.
 #define HEYA4_VIEWS(X)                                                                                         \
     X(heya4doorgawadai) X(heya4doorgawa) X(heya4doorgawahappakirigo) X(heya4gyakugawa) X(heya4gyakugawahappanose) \
@@ -44,3 +46,4 @@
 namespace gloamvale::started {
 HEYA4_STARTED_SEQUENCES(GV_STARTED_CONSTANT)
 }  // namespace gloamvale::started
+// clang-format on

@@ -21,6 +21,6 @@ inline constexpr std::string_view kTailsOrder = "TWNNC";
 // white opens the top drawer (the screwdriver).
 inline constexpr std::array<std::string_view, 6> kBarColours = {"aka", "ao", "kiiro", "midori", "pink", "siro"};
 inline constexpr std::array<size_t, 3> kColourBarsAnswer = {placeOf(kBarColours, "kiiro"), placeOf(kBarColours, "pink"),
-                                                             placeOf(kBarColours, "siro")};
+                                                            placeOf(kBarColours, "siro")};
 
 }  // namespace gloamvale::heya4

@@ -20,13 +20,9 @@ void Room4::enterOppositeSide() {
               heya4gyakugawa);
 }
 
-void Room4::leaveDoorSide() {
-    hideAll({heya4doorgawadai, heya4doorgawa, heya4doorgawahappakirigo, heya4obake1, heya4obake2, heya4obake3});
-}
+void Room4::leaveDoorSide() { hideAll({heya4doorgawadai, heya4doorgawa, heya4doorgawahappakirigo, heya4obake1, heya4obake2, heya4obake3}); }
 
-void Room4::leaveOppositeSide() {
-    hideAll({heya4gyakugawa, heya4gyakugawahappanose, heya4gyakugawatvon, heya4gyakugawakagaminasi});
-}
+void Room4::leaveOppositeSide() { hideAll({heya4gyakugawa, heya4gyakugawahappanose, heya4gyakugawatvon, heya4gyakugawakagaminasi}); }
 
 void Room4::heya4doorgawahe() {
     leaveOppositeSide();

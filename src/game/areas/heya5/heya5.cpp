@@ -68,7 +68,9 @@ void Room5::migikanoketap() {
 
 // Left and Right footprints.
 OrderedCode Room5::footprintCode() {
-    return {heya5::kFootprintsOrder, {&state.asiato1kaime, &state.asiato2kaime, &state.asiato3kaime, &state.asiato4kaime, &state.asiato5kaime}, state.asiatomita};
+    return {heya5::kFootprintsOrder,
+            {&state.asiato1kaime, &state.asiato2kaime, &state.asiato3kaime, &state.asiato4kaime, &state.asiato5kaime},
+            state.asiatomita};
 }
 
 void Room5::asiatohidaritap() { codePanelTap(house, footprintCode(), 'L', started::migikanokehiraku); }
@@ -118,7 +120,9 @@ void Room5::hidarikanoketap() {
 
 // The buttons: Red, Green, Purple, Yellow, Blue, Orange.
 OrderedCode Room5::colourCode() {
-    return {heya5::kColoursOrder, {&state.iroawase1kaime, &state.iroawase2kaime, &state.iroawase3kaime, &state.iroawase4kaime}, on(state.siyougomatti)};
+    return {heya5::kColoursOrder,
+            {&state.iroawase1kaime, &state.iroawase2kaime, &state.iroawase3kaime, &state.iroawase4kaime},
+            on(state.siyougomatti)};
 }
 
 void Room5::iroawaseakatap() { codePanelTap(house, colourCode(), 'R', started::hidarikanokehiraku); }

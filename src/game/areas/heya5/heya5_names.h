@@ -5,6 +5,8 @@
 // and their walk in the close-up (asiatoup1...17) are bound from their patterns.
 #include "game/house/names.h"
 
+// Name lists keep their hand layout.
+// clang-format off
 // Its two views and their variants (the trail of footprints aside).
 #define HEYA5_VIEWS(X)                                                                                           \
     X(heya5doorgawadai) X(heya5doorgawa) X(heya5doorgawakoumoritenmetu) X(heya5doorgawaobakekakusi)             \
@@ -40,3 +42,4 @@
 namespace gloamvale::started {
 HEYA5_STARTED_SEQUENCES(GV_STARTED_CONSTANT)
 }  // namespace gloamvale::started
+// clang-format on

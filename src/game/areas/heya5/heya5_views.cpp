@@ -12,8 +12,7 @@ namespace gloamvale {
 void Room5::enterDoorSide() {
     show(heya5doorgawadai);
     if (state.dorakyurakanokeaketa) {
-        for (Node* layer : {heya5doorgawakoumoritenmetu, tenmetukoumori, heya5obakeranpu1, heya5obakeranpu2,
-                            heya5doorgawaobakekakusi})
+        for (Node* layer : {heya5doorgawakoumoritenmetu, tenmetukoumori, heya5obakeranpu1, heya5obakeranpu2, heya5doorgawaobakekakusi})
             show(layer);
     } else if (on(state.siyougomatti)) {
         for (Node* layer : {trail_.back(), heya5obakeranpu1, heya5obakeranpu2, heya5doorgawaobakekakusi}) show(layer);
@@ -30,9 +29,7 @@ void Room5::enterDoorSide() {
 
 // The footprints appear on the first return from the coffin side (asiatosyutugen), never on the way
 // in from the corridor.
-bool Room5::footprintsToAppear() const {
-    return !state.dorakyurakanokeaketa && !on(state.siyougomatti) && !state.asiatodeta;
-}
+bool Room5::footprintsToAppear() const { return !state.dorakyurakanokeaketa && !on(state.siyougomatti) && !state.asiatodeta; }
 
 void Room5::enterCoffinSide() {
     show(heya5kanokeegawadai);
@@ -48,13 +45,13 @@ void Room5::enterCoffinSide() {
 }
 
 void Room5::leaveDoorSide() {
-    hideAll({heya5doorgawadai, heya5doorgawa, trail_.back(), heya5doorgawakoumoritenmetu, heya5doorgawaobakekakusi,
-             heya5obake, heya5obakeranpu1, heya5obakeranpu2});
+    hideAll({heya5doorgawadai, heya5doorgawa, trail_.back(), heya5doorgawakoumoritenmetu, heya5doorgawaobakekakusi, heya5obake,
+             heya5obakeranpu1, heya5obakeranpu2});
 }
 
 void Room5::leaveCoffinSide() {
-    hideAll({heya5kanokeegawadai, heya5kanokegawa, heya5kanokegawasinigamiari, heya5kanokegawadorakyuraari,
-             heya5kanokegawatakarabakoopen, sinigami});
+    hideAll({heya5kanokeegawadai, heya5kanokegawa, heya5kanokegawasinigamiari, heya5kanokegawadorakyuraari, heya5kanokegawatakarabakoopen,
+             sinigami});
 }
 
 void Room5::heya5doorgawahe() {

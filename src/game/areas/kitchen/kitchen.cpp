@@ -3,8 +3,8 @@
 #include "game/areas/kitchen/kitchen.h"
 
 #include "game/house/containers.h"
-#include "game/house/shared_steps.h"
 #include "game/house/progress_table.h"
+#include "game/house/shared_steps.h"
 
 namespace gloamvale {
 
@@ -128,7 +128,9 @@ Sequence Kitchen::huuroumeugoku() {
 
 // The buttons, by where the eyes look: Right, Up, Down, Left; they count once the owl has been watched.
 OrderedCode Kitchen::owlCode() {
-    return {kitchen::kOwlEyesOrder, {&state.hukuroume1kaime, &state.hukuroume2kaime, &state.hukuroume3kaime, &state.hukuroume4kaime}, state.hukuroumemita};
+    return {kitchen::kOwlEyesOrder,
+            {&state.hukuroume1kaime, &state.hukuroume2kaime, &state.hukuroume3kaime, &state.hukuroume4kaime},
+            state.hukuroumemita};
 }
 
 void Kitchen::hukuroumemigitap() { codePanelTap(house, owlCode(), 'R', started::reizoukouehiraku); }
@@ -140,7 +142,8 @@ void Kitchen::hukuroumehidaritap() { codePanelTap(house, owlCode(), 'L', started
 
 // The shapes by their numbers, once the back of the pumpkin panel has been seen.
 OrderedCode Kitchen::eyeShapeCode() {
-    return {kitchen::kEyeShapesOrder, {&state.menokatati1kaime, &state.menokatati2kaime, &state.menokatati3kaime, &state.menokatati4kaime},
+    return {kitchen::kEyeShapesOrder,
+            {&state.menokatati1kaime, &state.menokatati2kaime, &state.menokatati3kaime, &state.menokatati4kaime},
             state.kabotyapaneruuramita};
 }
 

@@ -5,6 +5,8 @@
 // bound from their pattern (kitchen_panels.h).
 #include "game/house/names.h"
 
+// Name lists keep their hand layout.
+// clang-format off
 // Its three views: the back door side (with the ghost, then without), the sink side (without the
 // pan on the stove, then with), and the side of the door to room 2.
 #define KITCHEN_VIEWS(X)                                                                                  \
@@ -43,3 +45,4 @@
 namespace gloamvale::started {
 KITCHEN_STARTED_SEQUENCES(GV_STARTED_CONSTANT)
 }  // namespace gloamvale::started
+// clang-format on

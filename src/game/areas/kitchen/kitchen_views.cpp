@@ -10,9 +10,7 @@ void Kitchen::enterDoorSide() { showFirst({{on(state.siyougobekonegg), kitchendo
 
 void Kitchen::enterSinkSide() { showFirst({{on(state.siyougoflypan), kitchensinkgawaflypanari}}, kitchensinkgawa); }
 
-void Kitchen::leave() {
-    hideAll({kitchendoorgawa, kitchendoorgawaobakenasi, kitchensinkgawa, kitchensinkgawaflypanari, kitchenheya2gawa});
-}
+void Kitchen::leave() { hideAll({kitchendoorgawa, kitchendoorgawaobakenasi, kitchensinkgawa, kitchensinkgawaflypanari, kitchenheya2gawa}); }
 
 // Serves the way in from room 2 and the turn inside the kitchen; the ghost bars it until the cracker.
 void Kitchen::kitchendoorgawahe() {

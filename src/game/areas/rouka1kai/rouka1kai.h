@@ -13,8 +13,7 @@ class UpperCorridor;
 
 class LowerCorridor : public HouseUnit {
 public:
-    LowerCorridor(House& home, EntranceHall& hall, UpperCorridor& upstairs)
-        : HouseUnit(home), hall_(hall), upstairs_(upstairs) {}
+    LowerCorridor(House& home, EntranceHall& hall, UpperCorridor& upstairs) : HouseUnit(home), hall_(hall), upstairs_(upstairs) {}
 
     void bind(gv::Binder& binder);
 

@@ -4,6 +4,8 @@
 // (../../house/names.h turns each list into members and bind() lines).
 #include "game/house/names.h"
 
+// Name lists keep their hand layout.
+// clang-format off
 // Its one view: with the hopping corpse, without it, with the ghost's drawing, with the ladder up.
 #define ROUKA1KAI_VIEWS(X) X(rouka1kai) X(rouka1kaikyonsynasi) X(rouka1kaieari) X(rouka1kaihasigoari)
 
@@ -11,3 +13,4 @@
 #define ROUKA1KAI_CLOSE_UPS(X) X(rouka1kaiobake) X(roukaeup)
 
 #define ROUKA1KAI_HANDLERS(X) X(roukaetap) X(roukanimodoru) X(hasigooku) X(rouka1kaihe) X(genkanhe)
+// clang-format on

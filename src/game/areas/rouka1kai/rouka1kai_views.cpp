@@ -8,7 +8,8 @@
 namespace gloamvale {
 
 void LowerCorridor::enter() {
-    showFirst({{on(state.siyougohasigo), rouka1kaihasigoari}, {on(state.siyougogosyokupen), rouka1kaieari},
+    showFirst({{on(state.siyougohasigo), rouka1kaihasigoari},
+               {on(state.siyougogosyokupen), rouka1kaieari},
                {state.heya1dooraketa, rouka1kaikyonsynasi}},
               rouka1kai);
 }

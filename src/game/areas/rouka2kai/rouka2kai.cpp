@@ -30,9 +30,7 @@ void UpperCorridor::bind(gv::Binder& binder) {
     ROUKA2KAI_STARTED_SEQUENCES(GV_BIND_STARTED_SEQUENCE)
 }
 
-bool UpperCorridor::paperTaken() const {
-    return on(state.marumetakamiaikon) || on(state.angoukamiaikon) || on(state.siyougoangoukami);
-}
+bool UpperCorridor::paperTaken() const { return on(state.marumetakamiaikon) || on(state.angoukamiaikon) || on(state.siyougoangoukami); }
 
 // ---- The mirror frame ----
 

@@ -5,6 +5,8 @@
 // are bound from their pattern (rouka2kai_panels.h).
 #include "game/house/names.h"
 
+// Name lists keep their hand layout.
+// clang-format off
 // Its two views and their variants: the doors' side (the mirror frame between the doors of rooms 3
 // and 4) and the ladder side (the back door of room 5 at its end).
 #define ROUKA2KAI_VIEWS(X) X(rouka2kai) X(rouka2kaikagamiari) X(rouka2kaihasigogawa) X(rouka2kaihasigogawaobakenasi)
@@ -32,3 +34,4 @@
 namespace gloamvale::started {
 ROUKA2KAI_STARTED_SEQUENCES(GV_STARTED_CONSTANT)
 }  // namespace gloamvale::started
+// clang-format on

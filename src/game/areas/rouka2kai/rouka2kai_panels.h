@@ -17,8 +17,7 @@ inline constexpr std::string_view kGraveOrder = "TKXKT";
 // its way; they count once the mirror has been looked into.
 inline constexpr std::array<std::string_view, 4> kArrowDirections = {"ue", "sita", "hidari", "migi"};
 inline constexpr std::array<size_t, 5> kArrowsAnswer = {placeOf(kArrowDirections, "migi"), placeOf(kArrowDirections, "ue"),
-                                                        placeOf(kArrowDirections, "hidari"),
-                                                        placeOf(kArrowDirections, "sita"),
+                                                        placeOf(kArrowDirections, "hidari"), placeOf(kArrowDirections, "sita"),
                                                         placeOf(kArrowDirections, "hidari")};
 
 // The back door's six item positions: 1, 5, 6 of the coded paper open room 5; the first counts once
