@@ -14,6 +14,7 @@ namespace gv {
 namespace {
 
 // The stored text, or null when there is none; "!" followed by why when storage cannot be used.
+// clang-format off
 EM_JS(char*, browser_storage_read, (const char* key), {
     var text;
     try {
@@ -21,14 +22,16 @@ EM_JS(char*, browser_storage_read, (const char* key), {
     } catch (e) {
         text = '!' + e;
     }
-    if (text == = null) return 0;
+    if (text === null) return 0;
     var size = lengthBytesUTF8(text) + 1;
     var copy = _malloc(size);
     stringToUTF8(text, copy, size);
     return copy;
 });
+// clang-format on
 
 // Null when the text was stored; otherwise why not (storage full, switched off), to be freed.
+// clang-format off
 EM_JS(char*, browser_storage_write, (const char* key, const char* text), {
     var why;
     try {
@@ -44,6 +47,7 @@ EM_JS(char*, browser_storage_write, (const char* key, const char* text), {
     stringToUTF8(why, copy, size);
     return copy;
 });
+// clang-format on
 
 // One copy of the game at a time on the save: a Web Lock named after it, asked for as the store
 // opens and held for the page's life (the browser lets go of it when the page goes, however it
@@ -56,10 +60,11 @@ EM_JS(char*, browser_storage_write, (const char* key, const char* text), {
 // overtaken stops saving (so two copies never both write), and a page that is left clears its own.
 // A hidden page's timers are slowed by the browser, so its heartbeat may go stale and a newer copy
 // take the save over: the older one then saves no more.
+// clang-format off
 EM_JS(void, browser_save_lock_request, (const char* key), {
     Module.saveLock = 'asking';
     var save = UTF8ToString(key);
-    var told = function() {
+    var told = function () {
         Module.saveLock = 'elsewhere';
         console.log('save: another copy of the game has the save open; saves will not persist this run');
     };
@@ -67,42 +72,31 @@ EM_JS(void, browser_save_lock_request, (const char* key), {
         // Queued, not refused at once: a page reloaded asks while the page it replaces may not
         // have let go yet. Still held after a while, it is another copy's.
         var giveUp = new AbortController();
-        var waiting = setTimeout(
-            function() { giveUp.abort(); }, 2500);
-        navigator.locks
-            .request(
-                save + '.lock', {signal : giveUp.signal},
-                function(lock) {
-                    clearTimeout(waiting);
-                    Module.saveLock = 'held';
-                    return new Promise(function(){});
-                })
-            .catch(function(e) {
-                if (e&& e.name == = 'AbortError') told();
-                else Module.saveLock = 'unsupported';
-            });
+        var waiting = setTimeout(function () { giveUp.abort(); }, 2500);
+        navigator.locks.request(save + '.lock', {signal: giveUp.signal}, function (lock) {
+            clearTimeout(waiting);
+            Module.saveLock = 'held';
+            return new Promise(function () {});
+        }).catch(function (e) {
+            if (e && e.name === 'AbortError') told();
+            else Module.saveLock = 'unsupported';
+        });
         return;
     }
     var ownerKey = save + '.owner';
     var me = Math.random().toString(36).slice(2) + '-' + Date.now().toString(36);
     var freshMs = 8000;
-    var owner = function() {
-        try {
-            return JSON.parse(localStorage.getItem(ownerKey) || 'null');
-        } catch (e) {
-            return null;
-        }
+    var owner = function () {
+        try { return JSON.parse(localStorage.getItem(ownerKey) || 'null'); } catch (e) { return null; }
     };
-    var beat = function() {
-        try {
-            localStorage.setItem(ownerKey, JSON.stringify({id : me, at : Date.now()}));
-        } catch (e) {}
+    var beat = function () {
+        try { localStorage.setItem(ownerKey, JSON.stringify({id: me, at: Date.now()})); } catch (e) {}
     };
     // True once another copy's fresh heartbeat is seen: from then on this page saves nothing.
-    Module.saveTakenElsewhere = function() {
-        if (Module.saveLock == = 'elsewhere') return true;
+    Module.saveTakenElsewhere = function () {
+        if (Module.saveLock === 'elsewhere') return true;
         var o = owner();
-        if (o&& o.id != = me && Date.now() - o.at < freshMs) {
+        if (o && o.id !== me && Date.now() - o.at < freshMs) {
             told();
             return true;
         }
@@ -111,26 +105,22 @@ EM_JS(void, browser_save_lock_request, (const char* key), {
     if (Module.saveTakenElsewhere()) return;
     beat();
     Module.saveLock = 'heartbeat';
-    setInterval(
-        function() {
-            if (!Module.saveTakenElsewhere()) beat();
-        },
-        2000);
-    window.addEventListener(
-        'pagehide', function() {
-            var o = owner();
-            if (o&& o.id == = me) {
-                try {
-                    localStorage.removeItem(ownerKey);
-                } catch (e) {}
-            }
-        });
+    setInterval(function () { if (!Module.saveTakenElsewhere()) beat(); }, 2000);
+    window.addEventListener('pagehide', function () {
+        var o = owner();
+        if (o && o.id === me) {
+            try { localStorage.removeItem(ownerKey); } catch (e) {}
+        }
+    });
 });
+// clang-format on
 
+// clang-format off
 EM_JS(int, browser_save_lock_elsewhere, (), {
-    if (Module.saveLock == = 'heartbeat') return Module.saveTakenElsewhere() ? 1 : 0;
-    return Module.saveLock == = 'elsewhere' ? 1 : 0;
+    if (Module.saveLock === 'heartbeat') return Module.saveTakenElsewhere() ? 1 : 0;
+    return Module.saveLock === 'elsewhere' ? 1 : 0;
 });
+// clang-format on
 
 gv::NoSaveReason lockedByAnotherCopy() {
     return browser_save_lock_elsewhere() != 0 ? gv::NoSaveReason::AnotherCopy : gv::NoSaveReason::None;

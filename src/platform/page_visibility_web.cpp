@@ -12,17 +12,16 @@ std::function<void(bool)>& watcher() {
 }
 
 // The page's listeners, added once; each calls back into the game before its event returns.
+// clang-format off
 EM_JS(void, page_visibility_listen, (), {
     if (Module.pageVisibilityListening) return;
     Module.pageVisibilityListening = true;
-    var tell = function(inSight) { Module._gv_page_visibility(inSight ? 1 : 0); };
-    document.addEventListener(
-        'visibilitychange', function() { tell(document.visibilityState == = 'visible'); });
-    window.addEventListener(
-        'pagehide', function() { tell(false); });
-    window.addEventListener(
-        'pageshow', function() { tell(document.visibilityState == = 'visible'); });
+    var tell = function (inSight) { Module._gv_page_visibility(inSight ? 1 : 0); };
+    document.addEventListener('visibilitychange', function () { tell(document.visibilityState === 'visible'); });
+    window.addEventListener('pagehide', function () { tell(false); });
+    window.addEventListener('pageshow', function () { tell(document.visibilityState === 'visible'); });
 });
+// clang-format on
 
 }  // namespace
 

@@ -29,10 +29,12 @@ Page* page = nullptr;
 void tellFirstFrame() {
     if (page->firstFrameTold) return;
     page->firstFrameTold = true;
+    // clang-format off
     EM_ASM({
         console.log('FIRST_FRAME ' + performance.now().toFixed(1) + ' ms after navigation');
         if (Module.gameDrawn) Module.gameDrawn();
     });
+    // clang-format on
 }
 
 // Whether a tap waits in SDL's queue for this frame to take it.
@@ -48,8 +50,10 @@ void tellSceneShown() {
     const std::string& shown = page->window->shownScene();
     if (shown == page->sceneShown) return;
     page->sceneShown = shown;
+    // clang-format off
     EM_ASM({ console.log('SCENE_SHOWN ' + UTF8ToString($0) + ' at=' + performance.now().toFixed(1) + ' tap_frame=' + $1.toFixed(1)); },
            shown.c_str(), page->tapFrameBegan);
+    // clang-format on
 }
 
 // A page is closed by the browser, never by the game: the window's ways to quit (Escape, a quit
@@ -105,11 +109,9 @@ int failOnPage(const std::string& message) {
     std::printf("%s: %s\n", program.c_str(), message.c_str());
     std::fflush(stdout);
     // Instead of a black page: the shell shows that the game could not go on, and why.
-    EM_ASM(
-        {
-            if (Module.gameFailed) Module.gameFailed(UTF8ToString($0));
-        },
-        message.c_str());
+    // clang-format off
+    EM_ASM({ if (Module.gameFailed) Module.gameFailed(UTF8ToString($0)); }, message.c_str());
+    // clang-format on
     return 2;
 }
 

@@ -111,6 +111,7 @@ int playScript(gv::Page& p, const std::string& name, const std::string& storeKin
     context.atCheckpoint = [&](const std::string& place) { times.playing(place); };
     // What the script prints, kept on the page too (window.driverPrinted): a WebDriver client
     // sees no console, only what it can read from the page once the script has ended.
+    // clang-format off
     EM_ASM({
         window.driverPrinted = [];
         var log = console.log;
@@ -119,6 +120,7 @@ int playScript(gv::Page& p, const std::string& name, const std::string& storeKin
             return log.apply(console, arguments);
         };
     });
+    // clang-format on
     const int status = gv::runScript(std::string(kScripts) + "/" + name, context);
     std::printf("%s\n", times.summary().c_str());
     std::printf("%s\n", gv::memorySummary().c_str());
